@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the whole suite under a virtual display and a private D-Bus session, as CI does.
+set -euo pipefail
+build=${1:-build}
+export QT_QPA_PLATFORM=xcb
+exec xvfb-run -a -s "-screen 0 1280x800x24" \
+    dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j 2

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QQmlApplicationEngine;
+
+// Steps of start-up that must run in this order; main() stays a list of calls.
+namespace startup {
+// Before the application object: OpenGL for libmpv's render API.
+void prepareGraphics();
+// After the application object: names, the C numeric locale libmpv needs, the Material style.
+void configureApplication();
+// Registers MyAudioHandler and AppDatabase (which opens nothing yet).
+void setupServiceLocator();
+// Loads Main.qml; returns false when the window could not be created.
+bool startInterface(QQmlApplicationEngine &engine);
+} // namespace startup

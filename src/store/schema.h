@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+enum class ColumnType { Text, Integer, Real };
+enum class ColumnDefault { None, Zero, CurrentTime, AutoIncrement };
+
+struct ColumnDef {
+    QString name;
+    ColumnType type;
+    bool notNull;
+    ColumnDefault defaultValue = ColumnDefault::None;
+    // A NOT NULL column without a default must be supplied by every insert.
+    bool requiredOnInsert() const { return notNull && defaultValue == ColumnDefault::None; }
+};
+
+struct TableDef {
+    QString name;
+    std::vector<ColumnDef> columns;
+    QStringList primaryKey; // empty when the key is an auto-increment column
+    QStringList checks;
+
+    int columnIndex(QStringView column) const;
+    const ColumnDef &column(QStringView column) const;
+    QString createSql() const;
+};
+
+namespace schema {
+constexpr int kVersion = 8;
+constexpr const char *kFileName = "corvanta.sqlite";
+
+const TableDef &playlists();
+const TableDef &categories();
+const TableDef &userInfos();
+const TableDef &serverInfos();
+const TableDef &liveStreams();
+const TableDef &vodStreams();
+const TableDef &seriesStreams();
+const TableDef &seriesInfos();
+const TableDef &seasons();
+const TableDef &episodes();
+const TableDef &watchHistories();
+const TableDef &m3uItems();
+const TableDef &m3uSeries();
+const TableDef &m3uEpisodes();
+const TableDef &favorites();
+
+// All fifteen tables in creation order.
+const std::vector<const TableDef *> &allTables();
+const TableDef &table(QStringView name);
+} // namespace schema

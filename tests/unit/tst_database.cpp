@@ -1,0 +1,392 @@
+#include "store/appdatabase.h"
+#include "support/testmain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+template <typename T> T await(QFuture<T> f) { return f.result(); }
+void await(QFuture<void> f) { f.waitForFinished(); }
+
+// A raw connection for building old databases and inspecting results, outside AppDatabase.
+struct RawDb {
+    SqliteConnection db;
+    explicit RawDb(const QString &path) { db.open(path); }
+    QVariant scalar(const QString &sql) {
+        SqliteStatement s = db.prepare(sql);
+        return s.step() ? s.value(0) : QVariant();
+    }
+    // "name TYPE [NN] [DEFAULT] [PK<n>]" per column.
+    QStringList describe(const QString &table) {
+        SqliteStatement s = db.prepare(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
+                                                      "pragma_table_info('%1')").arg(table));
+        QStringList out;
+        while (s.step()) {
+            QString col = s.text(0) + QLatin1Char(' ') + s.text(1);
+            if (s.int64(2))
+                col += QStringLiteral(" NN");
+            if (!s.isNull(3))
+                col += QStringLiteral(" D=") + s.text(3);
+            if (s.int64(4))
+                col += QStringLiteral(" PK%1").arg(s.int64(4));
+            out << col;
+        }
+        return out;
+    }
+};
+
+const QString kNow = QStringLiteral("D=CAST(strftime('%s', CURRENT_TIMESTAMP) AS INTEGER)");
+} // namespace
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    int m_counter = 0;
+
+    QString freshPath() { return m_dir.filePath(QStringLiteral("db%1.sqlite").arg(m_counter++)); }
+
+private slots:
+    void newFileInAppDataWithAllTables() {
+        const QString expected = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                     .filePath(QStringLiteral("corvanta.sqlite"));
+        QVERIFY(expected.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
+        {
+            AppDatabase db;
+            QVERIFY(!QFileInfo::exists(expected)); // constructing opens nothing
+            QCOMPARE(await(db.getAllPlaylists()).size(), 0);
+        }
+        QVERIFY(QFileInfo::exists(expected));
+        QCOMPARE(QFileInfo(expected).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        RawDb raw(expected);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
+        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
+                     .toInt(),
+                 15);
+    }
+
+    void tableDeclarations_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("playlists") << "playlists"
+                                   << QStringList{"id TEXT NN PK1", "name TEXT NN", "type TEXT NN", "url TEXT",
+                                                  "username TEXT", "password TEXT", "created_at INTEGER NN"};
+        QTest::newRow("categories") << "categories"
+                                    << QStringList{"category_id TEXT NN PK1", "category_name TEXT NN",
+                                                   "parent_id INTEGER NN D=0", "playlist_id TEXT NN PK2",
+                                                   "type TEXT NN PK3", "created_at INTEGER NN " + kNow,
+                                                   "updated_at INTEGER NN " + kNow};
+        QTest::newRow("user_infos") << "user_infos"
+                                    << QStringList{"id INTEGER NN PK1", "playlist_id TEXT NN", "username TEXT NN",
+                                                   "password TEXT NN", "message TEXT NN", "auth INTEGER NN",
+                                                   "status TEXT NN", "exp_date TEXT NN", "is_trial TEXT NN",
+                                                   "active_cons TEXT NN", "created_at TEXT NN",
+                                                   "max_connections TEXT NN", "allowed_output_formats TEXT NN"};
+        QTest::newRow("server_infos") << "server_infos"
+                                      << QStringList{"id INTEGER NN PK1", "playlist_id TEXT NN", "url TEXT NN",
+                                                     "port TEXT NN", "https_port TEXT NN",
+                                                     "server_protocol TEXT NN", "rtmp_port TEXT NN",
+                                                     "timezone TEXT NN", "timestamp_now INTEGER NN",
+                                                     "time_now TEXT NN"};
+        QTest::newRow("live_streams") << "live_streams"
+                                      << QStringList{"stream_id TEXT NN PK1", "name TEXT NN", "stream_icon TEXT NN",
+                                                     "category_id TEXT NN", "epg_channel_id TEXT NN",
+                                                     "playlist_id TEXT NN PK2", "created_at INTEGER NN " + kNow};
+        QTest::newRow("vod_streams") << "vod_streams"
+                                     << QStringList{"stream_id TEXT NN PK1", "name TEXT NN", "stream_icon TEXT NN",
+                                                    "category_id TEXT NN", "rating TEXT NN", "rating5based REAL NN",
+                                                    "container_extension TEXT NN", "playlist_id TEXT NN PK2",
+                                                    "created_at INTEGER NN " + kNow, "genre TEXT",
+                                                    "youtube_trailer TEXT"};
+        QTest::newRow("series_streams")
+            << "series_streams"
+            << QStringList{"series_id TEXT NN PK1", "name TEXT NN", "cover TEXT", "plot TEXT", "cast TEXT",
+                           "director TEXT", "genre TEXT", "release_date TEXT", "rating TEXT", "rating5based REAL",
+                           "youtube_trailer TEXT", "episode_run_time TEXT", "category_id TEXT",
+                           "playlist_id TEXT NN PK2", "created_at INTEGER NN " + kNow, "last_modified TEXT",
+                           "backdrop_path TEXT"};
+        QTest::newRow("series_infos")
+            << "series_infos"
+            << QStringList{"id INTEGER NN PK1", "series_id TEXT NN", "name TEXT NN", "cover TEXT", "plot TEXT",
+                           "cast TEXT", "director TEXT", "genre TEXT", "release_date TEXT", "last_modified TEXT",
+                           "rating TEXT", "rating5based INTEGER", "backdrop_path TEXT", "youtube_trailer TEXT",
+                           "episode_run_time TEXT", "category_id TEXT", "playlist_id TEXT NN"};
+        QTest::newRow("seasons") << "seasons"
+                                 << QStringList{"id INTEGER NN PK1", "series_id TEXT NN", "air_date TEXT",
+                                                "episode_count INTEGER", "season_id INTEGER NN", "name TEXT NN",
+                                                "overview TEXT", "season_number INTEGER NN",
+                                                "vote_average INTEGER", "cover TEXT", "cover_big TEXT",
+                                                "playlist_id TEXT NN"};
+        QTest::newRow("episodes")
+            << "episodes"
+            << QStringList{"id INTEGER NN PK1", "series_id TEXT NN", "episode_id TEXT NN", "episode_num INTEGER NN",
+                           "title TEXT NN", "container_extension TEXT", "season INTEGER NN", "custom_sid TEXT",
+                           "added TEXT", "direct_source TEXT", "playlist_id TEXT NN", "tmdb_id INTEGER",
+                           "releasedate TEXT", "plot TEXT", "duration_secs INTEGER", "duration TEXT",
+                           "movie_image TEXT", "bitrate INTEGER", "rating REAL"};
+        QTest::newRow("watch_histories")
+            << "watch_histories"
+            << QStringList{"playlist_id TEXT NN PK1", "content_type INTEGER NN", "stream_id TEXT NN PK2",
+                           "series_id TEXT", "watch_duration INTEGER", "total_duration INTEGER",
+                           "last_watched INTEGER NN", "image_path TEXT", "title TEXT NN"};
+        QTest::newRow("m3u_items")
+            << "m3u_items"
+            << QStringList{"id TEXT NN PK1", "playlist_id TEXT NN", "url TEXT NN", "name TEXT", "tvg_id TEXT",
+                           "tvg_name TEXT", "tvg_logo TEXT", "tvg_url TEXT", "tvg_rec TEXT", "tvg_shift TEXT",
+                           "group_title TEXT", "group_name TEXT", "user_agent TEXT", "referrer TEXT",
+                           "category_id TEXT", "content_type INTEGER NN", "created_at INTEGER NN " + kNow,
+                           "updated_at INTEGER NN " + kNow};
+        QTest::newRow("m3u_series") << "m3u_series"
+                                    << QStringList{"playlist_id TEXT NN PK1", "series_id TEXT NN PK2",
+                                                   "name TEXT NN", "category_id TEXT", "cover TEXT"};
+        QTest::newRow("m3u_episodes") << "m3u_episodes"
+                                      << QStringList{"playlist_id TEXT NN PK1", "series_id TEXT NN PK2",
+                                                     "season_number INTEGER NN PK3", "episode_number INTEGER NN PK4",
+                                                     "name TEXT NN", "url TEXT NN", "category_id TEXT",
+                                                     "cover TEXT"};
+        QTest::newRow("favorites") << "favorites"
+                                   << QStringList{"id TEXT NN PK1", "playlist_id TEXT NN", "content_type INTEGER NN",
+                                                  "stream_id TEXT NN", "episode_id TEXT", "m3u_item_id TEXT",
+                                                  "name TEXT NN", "image_path TEXT",
+                                                  "created_at INTEGER NN " + kNow, "updated_at INTEGER NN " + kNow};
+    }
+    void tableDeclarations() {
+        QFETCH(QString, table);
+        QFETCH(QStringList, columns);
+        const QString path = freshPath();
+        {
+            AppDatabase db(path);
+            await(db.getAllPlaylists());
+        }
+        RawDb raw(path);
+        QCOMPARE(raw.describe(table), columns);
+        const QString sql = raw.scalar("SELECT sql FROM sqlite_master WHERE name='" + table + "'").toString();
+        QVERIFY2(!sql.contains("AUTOINCREMENT") || columns.first().startsWith("id INTEGER"), qPrintable(sql));
+        if (table == "m3u_items")
+            QVERIFY2(sql.endsWith("PRIMARY KEY (\"id\"), CHECK (LENGTH(id) > 0), CHECK (LENGTH(url) > 0), "
+                                  "CHECK (LENGTH(playlist_id) > 0))"),
+                     qPrintable(sql));
+    }
+
+    void insertRecordsValidateBeforeSql() {
+        AppDatabase db(freshPath());
+        // Missing created_at is rejected before any SQL runs, naming the field.
+        PlaylistsCompanion playlist;
+        playlist.set(u"id", "p").set(u"name", "n").set(u"type", "PlaylistType.xtream");
+        QCOMPARE(playlist.missingRequired(), QStringList{"created_at"});
+        try {
+            await(db.run([playlist](SqliteConnection &c) { insertRecord(c, playlist); }));
+            QFAIL("insert without created_at succeeded");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().contains("created_at"), qPrintable(e.message()));
+        }
+        // A category without parent_id and the dates gets 0 and the current time.
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        CategoriesCompanion category;
+        category.set(u"category_id", "1").set(u"category_name", "News").set(u"playlist_id", "p").set(u"type", "live");
+        const auto row = await(db.run([category](SqliteConnection &c) {
+            insertRecord(c, category);
+            SqliteStatement s = c.prepare("SELECT * FROM categories");
+            s.step();
+            return CategoriesData(RowData::read(schema::categories(), s));
+        }));
+        QCOMPARE(row.integer(u"parent_id"), 0);
+        QVERIFY(row.integer(u"created_at") >= before && row.integer(u"created_at") <= before + 5);
+        QCOMPARE(row.integer(u"updated_at"), row.integer(u"created_at"));
+    }
+
+    void m3uItemChecks_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("playlistId");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("valid") << "a" << "http://x" << "p" << true;
+        QTest::newRow("empty id") << "" << "http://x" << "p" << false;
+        QTest::newRow("empty url") << "a" << "" << "p" << false;
+        QTest::newRow("empty playlist") << "a" << "http://x" << "" << false;
+    }
+    void m3uItemChecks() {
+        QFETCH(QString, id);
+        QFETCH(QString, url);
+        QFETCH(QString, playlistId);
+        QFETCH(bool, accepted);
+        AppDatabase db(freshPath());
+        M3uItemsCompanion item;
+        item.set(u"id", id).set(u"url", url).set(u"playlist_id", playlistId).set(u"content_type", 0);
+        bool ok = true;
+        try {
+            await(db.run([item](SqliteConnection &c) { insertRecord(c, item); }));
+        } catch (const DatabaseError &e) {
+            ok = false;
+            QVERIFY2(e.message().contains("CHECK"), qPrintable(e.message()));
+        }
+        QCOMPARE(ok, accepted);
+    }
+
+    void playlistRoundTripAndDelete() {
+        AppDatabase db(freshPath());
+        Playlist p{"abc_0", "Mine", PlaylistType::m3u, QString("http://u"), std::nullopt, std::nullopt,
+                   QDateTime::fromSecsSinceEpoch(1700000000)};
+        await(db.insertPlaylist(p));
+        QCOMPARE(await(db.getPlaylistById("abc_0")), std::optional<Playlist>(p));
+        QCOMPARE(await(db.getPlaylistById("missing")), std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.insertPlaylist(p))); // duplicate id
+        await(db.deletePlaylistById("abc_0"));
+        QCOMPARE(await(db.getAllPlaylists()).size(), 0);
+    }
+
+    void upgradeFromVersion2() {
+        const QString path = freshPath();
+        {
+            RawDb raw(path);
+            raw.db.exec("CREATE TABLE playlists (id TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL, url TEXT, "
+                        "username TEXT, password TEXT, created_at INTEGER NOT NULL, PRIMARY KEY (id))");
+            raw.db.exec("CREATE TABLE series_streams (series_id TEXT NOT NULL, name TEXT NOT NULL, cover TEXT, "
+                        "plot TEXT, \"cast\" TEXT, director TEXT, genre TEXT, release_date TEXT, rating TEXT, "
+                        "rating5based REAL, youtube_trailer TEXT, episode_run_time TEXT, category_id TEXT, "
+                        "playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL DEFAULT 0, last_modified TEXT, "
+                        "backdrop_path TEXT, PRIMARY KEY (series_id, playlist_id))");
+            raw.db.exec("INSERT INTO series_streams (series_id, name, playlist_id, last_modified, backdrop_path) "
+                        "VALUES ('s1', 'Show', 'p', NULL, '[\"http://b/1.jpg\"]'), "
+                        "('s2', 'Kept', 'p', '123', '[\"x\"]')");
+            raw.db.exec("INSERT INTO playlists VALUES ('p', 'Old', 'PlaylistType.xstream', 'http://h', 'u', 'pw', 1)");
+            raw.db.setUserVersion(2);
+        }
+        {
+            AppDatabase db(path);
+            const auto playlist = await(db.getPlaylistById("p"));
+            QVERIFY(playlist);
+            QCOMPARE(playlist->type, PlaylistType::xtream); // the misspelt type of version 3 is repaired too
+        }
+        RawDb raw(path);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
+        QCOMPARE(raw.scalar("SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s1'")
+                     .toString(),
+                 QString("0|[]"));
+        QCOMPARE(raw.scalar("SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s2'")
+                     .toString(),
+                 QString("123|[\"x\"]"));
+        // vod_streams was created by the upgrade in its current form; the column step skips existing columns.
+        QCOMPARE(raw.describe("vod_streams").filter("genre").size(), 1);
+        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
+                     .toInt(),
+                 15);
+    }
+
+    void upgradeFromVersion3RenamesPlaylistType() {
+        const QString path = freshPath();
+        {
+            RawDb raw(path);
+            AppDatabase::createAllTables(raw.db);
+            raw.db.exec("DROP TABLE favorites");
+            raw.db.exec("INSERT INTO playlists VALUES ('x', 'Old', 'PlaylistType.xstream', 'http://h', 'u', NULL, 1)");
+            raw.db.setUserVersion(3);
+        }
+        AppDatabase db(path);
+        const auto playlist = await(db.getPlaylistById("x"));
+        QVERIFY(playlist);
+        QCOMPARE(playlist->type, PlaylistType::xtream);
+        QCOMPARE(await(db.run([](SqliteConnection &c) { return c.tableExists("favorites"); })), true);
+    }
+
+    void upgradeFromVersion6RebuildsM3uItems() {
+        const QString path = freshPath();
+        {
+            RawDb raw(path);
+            raw.db.exec("CREATE TABLE playlists (id TEXT NOT NULL PRIMARY KEY, name TEXT NOT NULL, type TEXT NOT "
+                        "NULL, url TEXT, username TEXT, password TEXT, created_at INTEGER NOT NULL)");
+            raw.db.exec("CREATE TABLE vod_streams (stream_id TEXT NOT NULL, name TEXT NOT NULL, stream_icon TEXT NOT "
+                        "NULL, category_id TEXT NOT NULL, rating TEXT NOT NULL, rating5based REAL NOT NULL, "
+                        "container_extension TEXT NOT NULL, playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL "
+                        "DEFAULT 0, PRIMARY KEY (stream_id, playlist_id))");
+            raw.db.exec("CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT NULL, url TEXT "
+                        "NOT NULL, name TEXT)");
+            raw.db.exec("INSERT INTO m3u_items VALUES ('1', 'p', 'http://a', 'A'), ('2', 'p', 'http://b', 'B')");
+            raw.db.exec("CREATE TABLE m3u_series (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, name TEXT NOT "
+                        "NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id))");
+            raw.db.exec("CREATE TABLE m3u_episodes (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, "
+                        "season_number INTEGER NOT NULL, episode_number INTEGER NOT NULL, name TEXT NOT NULL, url "
+                        "TEXT NOT NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id, "
+                        "season_number, episode_number))");
+            raw.db.setUserVersion(6);
+        }
+        {
+            AppDatabase db(path);
+            await(db.getAllPlaylists());
+        }
+        RawDb raw(path);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
+        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM m3u_items").toInt(), 0);
+        QVERIFY(raw.scalar("SELECT sql FROM sqlite_master WHERE name='m3u_items'").toString().contains(
+            "CHECK (LENGTH(url) > 0)"));
+        for (const char *t : {"m3u_series", "m3u_episodes", "favorites"})
+            QVERIFY2(raw.scalar(QString("SELECT 1 FROM sqlite_master WHERE name='%1'").arg(t)).isValid(), t);
+        const QStringList vod = raw.describe("vod_streams");
+        QVERIFY(vod.contains("genre TEXT"));
+        QVERIFY(vod.contains("youtube_trailer TEXT"));
+    }
+
+    void failedUpgradeKeepsOldVersionAndReportsEveryStatement() {
+        const QString path = freshPath();
+        {
+            RawDb raw(path);
+            // Version 6 without vod_streams: the last step cannot add its columns.
+            raw.db.exec("CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT NULL, url TEXT "
+                        "NOT NULL)");
+            raw.db.exec("INSERT INTO m3u_items VALUES ('1', 'p', 'http://a')");
+            raw.db.setUserVersion(6);
+        }
+        {
+            AppDatabase db(path);
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.getAllPlaylists()));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.getPlaylistById("p")));
+        }
+        RawDb raw(path);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 6);
+        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM m3u_items").toInt(), 1); // rolled back whole
+        QVERIFY(!raw.scalar("SELECT 1 FROM sqlite_master WHERE name='favorites'").isValid());
+    }
+
+    void versionAboveCurrentIsSetToCurrent() {
+        const QString path = freshPath();
+        {
+            RawDb raw(path);
+            AppDatabase::createAllTables(raw.db);
+            raw.db.setUserVersion(9);
+        }
+        {
+            AppDatabase db(path);
+            await(db.getAllPlaylists());
+        }
+        QCOMPARE(RawDb(path).scalar("PRAGMA user_version").toInt(), 8);
+    }
+
+    void jobsRunInArrivalOrderOnOneThread() {
+        AppDatabase db(freshPath());
+        QList<QFuture<Qt::HANDLE>> futures;
+        QList<int> order;
+        QMutex mutex;
+        for (int i = 0; i < 20; ++i)
+            futures << db.run([i, &order, &mutex](SqliteConnection &) {
+                QMutexLocker lock(&mutex);
+                order << i;
+                return QThread::currentThreadId();
+            });
+        QSet<Qt::HANDLE> threads;
+        for (auto &f : futures)
+            threads.insert(f.result());
+        QCOMPARE(threads.size(), 1);
+        QVERIFY(!threads.contains(QThread::currentThreadId()));
+        QList<int> expected;
+        for (int i = 0; i < 20; ++i)
+            expected << i;
+        QCOMPARE(order, expected);
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestDatabase)
+#include "tst_database.moc"
