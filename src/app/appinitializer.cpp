@@ -1,8 +1,8 @@
 #include "appinitializer.h"
 
 #include "core/appstate.h"
+#include "playlists/playlistservice.h"
 #include "prefs/userpreferences.h"
-#include "store/databaseservice.h"
 
 #include <QPointer>
 #include <qcorofuture.h>
@@ -20,7 +20,7 @@ QCoro::Task<> AppInitializer::loadLastPlaylist() {
     QString error;
     try {
         if (const auto id = UserPreferences::getLastPlaylist())
-            playlist = co_await DatabaseService::getPlaylistById(*id);
+            playlist = co_await PlaylistService::getPlaylistById(*id);
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }

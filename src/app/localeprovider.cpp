@@ -1,5 +1,7 @@
 #include "localeprovider.h"
 
+#include "i18n/apptranslations.h"
+#include "i18n/languageresolver.h"
 #include "prefs/userpreferences.h"
 
 #include <QJSEngine>
@@ -20,4 +22,12 @@ void LocaleProvider::load() {
         m_locale = *stored;
         emit localeChanged();
     }
+}
+
+QString LocaleProvider::languageCode() const {
+    return LanguageResolver::resolveForSystem(m_locale);
+}
+
+bool LocaleProvider::rightToLeft() const {
+    return AppTranslations::isRightToLeft(languageCode());
 }

@@ -5,4 +5,8 @@
 // The QML modules are static libraries; their plugins must be imported by the executable.
 Q_IMPORT_QML_PLUGIN(Orvina_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvina_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Orvina_PlaylistsPlugin)
+Q_IMPORT_QML_PLUGIN(Orvina_XtreamPlugin)
+Q_IMPORT_QML_PLUGIN(Orvina_M3uPlugin)
+Q_IMPORT_QML_PLUGIN(Orvina_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(OrvinaPlugin)

@@ -1,8 +1,10 @@
 #include "startup.h"
 
 #include "core/servicelocator.h"
+#include "i18n/apptranslations.h"
 #include "localeprovider.h"
 #include "player/myaudiohandler.h"
+#include "playlists/appplaylists.h"
 #include "store/appdatabase.h"
 #include "themeprovider.h"
 
@@ -34,9 +36,21 @@ void setupServiceLocator() {
     ServiceLocator::registerSingleton<AppDatabase>(new AppDatabase());
 }
 
+void applyInterfaceLanguage() {
+    AppTranslations::apply(LocaleProvider::instance().languageCode());
+}
+
 bool startInterface(QQmlApplicationEngine &engine) {
+    // The three state holders above the root object, in their order.
     LocaleProvider::instance().load();
+    appPlaylistController();
     ThemeProvider::instance().load();
+    // Before any QML loads, so the first frame already speaks the chosen language.
+    applyInterfaceLanguage();
+    QObject::connect(&LocaleProvider::instance(), &LocaleProvider::localeChanged, &engine, [&engine] {
+        applyInterfaceLanguage();
+        engine.retranslate();
+    });
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvina/Main.qml")));
     return !engine.rootObjects().isEmpty();

@@ -12,6 +12,8 @@ void prepareGraphics();
 void configureApplication();
 // Registers MyAudioHandler and AppDatabase (which opens nothing yet).
 void setupServiceLocator();
+// Puts the stored language, else the first supported one the session prefers, else Turkish, into effect.
+void applyInterfaceLanguage();
 // Loads Main.qml; returns false when the window could not be created.
 bool startInterface(QQmlApplicationEngine &engine);
 } // namespace startup

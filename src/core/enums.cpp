@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 QString playlistTypeToStored(PlaylistType type) {
-    return type == PlaylistType::m3u ? QStringLiteral("PlaylistType.m3u") : QStringLiteral("PlaylistType.xtream");
+    return type == PlaylistType::m3u ? QStringLiteral("PlaylistType.m3u")
+                                     : QStringLiteral("PlaylistType.xtream");
 }
 
 std::optional<PlaylistType> playlistTypeFromStored(const QString &stored) {
@@ -12,6 +13,19 @@ std::optional<PlaylistType> playlistTypeFromStored(const QString &stored) {
     if (stored == QLatin1String("PlaylistType.m3u"))
         return PlaylistType::m3u;
     return std::nullopt;
+}
+
+std::optional<ContentType> contentTypeFromIndex(qint64 index) {
+    switch (index) {
+    case 0:
+        return ContentType::liveStream;
+    case 1:
+        return ContentType::vod;
+    case 2:
+        return ContentType::series;
+    default:
+        return std::nullopt;
+    }
 }
 
 QString categoryTypeToString(CategoryType type) {

@@ -12,6 +12,12 @@ enum class ProgressStep { userInfo = 0, categories = 1, liveChannels = 2, movies
 QString playlistTypeToStored(PlaylistType type);
 std::optional<PlaylistType> playlistTypeFromStored(const QString &stored);
 
+// ContentType is stored and compared by its index; an index outside 0..2 gives no value.
+inline int contentTypeIndex(ContentType type) {
+    return int(type);
+}
+std::optional<ContentType> contentTypeFromIndex(qint64 index);
+
 QString categoryTypeToString(CategoryType type);
 // Throws std::invalid_argument "Invalid category type: <text>" for anything but live, vod, series.
 CategoryType categoryTypeFromString(const QString &text);

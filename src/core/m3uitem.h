@@ -8,22 +8,22 @@
 
 // One entry of an M3U playlist: a media address with its display name and attributes.
 struct M3uItem {
-    QString id;
-    QString playlistId;
-    QString url;
+    QString id{};
+    QString playlistId{};
+    QString url{};
     ContentType contentType = ContentType::liveStream;
-    std::optional<QString> name;
-    std::optional<QString> tvgId;
-    std::optional<QString> tvgName;
-    std::optional<QString> tvgLogo;
-    std::optional<QString> tvgUrl;
-    std::optional<QString> tvgRec;
-    std::optional<QString> tvgShift;
-    std::optional<QString> groupTitle;
-    std::optional<QString> groupName;
-    std::optional<QString> userAgent;
-    std::optional<QString> referrer;
-    std::optional<QString> categoryId;
+    std::optional<QString> name{};
+    std::optional<QString> tvgId{};
+    std::optional<QString> tvgName{};
+    std::optional<QString> tvgLogo{};
+    std::optional<QString> tvgUrl{};
+    std::optional<QString> tvgRec{};
+    std::optional<QString> tvgShift{};
+    std::optional<QString> groupTitle{};
+    std::optional<QString> groupName{};
+    std::optional<QString> userAgent{};
+    std::optional<QString> referrer{};
+    std::optional<QString> categoryId{};
 
     bool operator==(const M3uItem &) const = default;
 };

@@ -8,13 +8,13 @@
 #include <optional>
 
 struct Playlist {
-    QString id;
-    QString name;
+    QString id{};
+    QString name{};
     PlaylistType type = PlaylistType::xtream;
-    std::optional<QString> url;
-    std::optional<QString> username;
-    std::optional<QString> password;
-    QDateTime createdAt;
+    std::optional<QString> url{};
+    std::optional<QString> username{};
+    std::optional<QString> password{};
+    QDateTime createdAt{};
 
     bool isM3u() const { return type == PlaylistType::m3u; }
     bool operator==(const Playlist &) const = default;

@@ -13,14 +13,18 @@ ApplicationWindow {
     visible: true
     title: "Orvina"
 
-    Material.theme: ThemeProvider.themeMode === ThemeProvider.Light ? Material.Light
-                  : ThemeProvider.themeMode === ThemeProvider.Dark ? Material.Dark
-                  : Material.System
+    // ThemeProvider.dark follows the platform's colour scheme in system mode; Material.System in Qt 6.4
+    // reads it only once.
+    Material.theme: ThemeProvider.dark ? Material.Dark : Material.Light
     Material.primary: Theme.seed
     Material.accent: Material.Blue
 
     color: Material.backgroundColor
     Behavior on color { ColorAnimation { duration: Theme.themeAnimationMs } }
+
+    // Right-to-left languages mirror the whole interface.
+    LayoutMirroring.enabled: LocaleProvider.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // Shows the modal progress dialog; the caller closes the returned dialog when its work ends.
     function showLoadingDialog(message) {
@@ -40,5 +44,6 @@ ApplicationWindow {
         objectName: "navigator"
         anchors.fill: parent
         initialItem: AppInitializerScreen {}
+        Component.onCompleted: Navigation.stack = navigator
     }
 }

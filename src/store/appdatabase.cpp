@@ -1,5 +1,8 @@
 #include "appdatabase.h"
 
+#include "batchwriter.h"
+#include "recordrows.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -30,6 +33,23 @@ void createPrivateFile(const QString &path) {
     ::close(fd);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// A worker thread starts with the vector register state of the thread that created it. When that
+// state has dirty upper AVX halves, every SSE instruction of SQLite's string scanning (LIKE, memmove)
+// pays a merge penalty on many Intel cores: searches measured twice as slow. Clearing the state at
+// the start of each job costs one instruction.
+__attribute__((target("avx"))) void clearUpperVectorState() {
+    __builtin_ia32_vzeroupper();
+}
+void prepareWorkerThread() {
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        clearUpperVectorState();
+}
+#else
+void prepareWorkerThread() {}
+#endif
+
 } // namespace
 
 AppDatabase::AppDatabase(QString filePath) : m_filePath(std::move(filePath)) {
@@ -48,6 +68,7 @@ QString AppDatabase::defaultFilePath() {
 }
 
 SqliteConnection &AppDatabase::connection() {
+    prepareWorkerThread();
     if (!m_openAttempted) {
         m_openAttempted = true;
         try {
@@ -76,19 +97,46 @@ void AppDatabase::openOnWorker() {
     m_db.open(m_filePath);
     m_db.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     m_db.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Catalogue lists and name scans touch tens of megabytes: keep them in memory instead of going
+    // back to the file for every page (the default cache is 2 MB).
+    m_db.exec(QStringLiteral("PRAGMA cache_size = -65536"));
 
     const int version = m_db.userVersion();
-    if (version == schema::kVersion)
-        return;
-    // Creation or upgrade and the new version commit together, so a failed upgrade keeps the old
-    // version and is tried again at the next start.
-    SqliteTransaction tx(m_db);
-    if (version == 0)
-        createAllTables(m_db);
-    else
-        upgrade(m_db, version);
-    m_db.setUserVersion(schema::kVersion);
-    tx.commit();
+    if (version != schema::kVersion) {
+        // Creation or upgrade and the new version commit together, so a failed upgrade keeps the old
+        // version and is tried again at the next start.
+        SqliteTransaction tx(m_db);
+        if (version == 0)
+            createAllTables(m_db);
+        else
+            upgrade(m_db, version);
+        m_db.setUserVersion(schema::kVersion);
+        tx.commit();
+    }
+    // Also on files made before the indexes existed; they change no result, only speed.
+    createIndexes(m_db);
+}
+
+void AppDatabase::createIndexes(SqliteConnection &db) {
+    // Searches scan names with a leading-% LIKE, which no index can seek; an index on
+    // (playlist_id, name) lets the scan read small index entries in name order and stop at 20 rows.
+    for (const char *table : {"live_streams", "vod_streams", "series_streams"}) {
+        const QString name = QString::fromLatin1(table);
+        if (db.tableExists(name))
+            db.exec(QStringLiteral(
+                        "CREATE INDEX IF NOT EXISTS \"%1_playlist_name\" ON \"%1\" (playlist_id, name)")
+                        .arg(name));
+    }
+    // Home sections read the first rows of each category: seek to them instead of scanning the
+    // playlist. Reads that promise storage order say ORDER BY rowid, which these indexes serve for
+    // free inside one category.
+    for (const char *table : {"live_streams", "vod_streams", "series_streams", "m3u_items"}) {
+        const QString name = QString::fromLatin1(table);
+        if (db.tableExists(name))
+            db.exec(QStringLiteral(
+                        "CREATE INDEX IF NOT EXISTS \"%1_playlist_category\" ON \"%1\" (playlist_id, category_id)")
+                        .arg(name));
+    }
 }
 
 void AppDatabase::createAllTables(SqliteConnection &db) {
@@ -134,70 +182,664 @@ void AppDatabase::upgrade(SqliteConnection &db, int from) {
             throw DatabaseError(QStringLiteral("Upgrade failed: table vod_streams is missing"));
         for (const char *column : {"genre", "youtube_trailer"})
             if (!existing.contains(QLatin1String(column)))
-                db.exec(QStringLiteral("ALTER TABLE vod_streams ADD COLUMN \"%1\" TEXT").arg(QLatin1String(column)));
+                db.exec(QStringLiteral("ALTER TABLE vod_streams ADD COLUMN \"%1\" TEXT")
+                            .arg(QLatin1String(column)));
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Helpers for the named operations (worker thread only).
+
+namespace {
+
+SqliteStatement prepareBound(SqliteConnection &db, const QString &sql, const QVariantList &binds) {
+    SqliteStatement stmt = db.prepare(sql);
+    for (int i = 0; i < binds.size(); ++i)
+        stmt.bindVariant(i + 1, binds.at(i));
+    return stmt;
+}
+
+// SELECT * of a table, each row converted.
+template <typename Convert>
+auto selectList(SqliteConnection &db, const TableDef &table, const QString &sql, const QVariantList &binds,
+                Convert convert) {
+    using Record = std::decay_t<decltype(convert(RowData()))>;
+    SqliteStatement stmt = prepareBound(db, sql, binds);
+    QList<Record> result;
+    while (stmt.step())
+        result << convert(RowData::read(table, stmt));
+    return result;
+}
+
+// A lookup that must meet at most one row.
+template <typename Convert>
+auto selectOne(SqliteConnection &db, const TableDef &table, const QString &sql, const QVariantList &binds,
+               Convert convert) {
+    using Record = std::decay_t<decltype(convert(RowData()))>;
+    SqliteStatement stmt = prepareBound(db, sql, binds);
+    if (!stmt.step())
+        return std::optional<Record>();
+    std::optional<Record> record = convert(RowData::read(table, stmt));
+    if (stmt.step())
+        throw DatabaseError(
+            QStringLiteral("More than one row of %1 matches a single-row lookup").arg(table.name));
+    return record;
+}
+
+// A lookup that may meet several rows: the first in storage order.
+template <typename Convert>
+auto selectFirst(SqliteConnection &db, const TableDef &table, const QString &sql, const QVariantList &binds,
+                 Convert convert) {
+    using Record = std::decay_t<decltype(convert(RowData()))>;
+    SqliteStatement stmt = prepareBound(db, sql, binds);
+    if (!stmt.step())
+        return std::optional<Record>();
+    return std::optional<Record>(convert(RowData::read(table, stmt)));
+}
+
+// " LIMIT ?" with its value appended to binds when a row limit is given.
+QString limitClause(std::optional<int> top, QVariantList &binds) {
+    if (!top)
+        return {};
+    binds << *top;
+    return QStringLiteral(" LIMIT ?");
+}
+
+void execBound(SqliteConnection &db, const QString &sql, const QVariantList &binds) {
+    prepareBound(db, sql, binds).exec();
+}
+
+template <typename Record> void writeAll(SqliteConnection &db, const QList<Record> &records, WriteMode mode) {
+    BatchWriter writer(db, mode);
+    for (const Record &record : records)
+        writer.write(toCompanion(record));
+}
+
+void writeAll(SqliteConnection &db, const QList<Category> &categories) {
+    const QDateTime now = QDateTime::currentDateTime(); // one write time for the whole list
+    BatchWriter writer(db, WriteMode::Upsert);
+    for (const Category &category : categories)
+        writer.write(toCompanion(category, now));
+}
+
+// A replacement must not write rows it will not delete next time.
+template <typename Record, typename Owner>
+void requireOwner(const QList<Record> &records, const QString &playlistId, const char *what, Owner owner) {
+    for (const Record &record : records)
+        if (owner(record) != playlistId)
+            throw DatabaseError(
+                QStringLiteral("Cannot replace %1 of playlist %2 with a record of playlist %3")
+                    .arg(QLatin1String(what), playlistId, owner(record)));
+}
+
+template <typename Record>
+void requirePlaylist(const QList<Record> &records, const QString &playlistId, const char *what) {
+    requireOwner(records, playlistId, what, [](const Record &r) { return r.playlistId; });
+}
+
+QString searchSql(const QString &table) {
+    // The query is bound, so it cannot change the statement; % and _ inside it keep their LIKE
+    // meaning, as users of the search expect, and no ESCAPE clause is added.
+    // The inner query reads only the (playlist_id, name) index; the table is visited for the 20
+    // rows found, not for every name tested. Same rows, same order as the plain form.
+    return QStringLiteral("SELECT * FROM %1 WHERE rowid IN (SELECT rowid FROM %1 WHERE playlist_id = ? AND "
+                          "name LIKE ? ORDER BY name LIMIT 20) ORDER BY name")
+        .arg(table);
+}
+
+QVariantList searchBinds(const QString &playlistId, const QString &query) {
+    return {playlistId, QStringLiteral("%") + query + QStringLiteral("%")};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Playlists.
+
 Playlist AppDatabase::playlistFromRow(const RowData &row) {
-    Playlist p;
-    p.id = row.text(u"id");
-    p.name = row.text(u"name");
-    const QString storedType = row.text(u"type");
-    const auto type = playlistTypeFromStored(storedType);
-    if (!type)
-        throw DatabaseError(QStringLiteral("Unknown playlist type: %1").arg(storedType));
-    p.type = *type;
-    p.url = row.optionalText(u"url");
-    p.username = row.optionalText(u"username");
-    p.password = row.optionalText(u"password");
-    p.createdAt = row.dateTime(u"created_at");
-    return p;
+    return ::playlistFromRow(row);
 }
 
 PlaylistsCompanion AppDatabase::playlistToCompanion(const Playlist &playlist) {
-    PlaylistsCompanion c;
-    auto optional = [](const std::optional<QString> &v) { return v ? QVariant(*v) : QVariant(); };
-    c.set(u"id", playlist.id)
-        .set(u"name", playlist.name)
-        .set(u"type", playlistTypeToStored(playlist.type))
-        .set(u"url", optional(playlist.url))
-        .set(u"username", optional(playlist.username))
-        .set(u"password", optional(playlist.password))
-        .set(u"created_at", playlist.createdAt);
-    return c;
+    return toCompanion(playlist);
 }
 
 QFuture<void> AppDatabase::insertPlaylist(const Playlist &playlist) {
-    PlaylistsCompanion record = playlistToCompanion(playlist);
+    PlaylistsCompanion record = toCompanion(playlist);
     record.validateForInsert();
     return run([record](SqliteConnection &db) { insertRecord(db, record); });
 }
 
 QFuture<QList<Playlist>> AppDatabase::getAllPlaylists() {
     return run([](SqliteConnection &db) {
-        SqliteStatement stmt = db.prepare(QStringLiteral("SELECT * FROM playlists"));
-        QList<Playlist> result;
-        while (stmt.step())
-            result << playlistFromRow(RowData::read(schema::playlists(), stmt));
-        return result;
+        return selectList(db, schema::playlists(), QStringLiteral("SELECT * FROM playlists"), {},
+                          ::playlistFromRow);
     });
 }
 
 QFuture<std::optional<Playlist>> AppDatabase::getPlaylistById(const QString &id) {
-    return run([id](SqliteConnection &db) -> std::optional<Playlist> {
-        SqliteStatement stmt = db.prepare(QStringLiteral("SELECT * FROM playlists WHERE id = ?"));
-        stmt.bind(1, id);
-        if (!stmt.step())
-            return std::nullopt;
-        return playlistFromRow(RowData::read(schema::playlists(), stmt));
+    return run([id](SqliteConnection &db) {
+        return selectOne(db, schema::playlists(), QStringLiteral("SELECT * FROM playlists WHERE id = ?"),
+                         {id}, ::playlistFromRow);
     });
 }
 
 QFuture<void> AppDatabase::deletePlaylistById(const QString &id) {
+    return transaction([id](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM categories WHERE playlist_id = ?"), {id});
+        execBound(db, QStringLiteral("DELETE FROM playlists WHERE id = ?"), {id});
+    });
+}
+
+QFuture<void> AppDatabase::updatePlaylistPassword(const QString &id, const std::optional<QString> &password) {
+    const QVariant value = password ? QVariant(*password) : QVariant();
+    return run([id, value](SqliteConnection &db) {
+        execBound(db, QStringLiteral("UPDATE playlists SET password = ? WHERE id = ?"), {value, id});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Categories.
+
+QFuture<void> AppDatabase::insertCategories(const QList<Category> &categories) {
+    return transaction([categories](SqliteConnection &db) { writeAll(db, categories); });
+}
+
+QFuture<QList<Category>> AppDatabase::getCategoriesByPlaylist(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        return selectList(db, schema::categories(),
+                          QStringLiteral("SELECT * FROM categories WHERE playlist_id = ?"), {playlistId},
+                          categoryFromDrift);
+    });
+}
+
+QFuture<QList<Category>> AppDatabase::getCategoriesByTypeAndPlaylist(const QString &playlistId,
+                                                                     CategoryType type) {
+    return run([playlistId, type](SqliteConnection &db) {
+        return selectList(db, schema::categories(),
+                          QStringLiteral("SELECT * FROM categories WHERE playlist_id = ? AND type = ?"),
+                          {playlistId, categoryTypeToString(type)}, categoryFromDrift);
+    });
+}
+
+QFuture<QMap<CategoryType, QList<Category>>>
+AppDatabase::getAllCategoriesByPlaylist(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        QMap<CategoryType, QList<Category>> byType{
+            {CategoryType::live, {}}, {CategoryType::vod, {}}, {CategoryType::series, {}}};
+        const QList<Category> all = selectList(
+            db, schema::categories(),
+            QStringLiteral("SELECT * FROM categories WHERE playlist_id = ? ORDER BY category_name ASC"),
+            {playlistId}, categoryFromDrift);
+        for (const Category &category : all)
+            byType[category.type] << category;
+        return byType;
+    });
+}
+
+QFuture<void> AppDatabase::deleteCategoriesByTypeAndPlaylist(const QString &playlistId, CategoryType type) {
+    return run([playlistId, type](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM categories WHERE playlist_id = ? AND type = ?"),
+                  {playlistId, categoryTypeToString(type)});
+    });
+}
+
+QFuture<void> AppDatabase::deleteAllCategoriesByPlaylist(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM categories WHERE playlist_id = ?"), {playlistId});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Live channels, films, series.
+
+QFuture<void> AppDatabase::insertLiveStreams(const QList<LiveStream> &streams) {
+    return transaction([streams](SqliteConnection &db) { writeAll(db, streams, WriteMode::Upsert); });
+}
+
+QFuture<QList<LiveStream>> AppDatabase::getLiveStreamsByCategoryId(const QString &playlistId,
+                                                                   const QString &categoryId,
+                                                                   std::optional<int> top) {
+    return run([=](SqliteConnection &db) {
+        QVariantList binds{playlistId, categoryId};
+        const QString sql =
+            QStringLiteral("SELECT * FROM live_streams WHERE playlist_id = ? AND category_id = ? ORDER BY rowid") +
+            limitClause(top, binds);
+        return selectList(db, schema::liveStreams(), sql, binds, liveStreamFromDrift);
+    });
+}
+
+QFuture<std::optional<LiveStream>> AppDatabase::findLiveStreamById(const QString &streamId,
+                                                                   const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        return selectOne(db, schema::liveStreams(),
+                         QStringLiteral("SELECT * FROM live_streams WHERE playlist_id = ? AND stream_id = ?"),
+                         {playlistId, streamId}, liveStreamFromDrift);
+    });
+}
+
+QFuture<QList<LiveStream>> AppDatabase::searchLiveStreams(const QString &playlistId, const QString &query) {
+    return run([=](SqliteConnection &db) {
+        return selectList(db, schema::liveStreams(), searchSql(QStringLiteral("live_streams")),
+                          searchBinds(playlistId, query), liveStreamFromDrift);
+    });
+}
+
+QFuture<void> AppDatabase::deleteLiveStreamsByPlaylistId(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM live_streams WHERE playlist_id = ?"), {playlistId});
+    });
+}
+
+QFuture<void> AppDatabase::insertVodStreams(const QList<VodStream> &streams) {
+    return transaction([streams](SqliteConnection &db) { writeAll(db, streams, WriteMode::Upsert); });
+}
+
+QFuture<QList<VodStream>> AppDatabase::getVodStreamsByCategoryAndPlaylistId(const QString &categoryId,
+                                                                            const QString &playlistId,
+                                                                            std::optional<int> top) {
+    return run([=](SqliteConnection &db) {
+        QVariantList binds{categoryId, playlistId};
+        const QString sql =
+            QStringLiteral("SELECT * FROM vod_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
+            limitClause(top, binds);
+        return selectList(db, schema::vodStreams(), sql, binds, vodStreamFromDrift);
+    });
+}
+
+QFuture<std::optional<VodStream>> AppDatabase::findMovieById(const QString &streamId,
+                                                             const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        return selectOne(db, schema::vodStreams(),
+                         QStringLiteral("SELECT * FROM vod_streams WHERE playlist_id = ? AND stream_id = ?"),
+                         {playlistId, streamId}, vodStreamFromDrift);
+    });
+}
+
+QFuture<QList<VodStream>> AppDatabase::searchMovie(const QString &playlistId, const QString &query) {
+    return run([=](SqliteConnection &db) {
+        return selectList(db, schema::vodStreams(), searchSql(QStringLiteral("vod_streams")),
+                          searchBinds(playlistId, query), vodStreamFromDrift);
+    });
+}
+
+QFuture<void> AppDatabase::deleteVodStreamsByPlaylistId(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM vod_streams WHERE playlist_id = ?"), {playlistId});
+    });
+}
+
+QFuture<void> AppDatabase::insertSeriesStreams(const QList<SeriesStream> &series) {
+    return transaction([series](SqliteConnection &db) { writeAll(db, series, WriteMode::Upsert); });
+}
+
+QFuture<QList<SeriesStream>> AppDatabase::getSeriesStreamsByCategoryAndPlaylistId(const QString &categoryId,
+                                                                                  const QString &playlistId,
+                                                                                  std::optional<int> top) {
+    return run([=](SqliteConnection &db) {
+        QVariantList binds{categoryId, playlistId};
+        const QString sql =
+            QStringLiteral("SELECT * FROM series_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
+            limitClause(top, binds);
+        return selectList(db, schema::seriesStreams(), sql, binds, seriesStreamFromDrift);
+    });
+}
+
+QFuture<QList<SeriesStream>> AppDatabase::getSeriesStreamsByPlaylistId(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        return selectList(db, schema::seriesStreams(),
+                          QStringLiteral("SELECT * FROM series_streams WHERE playlist_id = ? ORDER BY rowid"), {playlistId},
+                          seriesStreamFromDrift);
+    });
+}
+
+QFuture<QList<SeriesStream>> AppDatabase::searchSeries(const QString &playlistId, const QString &query) {
+    return run([=](SqliteConnection &db) {
+        return selectList(db, schema::seriesStreams(), searchSql(QStringLiteral("series_streams")),
+                          searchBinds(playlistId, query), seriesStreamFromDrift);
+    });
+}
+
+QFuture<void> AppDatabase::deleteSeriesStreamsByPlaylistId(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM series_streams WHERE playlist_id = ?"), {playlistId});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replacements in one transaction.
+
+QFuture<void> AppDatabase::replaceCategories(const QString &playlistId, CategoryType type,
+                                             const QList<Category> &categories) {
+    return transaction([=](SqliteConnection &db) {
+        requirePlaylist(categories, playlistId, "categories");
+        for (const Category &category : categories)
+            if (category.type != type)
+                throw DatabaseError(
+                    QStringLiteral("Cannot replace %1 categories with a %2 category")
+                        .arg(categoryTypeToString(type), categoryTypeToString(category.type)));
+        execBound(db, QStringLiteral("DELETE FROM categories WHERE playlist_id = ? AND type = ?"),
+                  {playlistId, categoryTypeToString(type)});
+        writeAll(db, categories);
+    });
+}
+
+QFuture<void> AppDatabase::replaceLiveStreams(const QString &playlistId, const QList<LiveStream> &streams) {
+    return transaction([=](SqliteConnection &db) {
+        requirePlaylist(streams, playlistId, "live channels");
+        execBound(db, QStringLiteral("DELETE FROM live_streams WHERE playlist_id = ?"), {playlistId});
+        writeAll(db, streams, WriteMode::Upsert);
+    });
+}
+
+QFuture<void> AppDatabase::replaceVodStreams(const QString &playlistId, const QList<VodStream> &streams) {
+    return transaction([=](SqliteConnection &db) {
+        requirePlaylist(streams, playlistId, "films");
+        execBound(db, QStringLiteral("DELETE FROM vod_streams WHERE playlist_id = ?"), {playlistId});
+        writeAll(db, streams, WriteMode::Upsert);
+    });
+}
+
+QFuture<void> AppDatabase::replaceSeriesStreams(const QString &playlistId,
+                                                const QList<SeriesStream> &series) {
+    return transaction([=](SqliteConnection &db) {
+        requirePlaylist(series, playlistId, "series");
+        execBound(db, QStringLiteral("DELETE FROM series_streams WHERE playlist_id = ?"), {playlistId});
+        writeAll(db, series, WriteMode::Upsert);
+    });
+}
+
+QFuture<void> AppDatabase::replaceM3uCatalogue(const QString &playlistId, const QList<M3uItem> &items,
+                                               const QList<Category> &categories,
+                                               const QList<M3uSerie> &series,
+                                               const QList<M3uEpisode> &episodes) {
+    return transaction([=](SqliteConnection &db) {
+        requirePlaylist(items, playlistId, "M3U entries");
+        requirePlaylist(categories, playlistId, "categories");
+        requirePlaylist(series, playlistId, "M3U series");
+        requirePlaylist(episodes, playlistId, "M3U episodes");
+        for (const char *table : {"m3u_items", "categories", "m3u_series", "m3u_episodes"})
+            execBound(db, QStringLiteral("DELETE FROM %1 WHERE playlist_id = ?").arg(QLatin1String(table)),
+                      {playlistId});
+        writeAll(db, items, WriteMode::Insert);
+        writeAll(db, categories);
+        writeAll(db, series, WriteMode::InsertOrReplace);
+        writeAll(db, episodes, WriteMode::InsertOrReplace);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Series details.
+
+QFuture<qint64> AppDatabase::insertSeriesInfo(const SeriesInfosCompanion &record) {
+    return run([record](SqliteConnection &db) { return insertRecord(db, record); });
+}
+
+QFuture<qint64> AppDatabase::insertSeason(const SeasonsCompanion &record) {
+    return run([record](SqliteConnection &db) { return insertRecord(db, record); });
+}
+
+QFuture<qint64> AppDatabase::insertEpisode(const EpisodesCompanion &record) {
+    return run([record](SqliteConnection &db) { return insertRecord(db, record); });
+}
+
+QFuture<std::optional<SeriesInfosData>> AppDatabase::getSeriesInfo(const QString &seriesId,
+                                                                   const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        return selectOne(db, schema::seriesInfos(),
+                         QStringLiteral("SELECT * FROM series_infos WHERE series_id = ? AND playlist_id = ?"),
+                         {seriesId, playlistId}, [](RowData row) { return SeriesInfosData(std::move(row)); });
+    });
+}
+
+QFuture<QList<SeasonsData>> AppDatabase::getSeasonsBySeriesId(const QString &seriesId,
+                                                              const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        return selectList(db, schema::seasons(),
+                          QStringLiteral("SELECT * FROM seasons WHERE series_id = ? AND playlist_id = ?"),
+                          {seriesId, playlistId}, [](RowData row) { return SeasonsData(std::move(row)); });
+    });
+}
+
+QFuture<QList<EpisodesData>> AppDatabase::getEpisodesBySeriesId(const QString &seriesId,
+                                                                const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        return selectList(db, schema::episodes(),
+                          QStringLiteral("SELECT * FROM episodes WHERE series_id = ? AND playlist_id = ?"),
+                          {seriesId, playlistId}, [](RowData row) { return EpisodesData(std::move(row)); });
+    });
+}
+
+QFuture<QList<EpisodesData>> AppDatabase::getEpisodesBySeason(const QString &seriesId, qint64 season,
+                                                              const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        return selectList(
+            db, schema::episodes(),
+            QStringLiteral("SELECT * FROM episodes WHERE series_id = ? AND season = ? AND playlist_id = ?"),
+            {seriesId, season, playlistId}, [](RowData row) { return EpisodesData(std::move(row)); });
+    });
+}
+
+QFuture<std::optional<EpisodesData>> AppDatabase::findEpisodesById(const QString &episodeId,
+                                                                   const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        return selectOne(db, schema::episodes(),
+                         QStringLiteral("SELECT * FROM episodes WHERE playlist_id = ? AND episode_id = ?"),
+                         {playlistId, episodeId}, [](RowData row) { return EpisodesData(std::move(row)); });
+    });
+}
+
+QFuture<int> AppDatabase::clearSeriesData(const QString &seriesId, const QString &playlistId) {
+    return run([=](SqliteConnection &db) {
+        for (const char *table : {"episodes", "seasons", "series_infos"})
+            execBound(db,
+                      QStringLiteral("DELETE FROM %1 WHERE series_id = ? AND playlist_id = ?")
+                          .arg(QLatin1String(table)),
+                      {seriesId, playlistId});
+        return db.changes(); // of the last statement: the information rows
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Account information.
+
+namespace {
+
+// Inserts the record, or updates every column but id and playlist_id of the playlist's row.
+qint64 insertOrUpdateByPlaylist(SqliteConnection &db, const InsertRecord &record, const QString &playlistId) {
+    const TableDef &table = record.table();
+    SqliteStatement existing =
+        prepareBound(db, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE playlist_id = ?").arg(table.name),
+                     {playlistId});
+    existing.step();
+    const qint64 count = existing.int64(0);
+    if (count > 1)
+        throw DatabaseError(
+            QStringLiteral("More than one row of %1 matches a single-row lookup").arg(table.name));
+    if (count == 0)
+        return insertRecord(db, record);
+    QStringList assignments;
+    QVariantList binds;
+    for (const auto &[index, value] : record.values()) {
+        const QString &column = table.columns[size_t(index)].name;
+        if (column == QLatin1String("playlist_id") || column == QLatin1String("id"))
+            continue;
+        assignments << QStringLiteral("\"%1\" = ?").arg(column);
+        binds << value;
+    }
+    binds << playlistId;
+    execBound(db,
+              QStringLiteral("UPDATE \"%1\" SET %2 WHERE playlist_id = ?")
+                  .arg(table.name, assignments.join(QStringLiteral(", "))),
+              binds);
+    return db.changes();
+}
+
+} // namespace
+
+QFuture<std::optional<UserInfo>> AppDatabase::getUserInfoByPlaylistId(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        return selectOne(db, schema::userInfos(),
+                         QStringLiteral("SELECT * FROM user_infos WHERE playlist_id = ?"), {playlistId},
+                         userInfoFromRow);
+    });
+}
+
+QFuture<std::optional<ServerInfo>> AppDatabase::getServerInfoByPlaylistId(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        return selectOne(db, schema::serverInfos(),
+                         QStringLiteral("SELECT * FROM server_infos WHERE playlist_id = ?"), {playlistId},
+                         serverInfoFromRow);
+    });
+}
+
+QFuture<qint64> AppDatabase::insertOrUpdateUserInfo(const UserInfo &userInfo) {
+    UserInfo withoutPassword = userInfo;
+    // The account password is the playlist's password again; the playlist (or the secret store)
+    // keeps it, so the account row never holds it in clear.
+    withoutPassword.password = QString(QLatin1String(""));
+    UserInfosCompanion record = toCompanion(withoutPassword);
+    record.validateForInsert();
+    return run([record, playlistId = userInfo.playlistId](SqliteConnection &db) {
+        return insertOrUpdateByPlaylist(db, record, playlistId);
+    });
+}
+
+QFuture<qint64> AppDatabase::insertOrUpdateServerInfo(const ServerInfo &serverInfo) {
+    ServerInfosCompanion record = toCompanion(serverInfo);
+    record.validateForInsert();
+    return run([record, playlistId = serverInfo.playlistId](SqliteConnection &db) {
+        return insertOrUpdateByPlaylist(db, record, playlistId);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// M3U entries, series and episodes.
+
+QFuture<void> AppDatabase::insertM3uItems(const QList<M3uItem> &items) {
+    return transaction([items](SqliteConnection &db) { writeAll(db, items, WriteMode::Insert); });
+}
+
+QFuture<void> AppDatabase::insertM3uSeries(const QList<M3uSerie> &series) {
+    return transaction([series](SqliteConnection &db) { writeAll(db, series, WriteMode::InsertOrReplace); });
+}
+
+QFuture<void> AppDatabase::insertM3uEpisodes(const QList<M3uEpisode> &episodes) {
+    return transaction(
+        [episodes](SqliteConnection &db) { writeAll(db, episodes, WriteMode::InsertOrReplace); });
+}
+
+QFuture<QList<M3uItem>> AppDatabase::getM3uItemsByPlaylist(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        return selectList(db, schema::m3uItems(),
+                          QStringLiteral("SELECT * FROM m3u_items WHERE playlist_id = ? ORDER BY rowid"), {playlistId},
+                          m3uItemFromData);
+    });
+}
+
+QFuture<QList<M3uItem>> AppDatabase::getM3uItemsByCategoryId(const QString &playlistId,
+                                                             const QString &categoryId,
+                                                             std::optional<ContentType> contentType,
+                                                             std::optional<int> top) {
+    return run([=](SqliteConnection &db) {
+        QVariantList binds{playlistId, categoryId};
+        QString sql = QStringLiteral("SELECT * FROM m3u_items WHERE playlist_id = ? AND category_id = ?");
+        if (contentType) {
+            sql += QStringLiteral(" AND content_type = ?");
+            binds << contentTypeIndex(*contentType);
+        }
+        sql += QStringLiteral(" ORDER BY rowid");
+        sql += limitClause(top, binds);
+        return selectList(db, schema::m3uItems(), sql, binds, m3uItemFromData);
+    });
+}
+
+QFuture<std::optional<M3uItem>> AppDatabase::getM3uItemsByUrlAndPlaylist(const QString &playlistId,
+                                                                         const QString &url) {
+    return run([=](SqliteConnection &db) {
+        return selectFirst(
+            db, schema::m3uItems(),
+            QStringLiteral("SELECT * FROM m3u_items WHERE url = ? AND playlist_id = ? LIMIT 1"),
+            {url, playlistId}, m3uItemFromData);
+    });
+}
+
+QFuture<std::optional<M3uItem>> AppDatabase::getM3uItemsByIdAndPlaylist(const QString &playlistId,
+                                                                        const QString &id) {
+    return run([=](SqliteConnection &db) {
+        return selectOne(db, schema::m3uItems(),
+                         QStringLiteral("SELECT * FROM m3u_items WHERE id = ? AND playlist_id = ?"),
+                         {id, playlistId}, m3uItemFromData);
+    });
+}
+
+QFuture<QList<M3uSerie>> AppDatabase::getM3uSeriesByCategoryId(const QString &playlistId,
+                                                               const QString &categoryId,
+                                                               std::optional<int> top) {
+    return run([=](SqliteConnection &db) {
+        QVariantList binds{playlistId, categoryId};
+        const QString sql =
+            QStringLiteral("SELECT * FROM m3u_series WHERE playlist_id = ? AND category_id = ?") +
+            limitClause(top, binds);
+        return selectList(db, schema::m3uSeries(), sql, binds, m3uSerieFromData);
+    });
+}
+
+QFuture<QList<M3uEpisode>> AppDatabase::getM3uEpisodesBySeriesId(const QString &playlistId,
+                                                                 const QString &seriesId) {
+    return run([=](SqliteConnection &db) {
+        return selectList(
+            db, schema::m3uEpisodes(),
+            QStringLiteral("SELECT * FROM m3u_episodes WHERE playlist_id = ? AND series_id = ?"),
+            {playlistId, seriesId}, m3uEpisodeFromData);
+    });
+}
+
+QFuture<int> AppDatabase::deleteAllM3uItems(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM m3u_items WHERE playlist_id = ?"), {playlistId});
+        return db.changes();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Favourites.
+
+QFuture<QList<Favorite>> AppDatabase::getFavoritesByPlaylist(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        return selectList(
+            db, schema::favorites(),
+            QStringLiteral("SELECT * FROM favorites WHERE playlist_id = ? ORDER BY created_at DESC"),
+            {playlistId}, favoriteFromDrift);
+    });
+}
+
+QFuture<void> AppDatabase::insertFavorite(const Favorite &favorite) {
+    FavoritesCompanion record = toCompanion(favorite);
+    record.validateForInsert();
+    return run([record](SqliteConnection &db) { insertRecord(db, record); });
+}
+
+QFuture<void> AppDatabase::deleteFavorite(const QString &id) {
     return run([id](SqliteConnection &db) {
-        SqliteStatement categories = db.prepare(QStringLiteral("DELETE FROM categories WHERE playlist_id = ?"));
-        categories.bind(1, id).exec();
-        SqliteStatement playlist = db.prepare(QStringLiteral("DELETE FROM playlists WHERE id = ?"));
-        playlist.bind(1, id).exec();
+        execBound(db, QStringLiteral("DELETE FROM favorites WHERE id = ?"), {id});
+    });
+}
+
+QFuture<bool> AppDatabase::isFavorite(const QString &playlistId, const QString &streamId,
+                                      ContentType contentType, const std::optional<QString> &episodeId) {
+    return run([=](SqliteConnection &db) {
+        QVariantList binds{playlistId, streamId, contentTypeIndex(contentType)};
+        QString sql = QStringLiteral("SELECT 1 FROM favorites WHERE playlist_id = ? AND stream_id = ? "
+                                     "AND content_type = ? AND ");
+        if (episodeId) {
+            sql += QStringLiteral("episode_id = ?");
+            binds << *episodeId;
+        } else {
+            sql += QStringLiteral("episode_id IS NULL");
+        }
+        // Favourites carry no uniqueness on their stream: any match will do.
+        SqliteStatement stmt = prepareBound(db, sql + QStringLiteral(" LIMIT 1"), binds);
+        return stmt.step();
     });
 }

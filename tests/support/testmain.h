@@ -18,6 +18,9 @@ inline void isolateUserFolders() {
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("XDG_CACHE_HOME", root + "/cache");
+    // No desktop keyring may be started, nor its unlock prompt shown on the test display; passwords
+    // stay in the test database. The secret store tests bring their own keyring.
+    qputenv("ORVINA_SECRET_STORE", "none");
 }
 
 inline void configureApplication() {

@@ -1,15 +1,74 @@
 import QtQuick
 import QtQuick.Controls
-import Orvina.Core
+import QtQuick.Layouts
+import Orvina
+import Orvina.Browse
 
-// Route target of the start-up screen; its full content is built with its own feature.
+// The home of an M3U playlist: History, All and Settings.
 Page {
+    id: root
     objectName: "m3UHomeScreen"
-    header: ToolBar {
-        Label {
-            anchors.centerIn: parent
-            text: AppState.hasCurrentPlaylist ? AppState.currentPlaylistName : "Orvina"
-            font.pixelSize: 18
+
+    M3UHomeController { id: controller }
+    property alias controller: controller
+
+    readonly property bool desktop: width >= 900
+    readonly property var navItems: [
+        { label: qsTrId("history"), icon: "history" },
+        { label: qsTrId("all"), icon: "playlist_play" },
+        { label: qsTrId("settings"), icon: "settings" }
+    ]
+
+    ColumnLayout {
+        objectName: "m3uLoading"
+        anchors.centerIn: parent
+        visible: controller.isLoading
+        spacing: 16
+        BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: parent.visible }
+        Label { Layout.alignment: Qt.AlignHCenter; text: qsTrId("loading_lists") }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: !controller.isLoading
+        NavigationRail {
+            objectName: "navigationRail"
+            visible: root.desktop
+            Layout.fillHeight: true
+            Layout.preferredWidth: width
+            wide: root.width >= 1200
+            items: root.navItems
+            currentIndex: controller.pageIndex
+            onTapped: function(index) { controller.onNavigationTap(index) }
         }
+        StackLayout {
+            objectName: "homePages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: controller.pageIndex
+            Loader {
+                objectName: "historyPage"
+                property string key: "watch_history_" + controller.pageIndex
+                onKeyChanged: { active = false; active = true }
+                source: Qt.resolvedUrl("../history/WatchHistoryScreen.qml")
+            }
+            M3uItemsScreen {
+                objectName: "allPage"
+                model: controller.items
+            }
+            M3uPlaylistSettingsScreen {
+                objectName: "settingsPage"
+            }
+        }
+    }
+
+    footer: BottomNavBar {
+        objectName: "bottomNavBar"
+        visible: !root.desktop && !controller.isLoading
+        height: visible ? 64 : 0
+        items: root.navItems
+        currentIndex: controller.pageIndex
+        onTapped: function(index) { controller.onNavigationTap(index) }
     }
 }

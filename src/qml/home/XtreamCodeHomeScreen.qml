@@ -1,15 +1,103 @@
 import QtQuick
 import QtQuick.Controls
-import Orvina.Core
+import QtQuick.Layouts
+import Orvina
+import Orvina.Browse
 
-// Route target of the start-up screen; its full content is built with its own feature.
+// The home of an Xtream playlist: History, Live, Movies, Series and Settings, kept alive together.
 Page {
+    id: root
     objectName: "xtreamCodeHomeScreen"
-    header: ToolBar {
-        Label {
-            anchors.centerIn: parent
-            text: AppState.hasCurrentPlaylist ? AppState.currentPlaylistName : "Orvina"
-            font.pixelSize: 18
+
+    XtreamCodeHomeController { id: controller }
+    property alias controller: controller
+
+    readonly property bool desktop: width >= 900
+    readonly property real windowWidth: ApplicationWindow.window ? ApplicationWindow.window.width : width
+    readonly property var navItems: [
+        { label: qsTrId("history"), icon: "history" },
+        { label: qsTrId("live"), icon: "live_tv" },
+        { label: qsTrId("movies_navigation"), icon: "movie" },
+        { label: qsTrId("series_plural"), icon: "tv" },
+        { label: qsTrId("settings"), icon: "settings" }
+    ]
+    function pageTitle(index) {
+        switch (index) {
+        case 0: return qsTrId("history")
+        case 1: return qsTrId("live_streams")
+        case 2: return qsTrId("movies")
+        case 3: return qsTrId("series_plural")
+        case 4: return qsTrId("settings")
+        default: return "Orvina"
         }
+    }
+    // On the desktop the title follows the page's content type; on narrow windows the current page.
+    function contentTitle(contentType) {
+        if (ResponsiveHelper.desktopOrTV(windowWidth))
+            return [qsTrId("live_streams"), qsTrId("movies"), qsTrId("series_plural")][contentType]
+        return pageTitle(controller.pageIndex)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        NavigationRail {
+            id: rail
+            objectName: "navigationRail"
+            visible: root.desktop
+            Layout.fillHeight: true
+            Layout.preferredWidth: width
+            wide: root.width >= 1200
+            items: root.navItems
+            currentIndex: controller.pageIndex
+            focusHighlight: true
+            onTapped: function(index) { controller.onNavigationTap(index) }
+        }
+        StackLayout {
+            id: pages
+            objectName: "homePages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: controller.pageIndex
+
+            // The history page is made anew, and reloads, on every page change.
+            Loader {
+                id: historyLoader
+                objectName: "historyPage"
+                property string key: "watch_history_" + controller.pageIndex
+                onKeyChanged: { active = false; active = true }
+                source: Qt.resolvedUrl("../history/WatchHistoryScreen.qml")
+            }
+            ContentPage {
+                objectName: "livePage"
+                sections: controller.liveSections
+                contentType: 0
+                title: root.contentTitle(0)
+            }
+            ContentPage {
+                objectName: "moviesPage"
+                sections: controller.movieSections
+                contentType: 1
+                title: root.contentTitle(1)
+            }
+            ContentPage {
+                objectName: "seriesPage"
+                sections: controller.seriesSections
+                contentType: 2
+                title: root.contentTitle(2)
+            }
+            XtreamCodePlaylistSettingsScreen {
+                objectName: "settingsPage"
+            }
+        }
+    }
+
+    footer: BottomNavBar {
+        objectName: "bottomNavBar"
+        visible: !root.desktop
+        height: visible ? 64 : 0
+        items: root.navItems
+        currentIndex: controller.pageIndex
+        onTapped: function(index) { controller.onNavigationTap(index) }
     }
 }

@@ -1,0 +1,26 @@
+#include "livestream.h"
+
+#include "valueconverters.h"
+
+LiveStream LiveStream::fromJson(const simdjson::dom::element &json, const QString &playlistId) {
+    const simdjson::dom::object object = requireObject(json);
+    LiveStream s;
+    s.streamId = safeString(object["stream_id"]);
+    s.name = safeString(object["name"]);
+    s.streamIcon = safeString(object["stream_icon"]);
+    s.categoryId = safeString(object["category_id"]);
+    s.epgChannelId = safeString(object["epg_channel_id"]);
+    s.playlistId = playlistId.trimmed();
+    return s;
+}
+
+QList<LiveStream> LiveStream::listFromJson(const QByteArray &text, const QString &playlistId) {
+    simdjson::dom::parser parser;
+    const simdjson::dom::array array = requireArray(parseJson(parser, text));
+    const QString owner = playlistId.trimmed();
+    QList<LiveStream> result;
+    result.reserve(qsizetype(array.size()));
+    for (simdjson::dom::element element : array)
+        result << fromJson(element, owner);
+    return result;
+}

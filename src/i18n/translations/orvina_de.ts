@@ -1,0 +1,687 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="about">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="active_connection">
+        <source>Active Connection</source>
+        <translation>Aktive Verbindungen</translation>
+    </message>
+    <message id="added_to_favorites">
+        <source>Added to favorites</source>
+        <translation>Zu Favoriten hinzugefügt</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="all_datas_are_stored_in_device">
+        <source>All data is securely stored on your device</source>
+        <translation>Alle Daten werden sicher auf deinem Gerät gespeichert</translation>
+    </message>
+    <message id="app_version">
+        <source>App Version</source>
+        <translation>App-Version</translation>
+    </message>
+    <message id="audio_track">
+        <source>Audio Track</source>
+        <translation>Tonspur</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="brightness_gesture">
+        <source>Brightness Gesture</source>
+        <translation>Helligkeitsgeste</translation>
+    </message>
+    <message id="brightness_gesture_description">
+        <source>Control brightness by swiping vertically on the left side</source>
+        <translation>Helligkeit durch senkrechtes Wischen auf der linken Seite steuern</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="cast">
+        <source>Cast</source>
+        <translation>Besetzung</translation>
+    </message>
+    <message id="categories">
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="category_id">
+        <source>Category ID</source>
+        <translation>Kategorie-ID</translation>
+    </message>
+    <message id="clear_all">
+        <source>Clear All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message id="clear_all_confirmation_message">
+        <source>Are you sure want to delete all history?</source>
+        <translation>Möchtest du wirklich den gesamten Verlauf löschen?</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting</source>
+        <translation>Verbindung wird hergestellt</translation>
+    </message>
+    <message id="content_type">
+        <source>Content Type</source>
+        <translation>Inhaltstyp</translation>
+    </message>
+    <message id="continue_on_background">
+        <source>Continue Playing in Background</source>
+        <translation>Im Hintergrund weiterspielen</translation>
+    </message>
+    <message id="continue_on_background_description">
+        <source>Keep playing even when app is in the background</source>
+        <translation>Wiedergabe fortsetzen, auch wenn die App im Hintergrund ist</translation>
+    </message>
+    <message id="continue_watching">
+        <source>Continue Watching</source>
+        <translation>Weiterschauen</translation>
+    </message>
+    <message id="copied_to_clipboard">
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message id="create_new_playlist">
+        <source>Create New Playlist</source>
+        <translation>Neue Playlist erstellen</translation>
+    </message>
+    <message id="creation_date">
+        <source>Added Date</source>
+        <translation>Hinzugefügt am</translation>
+    </message>
+    <message id="day">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="deselect_all">
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message id="director">
+        <source>Director</source>
+        <translation>Regie</translation>
+    </message>
+    <message id="empty_playlist_button">
+        <source>Create My First Playlist</source>
+        <translation>Meine erste Playlist erstellen</translation>
+    </message>
+    <message id="empty_playlist_message">
+        <source>Start by creating your first playlist.
+Enter the playlist name, username and password.</source>
+        <translation>Erstelle zuerst deine erste Playlist.
+Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation>
+    </message>
+    <message id="empty_playlist_title">
+        <source>No Playlist Yet</source>
+        <translation>Noch keine Playlist</translation>
+    </message>
+    <message id="epg_channel_id">
+        <source>EPG Channel ID</source>
+        <translation>EPG-Sender-ID</translation>
+    </message>
+    <message id="episode_duration">
+        <source>Episode Duration</source>
+        <translation>Folgenlänge</translation>
+    </message>
+    <message id="episodes">
+        <source>Episodes</source>
+        <translation>Folgen</translation>
+    </message>
+    <message id="error_occurred">
+        <source>An error occurred</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message id="error_occurred_title">
+        <source>Error Occurred</source>
+        <translation>Fehler aufgetreten</translation>
+    </message>
+    <message id="expired">
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message id="favorites">
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message id="file_selection_error">
+        <source>Error occurred while selecting file</source>
+        <translation>Beim Auswählen der Datei ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="general_settings">
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message id="genre">
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message id="hide_category">
+        <source>Hide categories</source>
+        <translation>Kategorien ausblenden</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="history_empty_message">
+        <source>Your watched videos will appear here</source>
+        <translation>Deine angesehenen Videos erscheinen hier</translation>
+    </message>
+    <message id="image_loading">
+        <source>Loading image...</source>
+        <translation>Bild wird geladen...</translation>
+    </message>
+    <message id="image_not_found">
+        <source>Image Not Found</source>
+        <translation>Bild nicht gefunden</translation>
+    </message>
+    <message id="info">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="invalid_credentials">
+        <source>Could not get a response from your IPTV provider, please check your information</source>
+        <translation>Keine Antwort von deinem IPTV-Anbieter erhalten, bitte überprüfe deine Angaben</translation>
+    </message>
+    <message id="last_update">
+        <source>Last Update</source>
+        <translation>Letzte Aktualisierung</translation>
+    </message>
+    <message id="live">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="live_content">
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message id="live_stream_content_type">
+        <source>Live Stream</source>
+        <translation>Livestream</translation>
+    </message>
+    <message id="live_stream_not_found">
+        <source>No live stream found</source>
+        <translation>Kein Livestream gefunden</translation>
+    </message>
+    <message id="live_streams">
+        <source>Live Streams</source>
+        <translation>Livestreams</translation>
+    </message>
+    <message id="loading_lists">
+        <source>Loading Lists...</source>
+        <translation>Listen werden geladen...</translation>
+    </message>
+    <message id="loading_m3u">
+        <source>Loading M3U</source>
+        <translation>M3U wird geladen</translation>
+    </message>
+    <message id="loading_playlists">
+        <source>Loading Playlists...</source>
+        <translation>Playlists werden geladen...</translation>
+    </message>
+    <message id="maximum_connection">
+        <source>Maximum Connection</source>
+        <translation>Maximale Verbindungen</translation>
+    </message>
+    <message id="media_content">
+        <source>MEDIA</source>
+        <translation>MEDIEN</translation>
+    </message>
+    <message id="minutes">
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message id="movie_content">
+        <source>MOVIE</source>
+        <translation>FILM</translation>
+    </message>
+    <message id="movie_content_type">
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+    <message id="movie_not_found">
+        <source>No movie found</source>
+        <translation>Kein Film gefunden</translation>
+    </message>
+    <message id="movies">
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message id="my_playlists">
+        <source>My Playlists</source>
+        <translation>Meine Playlists</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="new_ep">
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="no_connection">
+        <source>No Connection</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message id="no_tracks_available">
+        <source>No tracks available</source>
+        <translation>Keine Spuren verfügbar</translation>
+    </message>
+    <message id="not_found_in_category">
+        <source>No content found in this category</source>
+        <translation>In dieser Kategorie wurden keine Inhalte gefunden</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="password_min_3">
+        <source>Password should at least 3 character</source>
+        <translation>Das Passwort muss mindestens 3 Zeichen lang sein</translation>
+    </message>
+    <message id="password_placeholder">
+        <source>Enter your password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message id="password_required">
+        <source>Password is required</source>
+        <translation>Passwort ist erforderlich</translation>
+    </message>
+    <message id="player_settings">
+        <source>Player Settings</source>
+        <translation>Player-Einstellungen</translation>
+    </message>
+    <message id="playlist_delete_confirmation_title">
+        <source>Delete Playlist</source>
+        <translation>Playlist löschen</translation>
+    </message>
+    <message id="playlist_information">
+        <source>Playlist Information</source>
+        <translation>Playlist-Informationen</translation>
+    </message>
+    <message id="playlist_list">
+        <source>Playlist List</source>
+        <translation>Playlist-Übersicht</translation>
+    </message>
+    <message id="playlist_name">
+        <source>Playlist Name</source>
+        <translation>Playlist-Name</translation>
+    </message>
+    <message id="playlist_name_min_2">
+        <source>Playlist should at least 2 character</source>
+        <translation>Der Playlist-Name muss mindestens 2 Zeichen lang sein</translation>
+    </message>
+    <message id="playlist_name_placeholder">
+        <source>Name for your playlist</source>
+        <translation>Name für deine Playlist</translation>
+    </message>
+    <message id="playlist_name_required">
+        <source>Playlist name is required</source>
+        <translation>Playlist-Name ist erforderlich</translation>
+    </message>
+    <message id="plot">
+        <source>Plot</source>
+        <translation>Handlung</translation>
+    </message>
+    <message id="preparing_categories">
+        <source>Preparing categories</source>
+        <translation>Kategorien werden vorbereitet</translation>
+    </message>
+    <message id="preparing_live_streams">
+        <source>Loading live channels</source>
+        <translation>Live-Sender werden geladen</translation>
+    </message>
+    <message id="preparing_live_streams_exception_1">
+        <source>Could not get live channels</source>
+        <translation>Live-Sender konnten nicht abgerufen werden</translation>
+    </message>
+    <message id="preparing_movies">
+        <source>Opening movie library</source>
+        <translation>Filmbibliothek wird geöffnet</translation>
+    </message>
+    <message id="preparing_movies_exception_1">
+        <source>Could not get movies</source>
+        <translation>Filme konnten nicht abgerufen werden</translation>
+    </message>
+    <message id="preparing_series">
+        <source>Preparing series library</source>
+        <translation>Serienbibliothek wird vorbereitet</translation>
+    </message>
+    <message id="preparing_series_exception_1">
+        <source>Could not get series</source>
+        <translation>Serien konnten nicht abgerufen werden</translation>
+    </message>
+    <message id="preparing_user_info_exception_1">
+        <source>Could not get user information</source>
+        <translation>Benutzerinformationen konnten nicht abgerufen werden</translation>
+    </message>
+    <message id="rating">
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="refresh_contents">
+        <source>Refresh Content</source>
+        <translation>Inhalte aktualisieren</translation>
+    </message>
+    <message id="release_date">
+        <source>Release Date</source>
+        <translation>Erscheinungsdatum</translation>
+    </message>
+    <message id="remaining_day_title">
+        <source>Time Remaining</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="remove_from_history">
+        <source>Remove from History</source>
+        <translation>Aus dem Verlauf entfernen</translation>
+    </message>
+    <message id="remove_from_history_confirmation">
+        <source>Are you sure you want to remove this item from watch history?</source>
+        <translation>Möchtest du diesen Eintrag wirklich aus dem Wiedergabeverlauf entfernen?</translation>
+    </message>
+    <message id="removed_from_favorites">
+        <source>Removed from favorites</source>
+        <translation>Aus Favoriten entfernt</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="search_live_stream">
+        <source>Search live stream</source>
+        <translation>Livestream suchen</translation>
+    </message>
+    <message id="search_movie">
+        <source>Search movie</source>
+        <translation>Film suchen</translation>
+    </message>
+    <message id="search_series">
+        <source>Search series</source>
+        <translation>Serie suchen</translation>
+    </message>
+    <message id="season">
+        <source>Seasons</source>
+        <translation>Staffeln</translation>
+    </message>
+    <message id="see_all">
+        <source>View All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message id="see_all_favorites">
+        <source>See All</source>
+        <translation>Alle ansehen</translation>
+    </message>
+    <message id="seek_gesture">
+        <source>Seek Gesture</source>
+        <translation>Spulgeste</translation>
+    </message>
+    <message id="seek_gesture_description">
+        <source>Seek by swiping horizontally</source>
+        <translation>Durch waagerechtes Wischen spulen</translation>
+    </message>
+    <message id="seek_on_double_tap">
+        <source>Seek on Double Tap</source>
+        <translation>Spulen per Doppeltippen</translation>
+    </message>
+    <message id="seek_on_double_tap_description">
+        <source>Seek forward/backward by double tapping</source>
+        <translation>Durch Doppeltippen vor- oder zurückspulen</translation>
+    </message>
+    <message id="select_all">
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="select_channel">
+        <source>Select Channel</source>
+        <translation>Sender auswählen</translation>
+    </message>
+    <message id="series_content">
+        <source>SERIES</source>
+        <translation>SERIE</translation>
+    </message>
+    <message id="series_content_type">
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="series_id">
+        <source>Series ID</source>
+        <translation>Serien-ID</translation>
+    </message>
+    <message id="series_plural">
+        <source>Series</source>
+        <translation>Serien</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="slogan">
+        <source>Plataforma exclusiva de Orvina</source>
+        <translation>Plataforma exclusiva de Orvina</translation>
+    </message>
+    <message id="speed_up_on_long_press">
+        <source>Speed Up on Long Press</source>
+        <translation>Beschleunigen bei langem Drücken</translation>
+    </message>
+    <message id="speed_up_on_long_press_description">
+        <source>Speed up playback when long pressing</source>
+        <translation>Wiedergabe beschleunigen, solange lange gedrückt wird</translation>
+    </message>
+    <message id="start_watching">
+        <source>Start Watching</source>
+        <translation>Jetzt ansehen</translation>
+    </message>
+    <message id="submit_create_playlist">
+        <source>Save Playlist</source>
+        <translation>Playlist speichern</translation>
+    </message>
+    <message id="submitting">
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
+    </message>
+    <message id="subscription_details">
+        <source>Subscription Details</source>
+        <translation>Abonnementdetails</translation>
+    </message>
+    <message id="subtitle_track">
+        <source>Subtitle Track</source>
+        <translation>Untertitelspur</translation>
+    </message>
+    <message id="trailer">
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message id="try_again">
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="unknown_channel">
+        <source>Unknown Channel</source>
+        <translation>Unbekannter Sender</translation>
+    </message>
+    <message id="url_copied_to_clipboard">
+        <source>URL copied to clipboard</source>
+        <translation>URL in die Zwischenablage kopiert</translation>
+    </message>
+    <message id="username">
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message id="username_min_3">
+        <source>Username should at least 3 character</source>
+        <translation>Der Benutzername muss mindestens 3 Zeichen lang sein</translation>
+    </message>
+    <message id="username_placeholder">
+        <source>Enter your username</source>
+        <translation>Benutzernamen eingeben</translation>
+    </message>
+    <message id="username_required">
+        <source>Username is required</source>
+        <translation>Benutzername ist erforderlich</translation>
+    </message>
+    <message id="video_info">
+        <source>Video Information</source>
+        <translation>Videoinformationen</translation>
+    </message>
+    <message id="video_info_not_found">
+        <source>Video information not found</source>
+        <translation>Keine Videoinformationen gefunden</translation>
+    </message>
+    <message id="video_track">
+        <source>Video Track</source>
+        <translation>Videospur</translation>
+    </message>
+    <message id="volume_gesture">
+        <source>Volume Gesture</source>
+        <translation>Lautstärkegeste</translation>
+    </message>
+    <message id="volume_gesture_description">
+        <source>Control volume by swiping vertically on the right side</source>
+        <translation>Lautstärke durch senkrechtes Wischen auf der rechten Seite steuern</translation>
+    </message>
+    <message id="xtream_code_description">
+        <source>Use your Orvina account credentials to sign in.</source>
+        <translation>Melde dich mit den Zugangsdaten deines Orvina-Kontos an.</translation>
+    </message>
+    <message id="movies_navigation">
+        <source>Movies</source>
+        <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
+        <translation>Filme</translation>
+    </message>
+    <message id="back_to_playlists">
+        <source>Back to Playlists</source>
+        <extracomment>Button of the catalogue loading failure panel that returns to the playlist list.</extracomment>
+        <translation>Zurück zu den Playlists</translation>
+    </message>
+    <message id="seasons_title">
+        <source>Seasons</source>
+        <extracomment>Title of the channel selector while it lists the seasons of a series.</extracomment>
+        <translation>Staffeln</translation>
+    </message>
+    <message id="channel_count_format">
+        <source>%1 channels</source>
+        <extracomment>%1: the number of channels (integer)</extracomment>
+        <translation>%1 Sender</translation>
+    </message>
+    <message id="episode_count_format">
+        <source>%1 episodes</source>
+        <extracomment>%1: the number of episodes (integer)</extracomment>
+        <translation>%1 Folgen</translation>
+    </message>
+    <message id="episode_count">
+        <source>%1 Episodes</source>
+        <extracomment>%1: the number of episodes (text)</extracomment>
+        <translation>%1 Folgen</translation>
+    </message>
+    <message id="iptv_channels_count">
+        <source>IPTV Channels (%1)</source>
+        <extracomment>%1: the number of channels (integer)</extracomment>
+        <translation>IPTV-Sender (%1)</translation>
+    </message>
+    <message id="season_number_format">
+        <source>Season %1</source>
+        <extracomment>%1: the season number (integer)</extracomment>
+        <translation>Staffel %1</translation>
+    </message>
+    <message id="season_number">
+        <source>%1. Season</source>
+        <extracomment>%1: the season number (text)</extracomment>
+        <translation>%1. Staffel</translation>
+    </message>
+    <message id="continue_watching_label">
+        <source>Continue: S %1 Episode %2</source>
+        <extracomment>%1: the season (text), %2: the episode (text)</extracomment>
+        <translation>Weiterschauen: Staffel %1, Folge %2</translation>
+    </message>
+    <message id="duration">
+        <source>Duration: %1</source>
+        <extracomment>%1: the duration (text)</extracomment>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message id="remaining_day">
+        <source>%1 Days</source>
+        <extracomment>%1: the number of days (text)</extracomment>
+        <translation>%1 Tage</translation>
+    </message>
+    <message id="subscription_remaining_day">
+        <source>Subscription: %1</source>
+        <extracomment>%1: the remaining time (text)</extracomment>
+        <translation>Abonnement: %1</translation>
+    </message>
+    <message id="playlist_deleted">
+        <source>%1 deleted</source>
+        <extracomment>%1: the playlist name</extracomment>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message id="playlist_delete_confirmation_message">
+        <source>Are you sure you want to delete the playlist '%1'?
+This action cannot be undone.</source>
+        <extracomment>%1: the playlist name</extracomment>
+        <translation>Möchtest du die Playlist „%1“ wirklich löschen?
+Diese Aktion kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="preparing_categories_exception">
+        <source>Could not load categories: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Kategorien konnten nicht geladen werden: %1</translation>
+    </message>
+    <message id="preparing_user_info_exception_2">
+        <source>Error loading user information: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Benutzerinformationen: %1</translation>
+    </message>
+    <message id="preparing_live_streams_exception_2">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Live-Sender: %1</translation>
+    </message>
+    <message id="preparing_movies_exception_2">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Filme: %1</translation>
+    </message>
+    <message id="preparing_series_exception_2">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Serien: %1</translation>
+    </message>
+</context>
+</TS>

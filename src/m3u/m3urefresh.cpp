@@ -1,0 +1,109 @@
+#include "m3urefresh.h"
+
+#include "m3uparser.h"
+
+#include <QHash>
+#include <qcorofuture.h>
+
+namespace {
+
+// The key of an entry is its address, "|||" and its name ("null" without one). When neither part holds
+// a "|", the joined text splits back into exactly these two parts, so comparing the parts compares the
+// texts without building them. Keys with a "|" in a part are compared as joined texts; the two kinds
+// never equal each other, since a joined text has three bars exactly when its parts have none.
+struct KeyParts {
+    QStringView url;
+    QStringView name;
+    bool operator==(const KeyParts &) const = default;
+};
+
+size_t qHash(const KeyParts &key, size_t seed = 0) noexcept {
+    return qHashMulti(seed, key.url, key.name);
+}
+
+// For every key, the old entries with it in old-list order, as a chain: the map holds the position + 1
+// of the next one to hand out (0 when all are taken) and nextOld links each to the following one.
+class OldEntriesByKey {
+public:
+    explicit OldEntriesByKey(const QList<M3uItem> &oldItems) : m_nextOld(oldItems.size(), -1) {
+        for (qsizetype i = oldItems.size() - 1; i >= 0; --i) {
+            qsizetype &first = slot(oldItems[i], true);
+            if (first != 0)
+                m_nextOld[i] = first - 1;
+            first = i + 1;
+        }
+    }
+
+    // The position of the next old entry with the item's key, taken, or -1 when none is left.
+    qsizetype take(const M3uItem &item) {
+        qsizetype *first = &slot(item, false);
+        if (first == &m_none || *first == 0)
+            return -1;
+        const qsizetype old = *first - 1;
+        *first = m_nextOld[old] + 1;
+        return old;
+    }
+
+private:
+    qsizetype &slot(const M3uItem &item, bool create) {
+        const QStringView name = item.name ? QStringView(*item.name) : QStringView(u"null");
+        if (!item.url.contains(u'|') && !name.contains(u'|')) {
+            const KeyParts key{item.url, name};
+            if (create)
+                return m_byParts[key];
+            const auto it = m_byParts.find(key);
+            return it == m_byParts.end() ? m_none : *it;
+        }
+        const QString key = item.url + QStringLiteral("|||") + name.toString();
+        if (create)
+            return m_byText[key];
+        const auto it = m_byText.find(key);
+        return it == m_byText.end() ? m_none : *it;
+    }
+
+    QHash<KeyParts, qsizetype> m_byParts; // views into the old list, which outlives this map
+    QHash<QString, qsizetype> m_byText;
+    QList<qsizetype> m_nextOld;
+    qsizetype m_none = 0;
+};
+
+} // namespace
+
+QList<M3uItem> M3uRefresh::updateM3UItemIdsByPosition(QList<M3uItem> newItems,
+                                                      const QList<M3uItem> &oldItems) {
+    if (oldItems.isEmpty())
+        return newItems;
+    // The k-th new entry with a key takes the identifier of the k-th old one.
+    OldEntriesByKey oldEntries(oldItems);
+    for (M3uItem &item : newItems)
+        if (const qsizetype old = oldEntries.take(item); old >= 0)
+            item.id = oldItems[old].id;
+    return newItems;
+}
+
+QCoro::Task<M3uRefreshOutcome> M3uRefresh::refreshM3uPlaylist(Playlist playlist, QList<M3uItem> oldItems,
+                                                              std::optional<QString> chosenFilePath) {
+    const QString source = playlist.url.value_or(QString());
+    M3uParser::Arguments arguments{{QStringLiteral("id"), playlist.id}};
+    const bool fromUrl = source.startsWith(QLatin1String("http"));
+    if (fromUrl) {
+        arguments.insert(QStringLiteral("url"), source);
+    } else {
+        if (!chosenFilePath)
+            co_return M3uRefreshOutcome{};
+        arguments.insert(QStringLiteral("filePath"), *chosenFilePath);
+    }
+    M3uRefreshOutcome outcome;
+    try {
+        // A named future: g++ 12 mishandles a temporary chosen by ?: inside co_await.
+        const QFuture<QList<M3uItem>> parsing =
+            fromUrl ? M3uParser::parseM3uUrl(arguments) : M3uParser::parseM3uFile(arguments);
+        QList<M3uItem> items = co_await parsing;
+        outcome.items = updateM3UItemIdsByPosition(std::move(items), oldItems);
+        outcome.status = M3uRefreshOutcome::Status::ready;
+    } catch (const std::exception &e) {
+        outcome.status = M3uRefreshOutcome::Status::failed;
+        outcome.error = QString::fromUtf8(e.what());
+    }
+    co_return outcome;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Random version-4 UUIDs in their lower-case hyphenated text form, made from a xoshiro256** stream
+// seeded once per thread from the system's random source. QUuid::createUuid() reads the system source
+// for every identifier, which dominated the time of parsing a large list; these identifiers only need
+// to be unique, not unpredictable.
+class UuidGenerator {
+public:
+    UuidGenerator();
+
+    QString next();
+    // Writes the 36 characters of a new identifier to out.
+    void writeNext(char16_t *out);
+
+    // One generator per thread, so workers never contend.
+    static UuidGenerator &forThisThread();
+    static QString create() { return forThisThread().next(); }
+
+private:
+    std::uint64_t nextWord();
+    std::uint64_t m_state[4];
+};

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvina
+
+// One catalogue item as a card: picture (or its title card), rating and "New" badges, name strip.
+ItemDelegate {
+    id: root
+    property var item: ({})   // a card map: name, imageCandidates, contentType, ratingText, isNew
+    signal activated()
+
+    readonly property bool isLive: item.contentType === 0
+    readonly property bool isSeries: item.contentType === 2
+    padding: 0
+    focusPolicy: Qt.StrongFocus
+    clip: true
+    Accessible.name: item.name || ""
+
+    background: Rectangle {
+        radius: 10
+        color: Material.theme === Material.Dark ? "#2C2C2C" : "#E0E0E0"
+        border.color: root.visualFocus ? Material.accentColor : "transparent"
+        border.width: root.visualFocus ? 3 : 0
+    }
+
+    contentItem: Item {
+        Component {
+            id: titleCard
+            Rectangle {
+                color: Material.theme === Material.Dark ? "#2C2C2C" : "#E0E0E0"
+                radius: 10
+                Label {
+                    objectName: "titleCardText"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    text: root.item.name || ""
+                    font.weight: Font.Bold
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+        Component {
+            id: loadingRing
+            Rectangle {
+                color: Material.theme === Material.Dark ? "#2C2C2C" : "#E0E0E0"
+                radius: 10
+                BusyIndicator { anchors.centerIn: parent; width: 28; height: 28; running: true }
+            }
+        }
+
+        ResilientNetworkImage {
+            anchors.fill: parent
+            candidates: root.item.imageCandidates || []
+            fillMode: root.isLive ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+            placeholder: loadingRing
+            errorDisplay: titleCard
+        }
+
+        Rectangle {
+            objectName: "ratingBadge"
+            visible: !root.isLive && (root.item.ratingText || "") !== ""
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 6
+            radius: 6
+            color: Qt.rgba(0, 0, 0, 0.7)
+            width: ratingRow.implicitWidth + 10
+            height: 22
+            Accessible.name: "Rating " + (root.item.ratingText || "")
+            Row {
+                id: ratingRow
+                anchors.centerIn: parent
+                spacing: 2
+                Label { text: "\u2605"; color: "#FFC107"; font.pixelSize: 12 }
+                Label { text: root.item.ratingText || ""; color: "white"; font.pixelSize: 12; font.weight: Font.Bold }
+            }
+        }
+
+        Rectangle {
+            objectName: "newBadge"
+            visible: root.isSeries && root.item.isNew === true
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: 6
+            radius: 6
+            color: "#4CAF50"
+            width: newLabel.implicitWidth + 10
+            height: 22
+            Label {
+                id: newLabel
+                anchors.centerIn: parent
+                text: qsTrId("new_ep")
+                color: "white"
+                font.pixelSize: 11
+                font.weight: Font.Bold
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: nameLabel.implicitHeight + 10
+            color: Qt.rgba(0, 0, 0, 0.7)
+            Label {
+                id: nameLabel
+                anchors.centerIn: parent
+                width: parent.width - 8
+                text: root.item.name || ""
+                color: "white"
+                font.weight: Font.Bold
+                font.pixelSize: 12
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    onClicked: activated()
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Orvina
+import Orvina.Xtream
+
+// Downloads the catalogue of one Xtream playlist step by step, then opens its home screen.
+Page {
+    id: root
+    objectName: "xtreamCodeDataLoaderScreen"
+    required property string playlistId
+    property bool refreshAll: false
+    property bool succeeded: false
+
+    IptvController {
+        id: controller
+        playlistId: root.playlistId
+        refreshAll: root.refreshAll
+        onLoadFinished: function(ok) {
+            if (!ok)
+                return
+            root.succeeded = true
+            successPause.start()
+        }
+    }
+    Component.onCompleted: controller.start()
+
+    // After the last step: a short pause so the full bar is seen, then the home screen.
+    Timer {
+        id: successPause
+        interval: 800
+        onTriggered: {
+            if (controller.openLoadedPlaylist())
+                Navigation.replaceAll("home/XtreamCodeHomeScreen.qml")
+        }
+    }
+
+    function localizedError() {
+        const key = controller.errorKey
+        const detail = controller.error
+        switch (key) {
+        case "": return detail
+        case "preparing_user_info_exception_1": return qsTrId("preparing_user_info_exception_1")
+        case "preparing_user_info_exception_2": return qsTrId("preparing_user_info_exception_2").arg(detail)
+        case "preparing_categories_exception": return qsTrId("preparing_categories_exception").arg(detail)
+        case "preparing_live_streams_exception_1": return qsTrId("preparing_live_streams_exception_1")
+        case "preparing_live_streams_exception_2": return qsTrId("preparing_live_streams_exception_2").arg(detail)
+        case "preparing_movies_exception_1": return qsTrId("preparing_movies_exception_1")
+        case "preparing_movies_exception_2": return qsTrId("preparing_movies_exception_2").arg(detail)
+        case "preparing_series_exception_1": return qsTrId("preparing_series_exception_1")
+        case "preparing_series_exception_2": return qsTrId("preparing_series_exception_2").arg(detail)
+        default: return detail
+        }
+    }
+
+    CatalogueLoaderView {
+        anchors.fill: parent
+        currentStep: controller.currentStep
+        stepTitles: [qsTrId("connecting"), qsTrId("preparing_categories"), qsTrId("preparing_live_streams"),
+                     qsTrId("preparing_movies"), qsTrId("preparing_series")]
+        finished: root.succeeded
+        failed: controller.error !== ""
+        errorTitle: qsTrId("error_occurred")
+        errorText: root.localizedError()
+        backButtonText: qsTrId("back_to_playlists")
+        onBackToPlaylists: Navigation.replaceAll("playlists/PlaylistScreen.qml")
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvina
+import Orvina.Browse
+
+// Settings page of the M3U home: the playlist information.
+Page {
+    id: root
+    objectName: "m3uPlaylistSettingsScreen"
+    PlaylistSettingsController { id: settings }
+
+    header: ToolBar {
+        Material.elevation: 0
+        Material.background: Material.backgroundColor
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            text: qsTrId("settings")
+            font.pixelSize: 22
+            font.weight: Font.Bold
+        }
+    }
+    ColumnLayout {
+        width: Math.min(parent.width - 32, 720)
+        x: 16
+        y: 16
+        spacing: 16
+        PlaylistInfoWidget {
+            Layout.fillWidth: true
+            playlistName: settings.playlistName
+            username: settings.username
+            password: settings.password
+            isXtream: settings.isXtream
+            onCopied: copiedBar.show(qsTrId("copied_to_clipboard"))
+        }
+    }
+    MessageBar { id: copiedBar; durationMs: 2000 }
+}

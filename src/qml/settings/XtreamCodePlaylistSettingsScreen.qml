@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvina
+import Orvina.Browse
+
+// Settings page of the Xtream home: connection status, playlist and subscription information.
+Page {
+    id: root
+    objectName: "xtreamCodePlaylistSettingsScreen"
+    PlaylistSettingsController { id: settings }
+    Component.onCompleted: settings.loadAccount()
+
+    header: ToolBar {
+        Material.elevation: 0
+        Material.background: Material.backgroundColor
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            text: qsTrId("settings")
+            font.pixelSize: 22
+            font.weight: Font.Bold
+        }
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ColumnLayout {
+            width: Math.min(parent.width - 32, 720)
+            x: 16
+            spacing: 16
+            Item { Layout.preferredHeight: 4 }
+            StatusCardWidget {
+                objectName: "statusCard"
+                hasAccount: settings.hasAccount
+                expDate: settings.expDate
+            }
+            PlaylistInfoWidget {
+                Layout.fillWidth: true
+                playlistName: settings.playlistName
+                username: settings.username
+                password: settings.password
+                isXtream: settings.isXtream
+                onCopied: copiedBar.show(qsTrId("copied_to_clipboard"))
+            }
+            SubscriptionInfoWidget {
+                Layout.fillWidth: true
+                hasAccount: settings.hasAccount
+                expDate: settings.expDate
+                activeConnections: settings.activeConnections
+                maxConnections: settings.maxConnections
+            }
+            Item { Layout.preferredHeight: 16 }
+        }
+    }
+    MessageBar { id: copiedBar; durationMs: 2000 }
+}

@@ -1,0 +1,175 @@
+#include "app/qmlplugins.h"
+#include "app/startup.h"
+#include "support/providerprocess.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+
+// A step whose failure ends the test function, not only the helper it failed in.
+#define STEP(call)                                                                                                 \
+    do {                                                                                                           \
+        call;                                                                                                      \
+        if (QTest::currentTestFailed())                                                                            \
+            return;                                                                                                \
+    } while (false)
+
+// The real window against the demo provider: create a playlist, watch its catalogue load, browse it.
+class TestJourney : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::ProviderProcess> m_provider;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
+
+    // Items made by repeaters and views have no object parent: walk the visual tree too.
+    static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &found) {
+        for (QQuickItem *child : from->childItems()) {
+            if (child->objectName() == name && !found.contains(child))
+                found << child;
+            collect(child, name, found);
+        }
+    }
+    QQuickItem *item(const QString &name) const {
+        QList<QQuickItem *> items = m_window->findChildren<QQuickItem *>(name);
+        collect(m_window->contentItem(), name, items);
+        for (QQuickItem *i : items)
+            if (i->isVisible())
+                return i;
+        return items.isEmpty() ? nullptr : items.first();
+    }
+    bool visible(const QString &name) const {
+        QQuickItem *i = item(name);
+        return i && i->isVisible();
+    }
+    void click(const QString &name) {
+        // A screen in transition takes no input.
+        QTRY_VERIFY(!item("navigator")->property("busy").toBool());
+        QQuickItem *target = item(name);
+        QVERIFY2(target, qPrintable("no item " + name));
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void setField(const QString &name, const QString &text) {
+        QQuickItem *field = item(name);
+        QVERIFY2(field, qPrintable("no field " + name));
+        field->setProperty("text", text);
+    }
+    void shot(const QString &name) {
+        QDir().mkpath(m_shots);
+        QTest::qWait(300); // let animations and pictures settle a little
+        QVERIFY(m_window->grabWindow().save(m_shots + "/" + name + ".png"));
+    }
+    void openCreationForm(const QString &name, const QString &password) {
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
+        STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
+        setField("playlistNameField", name);
+        setField("usernameField", "demo");
+        setField("passwordField", password);
+    }
+
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (make test runs the suite under xvfb-run)");
+        m_provider = std::make_unique<testsupport::ProviderProcess>(
+            QStringList{"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()});
+        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
+        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
+        QSettings().setValue("locale", "en");
+        startup::configureApplication();
+        startup::setupServiceLocator();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        QVERIFY(startup::startInterface(*m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void firstStartShowsTheEmptyList() {
+        QTRY_VERIFY_WITH_TIMEOUT(visible("emptyState"), 5000);
+        STEP(shot("playlists-empty"));
+    }
+
+    void wrongPasswordIsRefused() {
+        STEP(openCreationForm("Wrong", "not-the-password"));
+        STEP(shot("playlist-form"));
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("errorCard"), 10000);
+        QCOMPARE(item("errorCardMessage")->property("text").toString(),
+                 QString("Could not get a response from your IPTV provider, please check your information"));
+        STEP(shot("playlist-form-error"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistScreen"), 5000);
+    }
+
+    void failedListShowsTheErrorPanel() {
+        QVERIFY(m_provider->control({{"fail-action", "get_vod_streams=500"}}));
+        STEP(openCreationForm("Broken", "demo"));
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeDataLoaderScreen"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("errorPanel"), 15000);
+        QCOMPARE(item("errorText")->property("text").toString(), QString("Could not get movies"));
+        STEP(shot("loader-error"));
+        QVERIFY(m_provider->resetFaults());
+        STEP(click("backToPlaylistsButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistList"), 5000);
+    }
+
+    void demoAccountLoadsIntoTheHomeScreen() {
+        // Slow answers keep the loader on screen long enough to see it work.
+        QVERIFY(m_provider->control({{"delay-ms", "get_live_streams=1500"}}));
+        STEP(openCreationForm("Demo", "demo"));
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeDataLoaderScreen"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item("xtreamCodeDataLoaderScreen")->findChild<QObject *>("percentText")
+                                     ->property("text").toString() != "0%", 10000);
+        STEP(shot("loader-progress"));
+        QVERIFY(m_provider->resetFaults());
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
+        QTRY_VERIFY(!item("navigator")->property("busy").toBool());
+        QVERIFY(!visible("xtreamCodeDataLoaderScreen"));
+        // Nothing to go back to: the stack holds the home screen alone.
+        QCOMPARE(item("navigator")->property("depth").toInt(), 1);
+    }
+
+    void homePagesHaveSections() {
+        QObject *home = item("xtreamCodeHomeScreen");
+        QTRY_VERIFY_WITH_TIMEOUT(home->findChild<QObject *>("livePage"), 5000);
+        for (const auto &[index, page] : {std::pair{1, "livePage"}, {2, "moviesPage"}, {3, "seriesPage"}}) {
+            STEP(click(QString("railItem_%1").arg(index)));
+            QTRY_COMPARE(home->property("controller").value<QObject *>()->property("pageIndex").toInt(), index);
+            QObject *list = home->findChild<QObject *>(page)->findChild<QObject *>("sectionList");
+            QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() > 0, 10000);
+        }
+        STEP(click("railItem_1"));
+        QTRY_VERIFY(visible("livePage"));
+        STEP(shot("home-desktop"));
+    }
+
+    void narrowWindowUsesTheBottomBar() {
+        QVERIFY(visible("navigationRail"));
+        m_window->resize(899, 800);
+        QTRY_VERIFY(visible("bottomNavBar"));
+        QVERIFY(!visible("navigationRail"));
+        STEP(shot("home-narrow"));
+        m_window->resize(900, 800);
+        QTRY_VERIFY(visible("navigationRail"));
+        QVERIFY(!visible("bottomNavBar"));
+        m_window->resize(1280, 800);
+    }
+
+    void cleanupTestCase() {
+        m_engine.reset();
+        m_provider.reset();
+    }
+};
+
+ORVINA_TEST_MAIN(QGuiApplication, TestJourney)
+#include "tst_journey.moc"

@@ -1,0 +1,135 @@
+#include "browse/imageurl.h"
+#include "browse/livechannelfilter.h"
+#include "browse/m3uitemsmodel.h"
+#include "browse/responsivehelper.h"
+#include "support/testmain.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+namespace {
+M3uItem entry(const QString &id, std::optional<QString> name, std::optional<QString> group) {
+    M3uItem item;
+    item.id = id;
+    item.playlistId = "p";
+    item.url = "http://h/" + id;
+    item.name = std::move(name);
+    item.groupTitle = std::move(group);
+    return item;
+}
+
+QStringList shownIds(const M3uItemsModel &model) {
+    QStringList ids;
+    for (int i = 0; i < model.count(); ++i)
+        ids << model.shownItem(i).id;
+    return ids;
+}
+} // namespace
+
+class TestBrowse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowMetrics_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("cardWidth");
+        QTest::addColumn<int>("cardHeight");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("399") << 399 << 110 << 160 << 2 << false;
+        QTest::newRow("400") << 400 << 110 << 160 << 3 << false;
+        QTest::newRow("599") << 599 << 110 << 160 << 3 << false;
+        QTest::newRow("600") << 600 << 130 << 190 << 4 << false;
+        QTest::newRow("899") << 899 << 130 << 190 << 4 << false;
+        QTest::newRow("900") << 900 << 130 << 190 << 5 << true;
+        QTest::newRow("1000") << 1000 << 130 << 190 << 5 << true;
+        QTest::newRow("1199") << 1199 << 130 << 190 << 5 << true;
+        QTest::newRow("1200") << 1200 << 160 << 220 << 6 << true;
+    }
+    void windowMetrics() {
+        QFETCH(int, width);
+        QFETCH(int, cardWidth);
+        QFETCH(int, cardHeight);
+        QFETCH(int, columns);
+        QFETCH(bool, desktop);
+        QCOMPARE(ResponsiveHelper::getCardWidth(width), cardWidth);
+        QCOMPARE(ResponsiveHelper::getCardHeight(width), cardHeight);
+        QCOMPARE(ResponsiveHelper::getCrossAxisCount(width), columns);
+        QCOMPARE(ResponsiveHelper::isDesktopOrTV(width), desktop);
+    }
+
+    void separators_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("separator");
+        QTest::newRow("two hashes") << "## NEWS ##" << true;
+        QTest::newRow("many hashes") << "##########" << true;
+        QTest::newRow("leading spaces") << "  ##" << true;
+        QTest::newRow("leading tab") << "\t### x" << true;
+        QTest::newRow("single hash") << "# Channel" << false;
+        QTest::newRow("hash later") << "News ##" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void separators() {
+        QFETCH(QString, name);
+        QFETCH(bool, separator);
+        QCOMPARE(LiveChannelFilter::isSeparatorName(name), separator);
+    }
+
+    void imageUrls_data() {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("https") << " https://a/b.png " << QStringList{"https://a/b.png"} << "https://a/b.png";
+        QTest::newRow("http") << "http://a/b.png" << QStringList{"http://a/b.png"} << "http://a/b.png";
+        QTest::newRow("host and path") << "cdn.example.com/logo.png" << QStringList{"http://cdn.example.com/logo.png"}
+                                       << "http://cdn.example.com/logo.png";
+        QTest::newRow("protocol relative") << "//cdn/x.jpg" << QStringList{"http://cdn/x.jpg"} << "http://cdn/x.jpg";
+        QTest::newRow("absolute path") << "/images/x.jpg" << QStringList{"/images/x.jpg"} << "/images/x.jpg";
+        QTest::newRow("spaces only") << "   " << QStringList{} << "";
+        QTest::newRow("empty") << "" << QStringList{} << "";
+    }
+    void imageUrls() {
+        QFETCH(QString, raw);
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, resolved);
+        QCOMPARE(ImageUrl::resolveWebImageUrlCandidates(raw), candidates);
+        QCOMPARE(ImageUrl::resolveWebImageUrl(raw), resolved);
+    }
+
+    void m3uListFilters() {
+        M3uItemsModel model;
+        model.setItems({entry("1", "Eurosport 1", "Sport"), entry("2", "News 24", "SPORTS"),
+                        entry("3", std::nullopt, std::nullopt), entry("4", "Kids", ""), entry("5", "Movie", "b"),
+                        entry("6", "Other", "A")});
+        QCOMPARE(model.count(), 6);
+        // Distinct groups in code-unit order; an empty title is a group, an absent one is not.
+        QCOMPARE(model.groups(), (QStringList{"", "A", "SPORTS", "Sport", "b"}));
+
+        QSignalSpy filterSpy(&model, &M3uItemsModel::filterTextChanged);
+        model.filterByGroup("SPORTS");
+        QCOMPARE(shownIds(model), QStringList{"2"});
+        QCOMPARE(model.filterText(), QString("SPORTS"));
+
+        // Text filtering searches all entries, not only the chosen group; name or group, any case.
+        model.filterItems("sport");
+        QCOMPARE(shownIds(model), (QStringList{"1", "2"}));
+        // The text is not trimmed.
+        model.filterItems("sport ");
+        QCOMPARE(shownIds(model), QStringList{"1"});
+        model.filterItems("");
+        QCOMPARE(model.count(), 6);
+
+        // The empty group: its own chip, and the filter text stays empty ("View All" also looks selected).
+        model.filterByGroup("");
+        QCOMPARE(shownIds(model), QStringList{"4"});
+        QCOMPARE(model.filterText(), QString());
+        QVERIFY(filterSpy.count() >= 3);
+
+        const QVariantMap row = model.get(0);
+        QCOMPARE(row.value("name").toString(), QString("Kids"));
+        QCOMPARE(row.value("hasGroup").toBool(), true);
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestBrowse)
+#include "tst_browse.moc"

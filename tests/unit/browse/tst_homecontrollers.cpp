@@ -1,0 +1,159 @@
+#include "browse/contentcardinfo.h"
+#include "browse/homestate.h"
+#include "browse/m3uhomecontroller.h"
+#include "browse/xtreamcodehomecontroller.h"
+#include "core/appstate.h"
+#include "core/servicelocator.h"
+#include "prefs/userpreferences.h"
+#include "store/appdatabase.h"
+#include "support/testmain.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+Category category(const QString &id, const QString &name, CategoryType type) {
+    return Category{id, name, 0, "x", type, std::nullopt, std::nullopt};
+}
+LiveStream live(const QString &id, const QString &name, const QString &categoryId) {
+    return LiveStream{id, name, "http://img/" + id + ".png", categoryId, "", "x"};
+}
+VodStream film(const QString &id, const QString &name, const QString &categoryId, const QString &rating = "7") {
+    VodStream v;
+    v.streamId = id;
+    v.name = name;
+    v.categoryId = categoryId;
+    v.rating = rating;
+    v.containerExtension = "mkv";
+    v.playlistId = "x";
+    return v;
+}
+SeriesStream series(const QString &id, const QString &name, const QString &categoryId,
+                    std::optional<QString> releaseDate = std::nullopt) {
+    SeriesStream s;
+    s.seriesId = id;
+    s.name = name;
+    s.categoryId = categoryId;
+    s.playlistId = "x";
+    s.releaseDate = std::move(releaseDate);
+    return s;
+}
+QStringList names(const CategoryViewModel &section) {
+    QStringList out;
+    for (const ContentItem &item : section.contentItems)
+        out << item.name();
+    return out;
+}
+Playlist xtreamPlaylist() {
+    return Playlist{"x", "X", PlaylistType::xtream, QString("http://h:1"), QString("u"), QString("p"),
+                    QDateTime::currentDateTime()};
+}
+} // namespace
+
+class TestHomeControllers : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    AppDatabase *m_db = nullptr;
+
+private slots:
+    void initTestCase() {
+        m_db = new AppDatabase(m_dir.filePath("home.sqlite"));
+        ServiceLocator::registerSingleton<AppDatabase>(m_db);
+        AppState::instance().setCurrentPlaylist(xtreamPlaylist());
+
+        m_db->insertCategories({category("l1", "News", CategoryType::live), category("l2", "Headers", CategoryType::live),
+                                category("l3", "Hidden", CategoryType::live), category("l4", "Empty", CategoryType::live),
+                                category("v1", "Action", CategoryType::vod), category("s1", "Drama", CategoryType::series)})
+            .waitForFinished();
+        QList<LiveStream> channels;
+        for (int i = 0; i < 12; ++i)
+            channels << live(QString("n%1").arg(i), i == 0 ? "  ## NEWS ##" : QString("News %1").arg(i), "l1");
+        // Ten separators first: the preview holds none, so the category gets no section.
+        for (int i = 0; i < 10; ++i)
+            channels << live(QString("h%1").arg(i), "##########", "l2");
+        channels << live("h10", "Real channel", "l2") << live("hid", "Secret", "l3");
+        m_db->insertLiveStreams(channels).waitForFinished();
+        m_db->insertVodStreams({film("f1", "Film One", "v1", "7,5"), film("f2", "Film Two", "v1", "0")})
+            .waitForFinished();
+        m_db->insertSeriesStreams({series("s1a", "Show", "s1", QDate::currentDate().toString(Qt::ISODate))})
+            .waitForFinished();
+        UserPreferences::setHiddenCategories({"l3"});
+    }
+
+    void xtreamSections() {
+        auto repository = std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db);
+        XtreamCodeHomeController controller(repository);
+        // Store reads can finish before they are awaited, so the load may already be complete here.
+        QTRY_VERIFY_WITH_TIMEOUT(controller.loaded(), 10000);
+
+        QCOMPARE(controller.liveSections().size(), 1);
+        const CategoryViewModel &news = controller.liveSections().first();
+        QCOMPARE(news.category.categoryId, QString("l1"));
+        // Ten items are read, then the separator among them is dropped.
+        QCOMPARE(news.contentItems.size(), 9);
+        QVERIFY(!names(news).contains("  ## NEWS ##"));
+        QCOMPARE(news.contentItems.first().url(), QString("http://h:1/live/u/p/n1.ts"));
+
+        QCOMPARE(controller.movieSections().size(), 1);
+        QCOMPARE(names(controller.movieSections().first()), (QStringList{"Film One", "Film Two"}));
+        QCOMPARE(controller.seriesSections().size(), 1);
+        const QVariantList movieCards = controller.property("movieSections").toList();
+        const QVariantList cards = movieCards.first().toMap().value("items").toList();
+        QCOMPARE(cards.first().toMap().value("ratingText").toString(), QString("7.5"));
+        QCOMPARE(cards.last().toMap().value("ratingText").toString(), QString()); // rating 0: no badge
+    }
+
+    void cardBadges_data() {
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("comma decimal") << "7,5" << "7.5";
+        QTest::newRow("whole") << "8" << "8";
+        QTest::newRow("whole with decimals") << "8.0" << "8";
+        QTest::newRow("zero") << "0" << "";
+        QTest::newRow("text") << "abc" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("negative") << "-1" << "";
+    }
+    void cardBadges() {
+        QFETCH(QString, rating);
+        QFETCH(QString, label);
+        const ContentItem item("f", "F", "", ContentType::vod,
+                               {.containerExtension = QString("mkv"), .vodStream = film("f", "F", "v", rating)});
+        const auto parsed = ContentCardInfo::parseRating(item);
+        QCOMPARE(parsed ? ContentCardInfo::ratingLabel(*parsed) : QString(), label);
+    }
+
+    void newSeriesBadge_data() {
+        QTest::addColumn<QString>("releaseDate");
+        QTest::addColumn<bool>("isNew");
+        const QDateTime now(QDate(2026, 6, 30), QTime(12, 0));
+        QTest::newRow("today") << "2026-06-30" << true;
+        QTest::newRow("15 days ago") << "2026-06-15" << true;
+        QTest::newRow("20 days ago") << "2026-06-10" << false;
+        QTest::newRow("future") << "2026-08-01" << true;
+        QTest::newRow("date-time") << "2026-06-29T20:00:00" << true;
+        QTest::newRow("unreadable") << "June 2026" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void newSeriesBadge() {
+        QFETCH(QString, releaseDate);
+        QFETCH(bool, isNew);
+        const ContentItem item("s", "S", "", ContentType::series, {.seriesStream = series("s", "S", "c", releaseDate)});
+        QCOMPARE(ContentCardInfo::isNewSeries(item, QDateTime(QDate(2026, 6, 30), QTime(12, 0))), isNew);
+    }
+
+    void emptyM3uPlaylist() {
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"m", "M", PlaylistType::m3u, QString("http://l"), {}, {}, QDateTime::currentDateTime()});
+        M3UHomeController controller;
+        QTRY_VERIFY(!controller.isLoading());
+        QCOMPARE(controller.items()->count(), 0);
+        QVERIFY(HomeState::currentM3uItems().has_value());
+        QVERIFY(HomeState::currentM3uRepository());
+        AppState::instance().setCurrentPlaylist(xtreamPlaylist());
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestHomeControllers)
+#include "tst_homecontrollers.moc"

@@ -1,0 +1,428 @@
+#include "cannedserver.h"
+#include "core/appstate.h"
+#include "m3u/m3ucontroller.h"
+#include "m3u/m3uparser.h"
+#include "m3u/m3urefresh.h"
+#include "m3u/m3urepository.h"
+#include "prefs/userpreferences.h"
+#include "store/appdatabase.h"
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <qcorotask.h>
+
+namespace {
+
+const QString kFixture = QStringLiteral(ORVINA_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u");
+
+Playlist m3uPlaylist(const QString &id, const QString &url = QStringLiteral("/home/user/list.m3u")) {
+    Playlist p;
+    p.id = id;
+    p.name = QStringLiteral("List ") + id;
+    p.type = PlaylistType::m3u;
+    p.url = url;
+    p.createdAt = QDateTime::fromSecsSinceEpoch(1700000000);
+    return p;
+}
+
+M3uItem entry(const QString &url, const std::optional<QString> &name,
+              const std::optional<QString> &group = {}, const QString &playlistId = QStringLiteral("p1")) {
+    static int counter = 0;
+    M3uItem item;
+    item.id = QStringLiteral("id-%1").arg(++counter);
+    item.playlistId = playlistId;
+    item.url = url;
+    item.contentType = M3uParser::contentTypeOf(url);
+    item.name = name;
+    item.groupTitle = group;
+    return item;
+}
+
+template <typename T> T await(QCoro::Task<T> task) {
+    return QCoro::waitFor(std::move(task));
+}
+template <typename T> T await(QFuture<T> future) {
+    future.waitForFinished();
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
+}
+
+QStringList names(const QList<Category> &categories) {
+    QStringList out;
+    for (const Category &c : categories)
+        out << c.categoryName + QLatin1Char('/') + categoryTypeToString(c.type);
+    return out;
+}
+
+QStringList ids(const QList<M3uItem> &items) {
+    QStringList out;
+    for (const M3uItem &item : items)
+        out << item.id;
+    return out;
+}
+
+} // namespace
+
+class TestM3uController : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppDatabase> m_db;
+    int m_counter = 0;
+
+    // Loads items as the loader does and returns whether all steps succeeded.
+    bool load(M3uController &controller) { return await(controller.loadAllData()); }
+
+    QList<M3uItem> fixtureItems(const QString &playlistId = QStringLiteral("p1")) {
+        return M3uParser::readFile(playlistId, kFixture);
+    }
+
+private slots:
+    void init() {
+        m_db = std::make_unique<AppDatabase>(m_dir.filePath(QStringLiteral("db%1.sqlite").arg(m_counter++)));
+        await(m_db->insertPlaylist(m3uPlaylist(QStringLiteral("p1"))));
+    }
+
+    void cleanup() { m_db.reset(); }
+
+    void buildsAndStoresTheCatalogue() {
+        const QList<M3uItem> parsed = fixtureItems();
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), parsed, m_db.get());
+        QSignalSpy steps(&controller, &M3uController::currentStepChanged);
+        QVERIFY(load(controller));
+        QCOMPARE(steps.count(), 5);
+        QCOMPARE(controller.currentStep(), ProgressStep::series);
+        QVERIFY(!controller.error() && !controller.errorKey());
+
+        QCOMPARE(names(controller.categories()),
+                 QStringList({"Haber/live", "Spor/live", "Bilim Kurgu/vod", "Diziler/series"}));
+        const QList<Category> stored = await(m_db->getCategoriesByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(stored, controller.categories());
+        QSet<QString> categoryIds;
+        for (const Category &c : stored) {
+            QCOMPARE(c.parentId, 0);
+            QCOMPARE(QUuid::fromString(c.categoryId).version(), QUuid::Random);
+            categoryIds.insert(c.categoryId);
+        }
+        QCOMPARE(categoryIds.size(), 4);
+
+        // Entries are stored per kind (live, films, series) with the category of their kind.
+        const QList<M3uItem> items = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(ids(items), QStringList({parsed[0].id, parsed[1].id, parsed[5].id, parsed[2].id,
+                                          parsed[3].id, parsed[4].id}));
+        const QString haber = stored[0].categoryId;
+        QCOMPARE(items[0].categoryId, haber);
+        QCOMPARE(items[2].categoryId, haber);
+        QCOMPARE(items[1].categoryId, stored[1].categoryId);
+        QCOMPARE(items[3].categoryId, stored[2].categoryId);
+        QCOMPARE(items[4].categoryId, stored[3].categoryId);
+        M3uItem expected = parsed[1];
+        expected.categoryId = stored[1].categoryId;
+        QCOMPARE(items[1], expected); // every parsed field survives the store
+
+        QCOMPARE(controller.series().size(), 1);
+        const M3uSerie serie = controller.series().first();
+        QCOMPARE(serie.name, QStringLiteral("Dark"));
+        QCOMPARE(serie.categoryId, stored[3].categoryId);
+        QCOMPARE(await(m_db->getM3uSeriesByCategoryId(QStringLiteral("p1"), stored[3].categoryId)),
+                 controller.series());
+        const QList<M3uEpisode> episodes =
+            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), serie.seriesId));
+        QCOMPARE(episodes.size(), 2);
+        QCOMPARE(episodes[1].seasonNumber, 1);
+        QCOMPARE(episodes[1].episodeNumber, 2);
+        QCOMPARE(episodes[1].name, QStringLiteral("Dark S01 E02"));
+        QCOMPARE(episodes[1].url, QStringLiteral("http://vod.example/series/dark/s01e02.mkv"));
+        QVERIFY(!episodes[1].categoryId && !episodes[1].cover);
+    }
+
+    void groupsSortByCodeUnitsThenKind() {
+        const QList<M3uItem> items{
+            entry(QStringLiteral("http://h/1"), QStringLiteral("1"), QStringLiteral("b")),
+            entry(QStringLiteral("http://h/movie/2"), QStringLiteral("2"), QStringLiteral("A")),
+            entry(QStringLiteral("http://h/3"), QStringLiteral("3"), QStringLiteral("A")),
+            entry(QStringLiteral("http://h/4"), QStringLiteral("4"), QStringLiteral("a")),
+            entry(QStringLiteral("http://h/5"), QStringLiteral("5"), QStringLiteral("b")),
+            entry(QStringLiteral("http://h/6"), QStringLiteral("6"), QStringLiteral("Ä"))};
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), items, m_db.get());
+        QVERIFY(load(controller));
+        QStringList keys;
+        for (const auto &[key, positions] : controller.groupedChannels()) {
+            QStringList members;
+            for (qsizetype p : positions)
+                members << QString::number(p);
+            keys << key.name + QLatin1Char('/') + QString::number(int(key.contentType)) + QLatin1Char(':') +
+                        members.join(QLatin1Char(','));
+        }
+        QCOMPARE(keys, QStringList({"A/0:2", "A/1:1", "a/0:3", "b/0:0,4", "Ä/0:5"}));
+        QCOMPARE(names(controller.categories()),
+                 QStringList({"A/live", "a/live", "b/live", "Ä/live", "A/vod"}));
+    }
+
+    void oneGroupOfTwoKindsGivesTwoCategories() {
+        const QList<M3uItem> items{
+            entry(QStringLiteral("http://h/live/1"), QStringLiteral("L"), QStringLiteral("Mixed")),
+            entry(QStringLiteral("http://h/Movie/2"), QStringLiteral("M"), QStringLiteral("Mixed")),
+            entry(QStringLiteral("http://h/3"), QStringLiteral("No group")),
+            entry(QStringLiteral("http://h/4"), QStringLiteral("Empty group"), QString(""))};
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), items, m_db.get());
+        QVERIFY(load(controller));
+        QCOMPARE(names(controller.categories()), QStringList({"Mixed/live", "Mixed/vod"}));
+        const QString live = controller.categories()[0].categoryId;
+        const QString vod = controller.categories()[1].categoryId;
+        QVERIFY(live != vod);
+        QCOMPARE(controller.findCategoryId(QStringLiteral("Mixed"), CategoryType::live), live);
+        QCOMPARE(controller.findCategoryId(QStringLiteral("Mixed"), CategoryType::vod), vod);
+        QCOMPARE(controller.findCategoryId(QStringLiteral("Mixed"), CategoryType::series), std::nullopt);
+        QCOMPARE(controller.findCategoryId(QStringLiteral("mixed"), CategoryType::live), std::nullopt);
+        QCOMPARE(controller.findCategoryId(std::nullopt, CategoryType::live), std::nullopt);
+        QCOMPARE(controller.liveChannels()[0].categoryId, live);
+        QCOMPARE(controller.movies()[0].categoryId, vod);
+        QCOMPARE(controller.liveChannels()[1].categoryId, std::nullopt);
+        QCOMPARE(controller.liveChannels()[2].categoryId, std::nullopt);
+        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(stored.size(), 4);
+        QCOMPARE(stored[2].categoryId, std::nullopt);
+    }
+
+    void seriesAndEpisodes() {
+        const QList<M3uItem> items{
+            entry(QStringLiteral("http://h/series/1"), QStringLiteral("Show S01 E01"), QStringLiteral("X")),
+            entry(QStringLiteral("http://h/series/2"), QStringLiteral("Other Season 2 Episode 3"),
+                  QStringLiteral("Y")),
+            entry(QStringLiteral("http://h/series/3"), QStringLiteral("show S01 E02"), QStringLiteral("Y")),
+            entry(QStringLiteral("http://h/series/4"), QStringLiteral("Show S01 E01"), QStringLiteral("Y")),
+            entry(QStringLiteral("http://h/series/5"), QStringLiteral("Not an episode"),
+                  QStringLiteral("Y"))};
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), items, m_db.get());
+        QVERIFY(load(controller));
+        QCOMPARE(names(controller.categories()), QStringList({"X/series", "Y/series"}));
+        const QString x = controller.categories()[0].categoryId;
+        const QString y = controller.categories()[1].categoryId;
+        QStringList series;
+        for (const M3uSerie &s : controller.series())
+            series << s.name + QLatin1Char('@') + (s.categoryId == x ? "X" : s.categoryId == y ? "Y" : "?");
+        // Titles are exact texts in order of first appearance; a series takes its first episode's category.
+        QCOMPARE(series, QStringList({"Show@X", "Other@Y", "show@Y"}));
+
+        const QString showId = controller.series()[0].seriesId;
+        const QList<M3uEpisode> episodes =
+            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), showId));
+        QCOMPARE(episodes.size(), 1); // the later S01 E01 replaced the earlier one
+        QCOMPARE(episodes[0].url, QStringLiteral("http://h/series/4"));
+        const QList<M3uEpisode> other =
+            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), controller.series()[1].seriesId));
+        QCOMPARE(other.size(), 1);
+        QCOMPARE(other[0].seasonNumber, 2);
+        QCOMPARE(other[0].episodeNumber, 3);
+        // The unrecognised entry stays an entry of kind series, with its category.
+        const auto plain =
+            await(m_db->getM3uItemsByUrlAndPlaylist(QStringLiteral("p1"), "http://h/series/5"));
+        QVERIFY(plain);
+        QCOMPARE(plain->contentType, ContentType::series);
+        QCOMPARE(plain->categoryId, y);
+    }
+
+    void emptyListFailsAndKeepsTheStoredCatalogue() {
+        M3uController first(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
+        QVERIFY(load(first));
+        const QList<M3uItem> before = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), {}, m_db.get());
+        QSignalSpy errors(&controller, &M3uController::errorChanged);
+        QVERIFY(!load(controller));
+        QCOMPARE(controller.errorKey(), QStringLiteral("preparing_m3u_exception_empty"));
+        QCOMPARE(controller.error(), QStringLiteral("preparing_m3u_exception_empty"));
+        QCOMPARE(controller.currentStep(), ProgressStep::userInfo);
+        QVERIFY(errors.count() >= 1);
+        QVERIFY(!controller.m3uItems());
+        QVERIFY(!await(controller.loadCategories())); // nothing to build from
+        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), before);
+        QCOMPARE(await(m_db->getCategoriesByPlaylist(QStringLiteral("p1"))), first.categories());
+    }
+
+    void failedWriteKeepsTheStoredCatalogue() {
+        M3uController first(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
+        QVERIFY(load(first));
+        const QList<M3uItem> before = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+
+        QList<M3uItem> clashing = fixtureItems();
+        clashing[1].id = clashing[0].id; // the store refuses two entries with one identifier
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), clashing, m_db.get());
+        QVERIFY(!load(controller));
+        QCOMPARE(controller.errorKey(), QStringLiteral("preparing_series_exception_2"));
+        QVERIFY(controller.error() && !controller.error()->isEmpty());
+        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), before);
+        QCOMPARE(await(m_db->getCategoriesByPlaylist(QStringLiteral("p1"))), first.categories());
+        QCOMPARE(
+            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), first.series()[0].seriesId)).size(),
+            2);
+    }
+
+    void reloadingReplacesInsteadOfAccumulating() {
+        for (int i = 0; i < 3; ++i) {
+            M3uController controller(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
+            QVERIFY(load(controller));
+        }
+        M3uController other(m3uPlaylist(QStringLiteral("p2")), fixtureItems(QStringLiteral("p2")),
+                            m_db.get());
+        QVERIFY(load(other));
+        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))).size(), 6);
+        const QList<Category> categories = await(m_db->getCategoriesByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(categories.size(), 4);
+        QCOMPARE(await(m_db->getM3uSeriesByCategoryId(QStringLiteral("p1"), categories[3].categoryId)).size(),
+                 1);
+        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p2"))).size(), 6);
+    }
+
+    void startOpensThePlaylistOnlyOnSuccess() {
+        UserPreferences::setLastPlaylist(QStringLiteral("before"));
+        AppState::instance().setCurrentPlaylist(m3uPlaylist(QStringLiteral("before")));
+        {
+            M3uController failing(m3uPlaylist(QStringLiteral("p1")), {}, m_db.get());
+            QSignalSpy finished(&failing, &M3uController::loadFinished);
+            failing.start();
+            QTRY_COMPARE(finished.count(), 1);
+            QCOMPARE(finished.first().first().toBool(), false);
+            QCOMPARE(UserPreferences::getLastPlaylist(), QStringLiteral("before"));
+            QCOMPARE(AppState::instance().currentPlaylistId(), QStringLiteral("before"));
+        }
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
+        QSignalSpy finished(&controller, &M3uController::loadFinished);
+        controller.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(UserPreferences::getLastPlaylist(), QStringLiteral("p1"));
+        QCOMPARE(AppState::instance().currentPlaylist(), m3uPlaylist(QStringLiteral("p1")));
+    }
+
+    void identifierCarryOver_data() {
+        QTest::addColumn<QStringList>("oldEntries"); // "url name" pairs, name "-" for none
+        QTest::addColumn<QStringList>("newEntries");
+        QTest::addColumn<QStringList>("expected"); // old position taken over, or "new"
+        QTest::newRow("moved keeps its identifier")
+            << QStringList{"u1 A", "u2 B", "u3 C"} << QStringList{"u3 C", "u1 A", "u2 B"}
+            << QStringList{"2", "0", "1"};
+        QTest::newRow("twice where once before")
+            << QStringList{"u1 A"} << QStringList{"u1 A", "u1 A"} << QStringList{"0", "new"};
+        QTest::newRow("k-th takes the k-th")
+            << QStringList{"u1 A", "u2 B", "u1 A"} << QStringList{"u1 A", "u1 A", "u1 A"}
+            << QStringList{"0", "2", "new"};
+        QTest::newRow("renamed or moved address gets a new one")
+            << QStringList{"u1 A", "u2 B"} << QStringList{"u1 A2", "u9 B"} << QStringList{"new", "new"};
+        QTest::newRow("no name is written null")
+            << QStringList{"u1 -", "u2 null"} << QStringList{"u2 -", "u1 null"} << QStringList{"1", "0"};
+        QTest::newRow("no old list") << QStringList{} << QStringList{"u1 A"} << QStringList{"new"};
+        // The key is one joined text: bars may move between address and name.
+        QTest::newRow("joined text decides")
+            << QStringList{"u1|x A", "a| b", "c|||d e"} << QStringList{"c d|||e", "a |b", "u1|x A", "u1|x A"}
+            << QStringList{"2", "1", "0", "new"};
+    }
+
+    void identifierCarryOver() {
+        QFETCH(QStringList, oldEntries);
+        QFETCH(QStringList, newEntries);
+        QFETCH(QStringList, expected);
+        auto build = [](const QStringList &entries) {
+            QList<M3uItem> items;
+            for (const QString &e : entries) {
+                const QStringList parts = e.split(QLatin1Char(' '));
+                items << entry(parts[0], parts[1] == u"-" ? std::nullopt : std::optional(parts[1]),
+                               QStringLiteral("G"));
+            }
+            return items;
+        };
+        const QList<M3uItem> oldItems = build(oldEntries);
+        const QList<M3uItem> newItems = build(newEntries);
+        const QList<M3uItem> result = M3uRefresh::updateM3UItemIdsByPosition(newItems, oldItems);
+        QCOMPARE(result.size(), newItems.size());
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            M3uItem withOwnId = result[i];
+            withOwnId.id = newItems[i].id;
+            QCOMPARE(withOwnId, newItems[i]); // nothing but the identifier changes
+            QCOMPARE(result[i].id, expected[i] == u"new" ? newItems[i].id : oldItems[expected[i].toInt()].id);
+        }
+    }
+
+    void refreshFromAFile() {
+        const QList<M3uItem> old = fixtureItems();
+        const Playlist playlist = m3uPlaylist(QStringLiteral("p1"));
+        const M3uRefreshOutcome cancelled = await(M3uRefresh::refreshM3uPlaylist(playlist, old));
+        QCOMPARE(cancelled.status, M3uRefreshOutcome::Status::cancelled);
+
+        const M3uRefreshOutcome same = await(M3uRefresh::refreshM3uPlaylist(playlist, old, kFixture));
+        QCOMPARE(same.status, M3uRefreshOutcome::Status::ready);
+        QCOMPARE(ids(same.items), ids(old));
+
+        const QString missing = m_dir.filePath(QStringLiteral("gone.m3u"));
+        const M3uRefreshOutcome failed = await(M3uRefresh::refreshM3uPlaylist(playlist, old, missing));
+        QCOMPARE(failed.status, M3uRefreshOutcome::Status::failed);
+        QCOMPARE(failed.error,
+                 QStringLiteral("M3U dosyası okunamadı: Cannot open file '%1': No such file or directory")
+                     .arg(missing));
+    }
+
+    void refreshFromAnAddressKeepsOldEntriesWhenTheNewListIsEmpty() {
+        CannedServer full(
+            CannedServer::answer(200, "OK", "#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\nhttp://h/b\n"));
+        const Playlist playlist = m3uPlaylist(QStringLiteral("p1"), full.url());
+        M3uRefreshOutcome first = await(M3uRefresh::refreshM3uPlaylist(playlist, {}));
+        QVERIFY(first.isReady());
+        M3uController loader(playlist, first.items, m_db.get());
+        QVERIFY(load(loader));
+        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+
+        // Reordered: both keep their identifiers, so history and favourites stay attached.
+        full.reply = CannedServer::answer(200, "OK", "#EXTINF:-1,B\nhttp://h/b\n#EXTINF:-1,A\nhttp://h/a\n");
+        const M3uRefreshOutcome again = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
+        QVERIFY(again.isReady());
+        QCOMPARE(ids(again.items), QStringList({stored[1].id, stored[0].id}));
+
+        full.reply = CannedServer::answer(200, "OK", "#EXTM3U\n");
+        const M3uRefreshOutcome empty = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
+        QVERIFY(empty.isReady());
+        QVERIFY(empty.items.isEmpty());
+        M3uController emptyLoader(playlist, empty.items, m_db.get());
+        QVERIFY(!load(emptyLoader));
+        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
+
+        full.reply = CannedServer::answer(500, "Oops", "");
+        const M3uRefreshOutcome failed = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
+        QCOMPARE(failed.status, M3uRefreshOutcome::Status::failed);
+        QCOMPARE(failed.error, QStringLiteral("M3U URL'si okunamadı: HTTP 500: M3U URL'sine erişilemedi"));
+    }
+
+    void repositoryReads() {
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
+        QVERIFY(load(controller));
+        const M3uRepository repository(QStringLiteral("p1"), m_db.get());
+        const QString haber = controller.categories()[0].categoryId;
+        const QString diziler = controller.categories()[3].categoryId;
+
+        QCOMPARE(await(repository.getM3uItems())->size(), 6);
+        QCOMPARE(await(repository.getM3uItemsByCategoryId(haber))->size(), 2);
+        QCOMPARE(await(repository.getM3uItemsByCategoryId(haber, ContentType::liveStream, 1))->size(), 1);
+        QCOMPARE(await(repository.getM3uItemsByCategoryId(haber, ContentType::vod)), std::nullopt);
+        QCOMPARE(await(repository.getCategories()).size(), 4);
+        const auto series = await(repository.getSeriesByCategoryId(diziler));
+        QVERIFY(series && series->size() == 1);
+        QCOMPARE(await(repository.getSeriesByCategoryId(haber)), std::nullopt);
+        QCOMPARE(await(repository.getM3uEpisodesBySeriesId(series->first().seriesId))->size(), 2);
+        QCOMPARE(await(repository.getM3uEpisodesBySeriesId(QStringLiteral("none"))), std::nullopt);
+        const M3uItem first = controller.liveChannels().front();
+        QCOMPARE(await(repository.getM3uItemById(first.id)), first);
+        QCOMPARE(await(repository.getM3uItemByUrl(first.url)), first);
+        QCOMPARE(await(repository.getM3uItemByUrl(QStringLiteral("http://nowhere/"))), std::nullopt);
+
+        const M3uRepository other(QStringLiteral("p2"), m_db.get());
+        QCOMPARE(await(other.getM3uItems()), std::nullopt);
+        QCOMPARE(await(other.getM3uItemById(first.id)), std::nullopt);
+        QVERIFY(await(other.getCategories()).isEmpty());
+
+        AppState::instance().setCurrentPlaylist(m3uPlaylist(QStringLiteral("p1")));
+        QCOMPARE(M3uRepository(std::nullopt, m_db.get()).playlistId(), QStringLiteral("p1"));
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestM3uController)
+#include "tst_m3ucontroller.moc"

@@ -1,0 +1,304 @@
+#include "core/appstate.h"
+#include "core/servicelocator.h"
+#include "playlists/appplaylists.h"
+#include "playlists/playlistcontroller.h"
+#include "playlists/playlistservice.h"
+#include "playlists/playlisttype.h"
+#include "prefs/userpreferences.h"
+#include "store/appdatabase.h"
+#include "support/testmain.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <qcorofuture.h>
+#include <qcorotask.h>
+
+namespace {
+
+QStringList names(const QList<Playlist> &list) {
+    QStringList result;
+    for (const Playlist &p : list)
+        result << p.name;
+    return result;
+}
+
+} // namespace
+
+class TestPlaylistController : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppDatabase> m_db;
+
+    // A fresh, empty store registered where DatabaseService looks for it.
+    void freshDatabase() {
+        static int n = 0;
+        m_db = std::make_unique<AppDatabase>(m_dir.filePath(QStringLiteral("db%1.sqlite").arg(n++)));
+        ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
+    }
+
+    void breakPlaylistsTable() {
+        m_db->run([](SqliteConnection &db) { db.exec(QStringLiteral("DROP TABLE playlists")); })
+            .waitForFinished();
+    }
+
+    QList<Playlist> stored() { return PlaylistService::getPlaylists().result(); }
+
+private slots:
+    void init() {
+        qputenv("ORVINA_SERVER_URL", "http://127.0.0.1:8080");
+        freshDatabase();
+    }
+
+    void typeGettersNeedACurrentPlaylist() {
+        QVERIFY(!AppState::instance().hasCurrentPlaylist());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, isM3u());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, isXtreamCode());
+    }
+
+    void validation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("serverUrl");
+        QTest::addColumn<QString>("expectedError"); // empty: accepted
+
+        const QString url = QStringLiteral("http://127.0.0.1:8080");
+        QTest::newRow("one letter") << "a"
+                                    << "u"
+                                    << "p" << url << "Playlist adı en az 2 karakter olmalıdır";
+        QTest::newRow("one letter in spaces") << "  a  "
+                                              << "u"
+                                              << "p" << url << "Playlist adı en az 2 karakter olmalıdır";
+        QTest::newRow("empty name before everything else") << ""
+                                                           << ""
+                                                           << ""
+                                                           << ""
+                                                           << "Playlist adı en az 2 karakter olmalıdır";
+        QTest::newRow("two letters in spaces") << "  ab  "
+                                               << "u"
+                                               << "p" << url << "";
+        QTest::newRow("same name other case") << "STORED one"
+                                              << "u"
+                                              << "p" << url << "Bu isimde bir playlist zaten mevcut";
+        QTest::newRow("duplicate before url") << "Stored One"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "Bu isimde bir playlist zaten mevcut";
+        QTest::newRow("empty server address") << "New"
+                                              << "u"
+                                              << "p"
+                                              << "  "
+                                              << "URL gereklidir";
+        QTest::newRow("user name before password") << "New"
+                                                   << "   "
+                                                   << "   " << url << "Kullanıcı adı gereklidir";
+        QTest::newRow("password of spaces") << "New"
+                                            << "u"
+                                            << "   " << url << "Şifre gereklidir";
+        QTest::newRow("address without scheme") << "New"
+                                                << "u"
+                                                << "p"
+                                                << "127.0.0.1"
+                                                << "Geçerli bir URL giriniz";
+        QTest::newRow("address without host") << "New"
+                                              << "u"
+                                              << "p"
+                                              << "http://"
+                                              << "Geçerli bir URL giriniz";
+        QTest::newRow("password checked before address") << "New"
+                                                         << "u"
+                                                         << " "
+                                                         << "nonsense"
+                                                         << "Şifre gereklidir";
+    }
+    void validation() {
+        QFETCH(QString, name);
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(QString, serverUrl);
+        QFETCH(QString, expectedError);
+
+        // "Stored One" was created by an earlier controller, so only a load makes it known.
+        {
+            PlaylistController earlier;
+            QVERIFY(QCoro::waitFor(earlier.createPlaylist("Stored One", "u", "p")));
+        }
+        qputenv("ORVINA_SERVER_URL", serverUrl.toUtf8());
+        PlaylistController controller;
+        QCoro::waitFor(controller.loadPlaylists());
+        QCOMPARE(controller.count(), 1);
+
+        const auto created = QCoro::waitFor(controller.createPlaylist(name, username, password));
+        QVERIFY(!controller.isLoading());
+        if (expectedError.isEmpty()) {
+            QVERIFY(created);
+            QVERIFY(!controller.errorMessage());
+            QCOMPARE(created->name, name.trimmed());
+            QCOMPARE(created->url, serverUrl.trimmed());
+            QCOMPARE(created->type, PlaylistType::xtream);
+            QCOMPARE(stored().size(), 2);
+        } else {
+            QVERIFY(!created);
+            QCOMPARE(controller.errorMessage(), expectedError);
+            QCOMPARE(controller.count(), 1);
+            QCOMPARE(stored().size(), 1);
+        }
+    }
+
+    void createdRecordIsTrimmedAndStored() {
+        PlaylistController controller;
+        const auto created = QCoro::waitFor(controller.createPlaylist("  My TV ", "  user ", " pa ss "));
+        QVERIFY(created);
+        QCOMPARE(created->username, QStringLiteral("user"));
+        QCOMPARE(created->password, QStringLiteral("pa ss"));
+        const auto fromStore = PlaylistService::getPlaylistById(created->id).result();
+        QVERIFY(fromStore);
+        QCOMPARE(fromStore->name, QStringLiteral("My TV"));
+        QCOMPARE(fromStore->username, QStringLiteral("user"));
+        QCOMPARE(fromStore->password, QStringLiteral("pa ss"));
+        QCOMPARE(fromStore->url, QStringLiteral("http://127.0.0.1:8080"));
+    }
+
+    void identifiersCountTheListAndNewestComesFirst() {
+        PlaylistController controller;
+        QSignalSpy changes(&controller, &PlaylistController::playlistsChanged);
+        QStringList ids;
+        for (const char *name : {"First", "Second", "Third"}) {
+            const auto created = QCoro::waitFor(controller.createPlaylist(name, "u", "p"));
+            QVERIFY(created);
+            ids << created->id;
+        }
+        QVERIFY(ids[0].endsWith("_0"));
+        QVERIFY(ids[1].endsWith("_1"));
+        QVERIFY(ids[2].endsWith("_2"));
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(ids[2].section('_', 0, 0).toLongLong() <= before);
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(names(controller.playlists()), QStringList({"Third", "Second", "First"}));
+
+        // The store keeps whole seconds; a fresh load still shows the newest first.
+        PlaylistController reloaded;
+        QCoro::waitFor(reloaded.loadPlaylists());
+        QCOMPARE(names(reloaded.playlists()), QStringList({"Third", "Second", "First"}));
+
+        // The snapshot is a copy.
+        QList<Playlist> snapshot = reloaded.playlists();
+        snapshot.clear();
+        QCOMPARE(reloaded.count(), 3);
+    }
+
+    void loadOrdersByCreationTime() {
+        const QDateTime base = QDateTime::currentDateTime().addDays(-3);
+        m_db->insertPlaylist({"a", "Oldest", PlaylistType::xtream, QString("http://h"), {}, {}, base})
+            .waitForFinished();
+        m_db->insertPlaylist({"b", "Newest", PlaylistType::m3u, QString("f.m3u"), {}, {}, base.addDays(2)})
+            .waitForFinished();
+        m_db->insertPlaylist(
+                {"c", "Middle", PlaylistType::xtream, QString("http://h"), {}, {}, base.addDays(1)})
+            .waitForFinished();
+        PlaylistController controller;
+        QList<bool> loadingValues;
+        connect(&controller, &PlaylistController::isLoadingChanged, this,
+                [&] { loadingValues << controller.isLoading(); });
+        QCoro::waitFor(controller.loadPlaylists());
+        QCOMPARE(loadingValues, QList<bool>({true, false}));
+        QCOMPARE(names(controller.playlists()), QStringList({"Newest", "Middle", "Oldest"}));
+        const QVariantList items = controller.property("playlists").toList();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0].toMap().value("id").toString(), QStringLiteral("b"));
+        QCOMPARE(items[0].toMap().value("isM3u").toBool(), true);
+    }
+
+    void loadFailureKeepsTheList() {
+        PlaylistController controller;
+        QVERIFY(QCoro::waitFor(controller.createPlaylist("Kept", "u", "p")));
+        QCoro::waitFor(controller.loadPlaylists());
+        QCOMPARE(controller.count(), 1);
+
+        breakPlaylistsTable();
+        QCoro::waitFor(controller.loadPlaylists());
+        QVERIFY(!controller.isLoading());
+        QVERIFY(controller.errorMessage());
+        QVERIFY2(controller.errorMessage()->startsWith("Playlistler yüklenemedi: "),
+                 qPrintable(*controller.errorMessage()));
+        QVERIFY(controller.errorMessage()->contains("playlists"));
+        QCOMPARE(names(controller.playlists()), QStringList({"Kept"}));
+
+        // The next load starts by clearing the error, then records the new failure.
+        QSignalSpy errorChanges(&controller, &PlaylistController::errorMessageChanged);
+        QCoro::waitFor(controller.loadPlaylists());
+        QCOMPARE(errorChanges.count(), 2);
+    }
+
+    void saveFailureLeavesTheListAlone() {
+        PlaylistController controller;
+        QVERIFY(QCoro::waitFor(controller.createPlaylist("Kept", "u", "p")));
+        breakPlaylistsTable();
+        const auto created = QCoro::waitFor(controller.createPlaylist("Other", "u", "p"));
+        QVERIFY(!created);
+        QVERIFY(!controller.isLoading());
+        QVERIFY(controller.errorMessage()->startsWith("Playlist kaydedilemedi: "));
+        QCOMPARE(names(controller.playlists()), QStringList({"Kept"}));
+    }
+
+    void deleting() {
+        PlaylistController controller;
+        const auto first = QCoro::waitFor(controller.createPlaylist("First", "u", "p"));
+        const auto second = QCoro::waitFor(controller.createPlaylist("Second", "u", "p"));
+        QVERIFY(first && second);
+
+        QSignalSpy deleted(&controller, &PlaylistController::playlistDeleted);
+        QVERIFY(QCoro::waitFor(controller.deletePlaylist(first->id)));
+        QCOMPARE(names(controller.playlists()), QStringList({"Second"}));
+        QCOMPARE(names(stored()), QStringList({"Second"}));
+        QCOMPARE(deleted.takeFirst(), QVariantList({first->id, true}));
+
+        // Unknown identifier: the store is asked, nothing changes, and it counts as done.
+        QVERIFY(QCoro::waitFor(controller.deletePlaylist("nope")));
+        QCOMPARE(controller.count(), 1);
+        QCOMPARE(deleted.takeFirst(), QVariantList({"nope", true}));
+
+        breakPlaylistsTable();
+        QVERIFY(!QCoro::waitFor(controller.deletePlaylist(second->id)));
+        QVERIFY(controller.errorMessage()->startsWith("Playlist silinemedi: "));
+        QCOMPARE(names(controller.playlists()), QStringList({"Second"}));
+        QVERIFY(!controller.isLoading());
+        QCOMPARE(deleted.takeFirst(), QVariantList({second->id, false}));
+    }
+
+    void openingRemembersAndMakesCurrent_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("xtream") << int(PlaylistType::xtream);
+        QTest::newRow("m3u") << int(PlaylistType::m3u);
+    }
+    void openingRemembersAndMakesCurrent() {
+        QFETCH(int, type);
+        const Playlist playlist{
+            QStringLiteral("p_%1").arg(type), "Some", PlaylistType(type), QString("http://h"), {}, {},
+            QDateTime::currentDateTime()};
+        m_db->insertPlaylist(playlist).waitForFinished();
+        PlaylistController controller;
+        QCoro::waitFor(controller.loadPlaylists());
+        QSignalSpy opened(&controller, &PlaylistController::playlistOpened);
+        controller.open(playlist.id);
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.first(), QVariantList({playlist.id, type == int(PlaylistType::m3u)}));
+        QCOMPARE(UserPreferences::getLastPlaylist(), playlist.id);
+        QCOMPARE(AppState::instance().currentPlaylistId(), playlist.id);
+        QCOMPARE(isM3u(), type == int(PlaylistType::m3u));
+        QCOMPARE(isXtreamCode(), type == int(PlaylistType::xtream));
+    }
+
+    void processWideInstanceIsOne() {
+        QCOMPARE(AppPlaylists::create(nullptr, nullptr), &appPlaylistController());
+        QCOMPARE(&appPlaylistController(), &appPlaylistController());
+    }
+
+    void cleanupTestCase() { ServiceLocator::unregister<AppDatabase>(); }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestPlaylistController)
+#include "tst_playlistcontroller.moc"

@@ -1,0 +1,539 @@
+#include "store/appdatabase.h"
+#include "support/testmain.h"
+
+#include <QTemporaryDir>
+
+namespace {
+template <typename T> T await(QFuture<T> f) {
+    return f.result();
+}
+void await(QFuture<void> f) {
+    f.waitForFinished();
+}
+
+const QString P = QStringLiteral("playlist_1");
+const QString Other = QStringLiteral("playlist_2");
+
+LiveStream channel(const QString &id, const QString &name, const QString &category = "1",
+                   const QString &playlist = P) {
+    return LiveStream{id, name, "http://i/" + id + ".png", category, "epg." + id, playlist};
+}
+
+VodStream film(const QString &id, const QString &name, const QString &playlist = P) {
+    VodStream v;
+    v.streamId = id;
+    v.name = name;
+    v.streamIcon = "http://i/" + id + ".jpg";
+    v.categoryId = "10";
+    v.rating = "7.5";
+    v.rating5based = 3.75;
+    v.containerExtension = "mkv";
+    v.playlistId = playlist;
+    v.genre = "Drama";
+    v.youtubeTrailer = "yt" + id;
+    return v;
+}
+
+SeriesStream series(const QString &id, const QString &name, const QString &playlist = P) {
+    SeriesStream s;
+    s.playlistId = playlist;
+    s.seriesId = id;
+    s.name = name;
+    s.cover = "http://i/c.jpg";
+    s.lastModified = "1700000000";
+    s.rating5based = 4.5;
+    s.backdropPath = {"http://b/1.jpg", "http://b/2.jpg"};
+    s.categoryId = "20";
+    return s;
+}
+
+Category category(const QString &id, const QString &name, CategoryType type, const QString &playlist = P) {
+    return Category{id, name, 0, playlist, type, {}, {}};
+}
+
+M3uItem entry(const QString &id, const QString &url, const QString &playlist = P) {
+    M3uItem m;
+    m.id = id;
+    m.playlistId = playlist;
+    m.url = url;
+    m.name = "Entry " + id;
+    m.categoryId = "c1";
+    m.contentType = ContentType::vod;
+    return m;
+}
+
+M3uEpisode episode(const QString &seriesId, int season, int number, const QString &name) {
+    return M3uEpisode{P, seriesId, season, number, name, "http://e/" + name, QString("c1"), std::nullopt};
+}
+
+QStringList names(const auto &records) {
+    QStringList out;
+    for (const auto &r : records)
+        out << r.name;
+    return out;
+}
+
+// Makes every insert into a table fail on a row with the given name, as a failure late in a list.
+void failOnName(AppDatabase &db, const QString &table, const QString &column, const QString &name) {
+    await(db.run([=](SqliteConnection &c) {
+        c.exec(QStringLiteral("CREATE TRIGGER fail_%1 BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
+                              "BEGIN SELECT RAISE(ABORT, 'forced failure'); END")
+                   .arg(table, column, name));
+    }));
+}
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppDatabase> m_db;
+    int m_counter = 0;
+
+    AppDatabase &db() { return *m_db; }
+    qint64 scalar(const QString &sql) {
+        return await(db().run([sql](SqliteConnection &c) {
+            SqliteStatement s = c.prepare(sql);
+            return s.step() ? s.int64(0) : qint64(-1);
+        }));
+    }
+    void exec(const QString &sql) {
+        await(db().run([sql](SqliteConnection &c) { c.exec(sql); }));
+    }
+
+private slots:
+    void init() {
+        m_db = std::make_unique<AppDatabase>(m_dir.filePath(QStringLiteral("c%1.sqlite").arg(m_counter++)));
+    }
+    void cleanup() { m_db.reset(); }
+
+    // ---- Records through their rows -----------------------------------------------------------
+
+    void recordsSurviveTheirRows() {
+        const LiveStream live = channel("1", "Kanal D");
+        await(db().insertLiveStreams({live}));
+        QCOMPARE(await(db().findLiveStreamById("1", P)), std::optional<LiveStream>(live));
+
+        VodStream movie = film("7", "Film");
+        movie.genre.reset(); // unknown genre and trailer are stored as ""
+        movie.youtubeTrailer.reset();
+        await(db().insertVodStreams({movie}));
+        const VodStream stored = *await(db().findMovieById("7", P));
+        QVERIFY(stored.createdAt && stored.createdAt->secsTo(QDateTime::currentDateTime()) < 60);
+        QCOMPARE(stored.genre, std::optional<QString>(""));
+        QCOMPARE(stored.youtubeTrailer, std::optional<QString>(""));
+        VodStream comparable = stored;
+        comparable.createdAt.reset();
+        comparable.genre.reset();
+        comparable.youtubeTrailer.reset();
+        QCOMPARE(comparable, movie);
+
+        SeriesStream show = series("s1", "Show");
+        await(db().insertSeriesStreams({show}));
+        QCOMPARE(await(db().getSeriesStreamsByPlaylistId(P)), QList<SeriesStream>{show});
+        QCOMPARE(
+            scalar("SELECT backdrop_path = '[\"http://b/1.jpg\",\"http://b/2.jpg\"]' FROM series_streams"),
+            1);
+        show.seriesId = "s2";
+        show.backdropPath.clear();
+        await(db().insertSeriesStreams({show}));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM series_streams WHERE backdrop_path = ''"), 1);
+
+        M3uItem item = entry("e1", "http://a/1.mp4");
+        item.tvgLogo = "http://logo";
+        item.contentType = ContentType::series;
+        await(db().insertM3uItems({item}));
+        QCOMPARE(await(db().getM3uItemsByIdAndPlaylist(P, "e1")), std::optional<M3uItem>(item));
+
+        const Favorite favorite{"f1",         P,      ContentType::series, "s1", QString("ep9"),
+                                std::nullopt, "Show", QString("img"),      {},   {}};
+        await(db().insertFavorite(favorite));
+        const QList<Favorite> favorites = await(db().getFavoritesByPlaylist(P));
+        QCOMPARE(favorites, QList<Favorite>{favorite});
+        QCOMPARE(favorites.first().name, "Show");
+        QVERIFY(favorites.first().createdAt.isValid());
+    }
+
+    // ---- The three write modes ----------------------------------------------------------------
+
+    void upsertKeepsFirstSeenTime() {
+        await(db().insertLiveStreams({channel("1", "One"), channel("2", "Two")}));
+        exec("UPDATE live_streams SET created_at = 1000"); // as if written long ago
+        await(db().insertLiveStreams(
+            {channel("1", "One renamed"), channel("2", "Two"), channel("3", "Three")}));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), 3);
+        QCOMPARE(scalar("SELECT created_at FROM live_streams WHERE stream_id = '1'"), 1000);
+        QCOMPARE(await(db().findLiveStreamById("1", P))->name, "One renamed");
+        QVERIFY(scalar("SELECT created_at FROM live_streams WHERE stream_id = '3'") > 1000);
+    }
+
+    void upsertRefreshesCategoryUpdateTime() {
+        await(db().insertCategories({category("1", "News", CategoryType::live)}));
+        exec("UPDATE categories SET created_at = 1000, updated_at = 1000");
+        await(db().insertCategories({category("1", "News & Weather", CategoryType::live),
+                                     category("1", "Films", CategoryType::vod)})); // same id, other kind
+        QCOMPARE(scalar("SELECT COUNT(*) FROM categories"), 2);
+        QCOMPARE(scalar("SELECT created_at FROM categories WHERE type = 'live'"), 1000);
+        QVERIFY(scalar("SELECT updated_at FROM categories WHERE type = 'live'") > 1000);
+        QCOMPARE(await(db().getCategoriesByTypeAndPlaylist(P, CategoryType::live)).first().categoryName,
+                 "News & Weather");
+    }
+
+    void insertOrReplaceReplacesWholeRows() {
+        await(db().insertM3uEpisodes({episode("s", 1, 1, "Pilot"), episode("s", 1, 2, "Second")}));
+        M3uEpisode again = episode("s", 1, 1, "Pilot (HD)");
+        again.categoryId.reset();
+        await(db().insertM3uEpisodes({again}));
+        const auto episodes = await(db().getM3uEpisodesBySeriesId(P, "s"));
+        QCOMPARE(episodes.size(), 2);
+        QVERIFY(episodes.contains(again)); // no column of the old row survives
+        await(db().insertM3uSeries({M3uSerie{P, "s", "Show", QString("c1"), QString("cover")}}));
+        await(db().insertM3uSeries({M3uSerie{P, "s", "Show", std::nullopt, std::nullopt}}));
+        QCOMPARE(await(db().getM3uSeriesByCategoryId(P, "c1")).size(), 0);
+    }
+
+    void plainInsertRefusesDuplicatesWholeBatch() {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 await(db().insertM3uItems({entry("a", "http://1"), entry("b", "http://2"),
+                                                            entry("a", "http://3")})));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items"), 0);
+        const Favorite f{"f", P, ContentType::vod, "7", {}, {}, "F", {}, {}, {}};
+        await(db().insertFavorite(f));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db().insertFavorite(f)));
+    }
+
+    // ---- Reads ----------------------------------------------------------------------------------
+
+    void topLimitsPreviews() {
+        QList<LiveStream> channels;
+        for (int i = 0; i < 5; ++i)
+            channels << channel(QString::number(i), QString("C%1").arg(i));
+        channels << channel("x", "Elsewhere", "2") << channel("y", "Other playlist", "1", Other);
+        await(db().insertLiveStreams(channels));
+        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1"))),
+                 (QStringList{"C0", "C1", "C2", "C3", "C4"}));
+        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1", 2))), (QStringList{"C0", "C1"}));
+
+        await(db().insertVodStreams({film("1", "A"), film("2", "B"), film("3", "C")}));
+        QCOMPARE(await(db().getVodStreamsByCategoryAndPlaylistId("10", P, 1)).size(), 1);
+        await(db().insertSeriesStreams({series("1", "A"), series("2", "B")}));
+        QCOMPARE(await(db().getSeriesStreamsByCategoryAndPlaylistId("20", P, 1)).size(), 1);
+        QCOMPARE(await(db().getSeriesStreamsByCategoryAndPlaylistId("20", P)).size(), 2);
+
+        M3uItem live = entry("l", "http://l");
+        live.contentType = ContentType::liveStream;
+        await(db().insertM3uItems({entry("a", "http://a"), entry("b", "http://b"), live}));
+        QCOMPARE(await(db().getM3uItemsByCategoryId(P, "c1")).size(), 3);
+        QCOMPARE(await(db().getM3uItemsByCategoryId(P, "c1", ContentType::vod)).size(), 2);
+        QCOMPARE(await(db().getM3uItemsByCategoryId(P, "c1", ContentType::vod, 1)).size(), 1);
+    }
+
+    void searchSemantics_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        // ASCII letters fold; the order is byte order (capitals first, then lower case, then UTF-8).
+        QTest::newRow("ascii case folding") << "alpha" << QStringList{"ALPHA", "Alpha", "alpha beta"};
+        QTest::newRow("non-ascii capital matches itself only") << "Çay" << QStringList{"Çay"};
+        QTest::newRow("non-ascii lower case matches itself only") << "çay" << QStringList{"çay"};
+        QTest::newRow("percent keeps its meaning") << "100%" << QStringList{"100 Pure", "100% Pure"};
+        QTest::newRow("underscore keeps its meaning") << "a_b" << QStringList{"a_b", "alpha beta", "axb"};
+        QTest::newRow("no match") << "zzz" << QStringList{};
+        QTest::newRow("quote is just a character") << "o'b" << QStringList{"o'brien"};
+    }
+    void searchSemantics() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        const QStringList all{"alpha beta", "ALPHA", "Alpha", "Çay",     "çay", "100% Pure",
+                              "100 Pure",   "a_b",   "axb",   "o'brien", "Beta"};
+        QList<VodStream> films;
+        QList<LiveStream> channels;
+        QList<SeriesStream> shows;
+        for (int i = 0; i < all.size(); ++i) {
+            films << film(QString::number(i), all[i]);
+            channels << channel(QString::number(i), all[i]);
+            shows << series(QString::number(i), all[i]);
+        }
+        films << film("other", "alpha in another playlist", Other);
+        await(db().insertVodStreams(films));
+        await(db().insertLiveStreams(channels));
+        await(db().insertSeriesStreams(shows));
+        QCOMPARE(names(await(db().searchMovie(P, query))), expected);
+        QCOMPARE(names(await(db().searchLiveStreams(P, query))), expected);
+        QCOMPARE(names(await(db().searchSeries(P, query))), expected);
+    }
+
+    void searchStopsAtTwentyInNameOrder() {
+        QList<VodStream> films;
+        QStringList expected;
+        for (int i = 30; i > 0; --i) // stored in reverse order
+            films << film(QString::number(i), QString("Movie %1").arg(i, 2, 10, QChar('0')));
+        for (int i = 1; i <= 20; ++i)
+            expected << QString("Movie %1").arg(i, 2, 10, QChar('0'));
+        await(db().insertVodStreams(films));
+        QCOMPARE(names(await(db().searchMovie(P, "movie"))), expected);
+        QCOMPARE(await(db().searchMovie(P, "")).size(), 20);
+    }
+
+    void categoryMapHasEveryKindInNameOrder() {
+        const auto empty = await(db().getAllCategoriesByPlaylist(P));
+        QCOMPARE(empty.keys(),
+                 (QList<CategoryType>{CategoryType::live, CategoryType::vod, CategoryType::series}));
+        for (const auto &list : empty)
+            QVERIFY(list.isEmpty());
+
+        await(db().insertCategories(
+            {category("1", "Sports", CategoryType::live), category("2", "News", CategoryType::live),
+             category("3", "Drama", CategoryType::series), category("4", "action", CategoryType::live),
+             category("5", "Elsewhere", CategoryType::vod, Other)}));
+        const auto map = await(db().getAllCategoriesByPlaylist(P));
+        QCOMPARE(map.size(), 3);
+        QStringList live;
+        for (const Category &c : map[CategoryType::live])
+            live << c.categoryName;
+        QCOMPARE(live, (QStringList{"News", "Sports", "action"})); // byte order
+        QCOMPARE(map[CategoryType::vod].size(), 0);
+        QCOMPARE(map[CategoryType::series].size(), 1);
+        QCOMPARE(await(db().getCategoriesByPlaylist(P)).size(), 4);
+    }
+
+    void accountInformationIsOneRowPerPlaylist() {
+        UserInfo user{P,   "u",           "secret-pw", "", 1, "Active", "1767542400", "0", "1", "1735084800",
+                      "5", {"m3u8", "ts"}};
+        QVERIFY(await(db().insertOrUpdateUserInfo(user)) > 0); // new row id
+        user.status = "Expired";
+        user.allowedOutputFormats = {};
+        QCOMPARE(await(db().insertOrUpdateUserInfo(user)), 1); // rows updated
+        QCOMPARE(scalar("SELECT COUNT(*) FROM user_infos"), 1);
+        const UserInfo stored = *await(db().getUserInfoByPlaylistId(P));
+        QCOMPARE(stored.status, "Expired");
+        QCOMPARE(stored.allowedOutputFormats, QStringList{});
+        QCOMPARE(stored.password, ""); // the playlist keeps the password, never the account row
+        QCOMPARE(scalar("SELECT COUNT(*) FROM user_infos WHERE password = ''"), 1);
+        user.allowedOutputFormats = {"m3u8", "ts", "rtmp"};
+        await(db().insertOrUpdateUserInfo(user));
+        QCOMPARE(await(db().getUserInfoByPlaylistId(P))->allowedOutputFormats,
+                 (QStringList{"m3u8", "ts", "rtmp"}));
+
+        ServerInfo server{P, "h", "80", "443", "http", "1935", "UTC", 1740599153, "2025-02-26 19:45:53"};
+        QVERIFY(await(db().insertOrUpdateServerInfo(server)) > 0);
+        server.port = "8080";
+        QCOMPARE(await(db().insertOrUpdateServerInfo(server)), 1);
+        QCOMPARE(await(db().getServerInfoByPlaylistId(P)), std::optional<ServerInfo>(server));
+        QCOMPARE(await(db().getServerInfoByPlaylistId(Other)), std::nullopt);
+    }
+
+    void seriesDetailsAreClearedPerSeries() {
+        for (const QString &id : {QString("s1"), QString("s2")}) {
+            SeriesInfosCompanion info;
+            info.set(u"series_id", id).set(u"name", "Show " + id).set(u"playlist_id", P);
+            QVERIFY(await(db().insertSeriesInfo(info)) > 0);
+            SeasonsCompanion season;
+            season.set(u"series_id", id)
+                .set(u"season_id", 1)
+                .set(u"name", "1")
+                .set(u"season_number", 1)
+                .set(u"playlist_id", P);
+            await(db().insertSeason(season));
+            for (int n = 1; n <= 2; ++n) {
+                EpisodesCompanion e;
+                e.set(u"series_id", id)
+                    .set(u"episode_id", id + QString::number(n))
+                    .set(u"episode_num", n)
+                    .set(u"title", "E")
+                    .set(u"season", 1)
+                    .set(u"playlist_id", P);
+                await(db().insertEpisode(e));
+            }
+        }
+        QCOMPARE(await(db().getEpisodesBySeason("s1", 1, P)).size(), 2);
+        QCOMPARE(await(db().findEpisodesById("s12", P))->text(u"series_id"), "s1");
+        QCOMPARE(await(db().clearSeriesData("s1", P)), 1);
+        QCOMPARE(await(db().getSeriesInfo("s1", P)), std::nullopt);
+        QCOMPARE(await(db().getSeasonsBySeriesId("s1", P)).size(), 0);
+        QCOMPARE(await(db().getEpisodesBySeriesId("s1", P)).size(), 0);
+        QCOMPARE(await(db().getEpisodesBySeriesId("s2", P)).size(), 2);
+        QCOMPARE(await(db().getSeriesInfo("s2", P))->text(u"name"), "Show s2");
+        QCOMPARE(await(db().clearSeriesData("missing", P)), 0);
+
+        // Two information rows for one series break the single-row rule loudly.
+        SeriesInfosCompanion duplicate;
+        duplicate.set(u"series_id", "s2").set(u"name", "again").set(u"playlist_id", P);
+        await(db().insertSeriesInfo(duplicate));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db().getSeriesInfo("s2", P)));
+    }
+
+    void favouritesMatchEpisodesExactly() {
+        const Favorite episodeFavorite{"f1", P, ContentType::series, "s1", QString("e1"), {}, "Ep", {},
+                                       {},   {}};
+        await(db().insertFavorite(episodeFavorite));
+        QVERIFY(
+            !await(db().isFavorite(P, "s1", ContentType::series))); // no episode given: only NULL episodes
+        QVERIFY(await(db().isFavorite(P, "s1", ContentType::series, QString("e1"))));
+        QVERIFY(!await(db().isFavorite(P, "s1", ContentType::series, QString("e2"))));
+        QVERIFY(!await(db().isFavorite(P, "s1", ContentType::vod, QString("e1"))));
+        // Favourites carry no uniqueness on their stream: two matches are still a plain yes.
+        await(db().insertFavorite(Favorite{"f2", P, ContentType::vod, "7", {}, {}, "Film", {}, {}, {}}));
+        await(db().insertFavorite(Favorite{"f3", P, ContentType::vod, "7", {}, {}, "Film", {}, {}, {}}));
+        QVERIFY(await(db().isFavorite(P, "7", ContentType::vod)));
+        QVERIFY(!await(db().isFavorite(Other, "7", ContentType::vod)));
+
+        exec("UPDATE favorites SET created_at = 100 WHERE id = 'f1'");
+        exec("UPDATE favorites SET created_at = 300 WHERE id = 'f2'");
+        exec("UPDATE favorites SET created_at = 200 WHERE id = 'f3'");
+        QStringList order;
+        for (const Favorite &f : await(db().getFavoritesByPlaylist(P)))
+            order << f.id;
+        QCOMPARE(order, (QStringList{"f2", "f3", "f1"})); // newest first
+        await(db().deleteFavorite("f2"));
+        QCOMPARE(await(db().getFavoritesByPlaylist(P)).size(), 2);
+    }
+
+    void addressListedTwiceIsNoFailure() {
+        await(db().insertM3uItems({entry("a", "http://same"), entry("b", "http://same")}));
+        const auto found = await(db().getM3uItemsByUrlAndPlaylist(P, "http://same"));
+        QVERIFY(found);
+        QCOMPARE(found->url, "http://same");
+        QCOMPARE(await(db().getM3uItemsByUrlAndPlaylist(Other, "http://same")), std::nullopt);
+        QCOMPARE(await(db().deleteAllM3uItems(P)), 2);
+    }
+
+    void deletingAPlaylistLeavesItsCatalogue() {
+        Playlist playlist{P,
+                          "Mine",
+                          PlaylistType::xtream,
+                          QString("http://h"),
+                          QString("u"),
+                          QString("pw"),
+                          QDateTime::fromSecsSinceEpoch(1700000000)};
+        await(db().insertPlaylist(playlist));
+        await(db().insertCategories({category("1", "News", CategoryType::live)}));
+        await(db().insertLiveStreams({channel("1", "One")}));
+        await(db().deletePlaylistById(P));
+        QCOMPARE(await(db().getPlaylistById(P)), std::nullopt);
+        QCOMPARE(await(db().getCategoriesByPlaylist(P)).size(), 0);
+        QCOMPARE(await(db().getLiveStreamsByCategoryId(P, "1")).size(), 1);
+    }
+
+    // ---- Replacing a kind in one transaction --------------------------------------------------
+
+    void replaceSwapsOnlyThatKind() {
+        await(db().insertCategories({category("1", "Old live", CategoryType::live),
+                                     category("2", "Films", CategoryType::vod),
+                                     category("1", "Other playlist", CategoryType::live, Other)}));
+        await(db().replaceCategories(P, CategoryType::live, {category("9", "New live", CategoryType::live)}));
+        const auto map = await(db().getAllCategoriesByPlaylist(P));
+        QCOMPARE(map[CategoryType::live].size(), 1);
+        QCOMPARE(map[CategoryType::live].first().categoryName, "New live");
+        QCOMPARE(map[CategoryType::vod].size(), 1);
+        QCOMPARE(await(db().getCategoriesByPlaylist(Other)).size(), 1);
+
+        await(db().insertLiveStreams({channel("1", "Old"), channel("2", "Kept elsewhere", "1", Other)}));
+        await(db().replaceLiveStreams(
+            P, {channel("5", "New"), channel("5", "New twice")})); // duplicates collapse
+        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1"))), QStringList{"New twice"});
+        QCOMPARE(await(db().getLiveStreamsByCategoryId(Other, "1")).size(), 1);
+        await(db().replaceVodStreams(P, {}));
+        await(db().insertVodStreams({film("1", "Old")}));
+        await(db().replaceVodStreams(P, {film("2", "New")}));
+        QCOMPARE(names(await(db().getVodStreamsByCategoryAndPlaylistId("10", P))), QStringList{"New"});
+        await(db().insertSeriesStreams({series("1", "Old")}));
+        await(db().replaceSeriesStreams(P, {series("2", "New")}));
+        QCOMPARE(names(await(db().getSeriesStreamsByPlaylistId(P))), QStringList{"New"});
+    }
+
+    void failedReplaceKeepsOldRows_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("categories") << "categories";
+        QTest::newRow("live channels") << "live_streams";
+        QTest::newRow("films") << "vod_streams";
+        QTest::newRow("series") << "series_streams";
+    }
+    void failedReplaceKeepsOldRows() {
+        QFETCH(QString, kind);
+        QList<Category> oldCategories, newCategories;
+        QList<LiveStream> oldChannels, newChannels;
+        QList<VodStream> oldFilms, newFilms;
+        QList<SeriesStream> oldSeries, newSeries;
+        for (int i = 0; i < 10; ++i) {
+            oldCategories << category(QString("o%1").arg(i), QString("Old %1").arg(i), CategoryType::live);
+            oldChannels << channel(QString("o%1").arg(i), QString("Old %1").arg(i));
+            oldFilms << film(QString("o%1").arg(i), QString("Old %1").arg(i));
+            oldSeries << series(QString("o%1").arg(i), QString("Old %1").arg(i));
+        }
+        for (int i = 0; i < 50; ++i) { // the last row of the new list fails
+            const QString name = i == 49 ? QString("boom") : QString("New %1").arg(i);
+            newCategories << category(QString("n%1").arg(i), name, CategoryType::live);
+            newChannels << channel(QString("n%1").arg(i), name);
+            newFilms << film(QString("n%1").arg(i), name);
+            newSeries << series(QString("n%1").arg(i), name);
+        }
+        await(db().insertCategories(oldCategories));
+        await(db().insertLiveStreams(oldChannels));
+        await(db().insertVodStreams(oldFilms));
+        await(db().insertSeriesStreams(oldSeries));
+        failOnName(db(), kind, kind == "categories" ? "category_name" : "name", "boom");
+
+        QFuture<void> replace;
+        if (kind == "categories")
+            replace = db().replaceCategories(P, CategoryType::live, newCategories);
+        else if (kind == "live_streams")
+            replace = db().replaceLiveStreams(P, newChannels);
+        else if (kind == "vod_streams")
+            replace = db().replaceVodStreams(P, newFilms);
+        else
+            replace = db().replaceSeriesStreams(P, newSeries);
+        try {
+            await(replace);
+            QFAIL("the forced failure did not happen");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().contains("forced failure"), qPrintable(e.message()));
+        }
+        QCOMPARE(scalar(QString("SELECT COUNT(*) FROM %1 WHERE playlist_id = '%2'").arg(kind, P)), 10);
+        QCOMPARE(scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2 LIKE 'Old %'")
+                            .arg(kind, kind == "categories" ? "category_name" : "name")),
+                 10);
+    }
+
+    void failedM3uReplaceKeepsWholeCatalogue() {
+        await(db().insertM3uItems({entry("old1", "http://o/1"), entry("old2", "http://o/2")}));
+        await(db().insertCategories({category("c1", "Group", CategoryType::vod)}));
+        await(db().insertM3uSeries({M3uSerie{P, "s", "Show", {}, {}}}));
+        await(db().insertM3uEpisodes({episode("s", 1, 1, "Pilot")}));
+        QList<M3uItem> items;
+        for (int i = 0; i < 40; ++i)
+            items << entry(QString("new%1").arg(i), QString("http://n/%1").arg(i));
+        items << entry("new3", "http://n/dup"); // a duplicate id late in the list
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, await(db().replaceM3uCatalogue(
+                               P, items, {category("c2", "New", CategoryType::vod)},
+                               {M3uSerie{P, "s2", "New show", {}, {}}}, {episode("s2", 1, 1, "New pilot")})));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items"), 2);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE id LIKE 'old%'"), 2);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM categories WHERE category_id = 'c1'"), 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_series WHERE series_id = 's'"), 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_episodes WHERE name = 'Pilot'"), 1);
+
+        items.removeLast();
+        await(db().replaceM3uCatalogue(P, items, {category("c2", "New", CategoryType::vod)},
+                                       {M3uSerie{P, "s2", "New show", {}, {}}},
+                                       {episode("s2", 1, 1, "New pilot")}));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items"), 40);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM categories"), 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_series"), 1);
+        QCOMPARE(names(await(db().getM3uEpisodesBySeriesId(P, "s2"))), QStringList{"New pilot"});
+    }
+
+    void replaceRefusesForeignRecords() {
+        await(db().insertLiveStreams({channel("1", "Old")}));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError,
+            await(db().replaceLiveStreams(P, {channel("2", "New"), channel("3", "Stray", "1", Other)})));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 await(db().replaceCategories(P, CategoryType::live,
+                                                              {category("1", "Films", CategoryType::vod)})));
+        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1"))), QStringList{"Old"});
+        QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), 1);
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestCatalogue)
+#include "tst_catalogue.moc"

@@ -1,0 +1,9 @@
+#include "catalogue.h"
+
+#include <QStringList>
+
+bool Catalogue::isListAction(const QString &action) {
+    static const QStringList actions{"get_live_categories", "get_vod_categories", "get_series_categories",
+                                     "get_live_streams",    "get_vod_streams",    "get_series"};
+    return actions.contains(action);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "catalogue.h"
+
+#include <QHash>
+#include <cstdint>
+#include <string>
+
+// A made-up catalogue shaped like a large provider: 60% live channels, 20% films, 20% series,
+// 100 categories per kind, with the mixed value types of real panels. Everything follows from
+// (total, seed): the same arguments give the same bytes.
+class GeneratedCatalogue : public Catalogue {
+public:
+    // imageBase: the provider's own address of posters, e.g. "http://127.0.0.1:8080/images".
+    GeneratedCatalogue(int total, std::uint64_t seed, std::string imageBase);
+
+    QByteArray listAnswer(const QString &action) const override;
+    QByteArray seriesInfo(const QString &seriesId) const override;
+    QByteArray vodInfo(const QString &vodId) const override;
+    QString imageTitle(const QString &kind, qint64 id) const override;
+
+    int liveCount() const { return m_liveCount; }
+    int filmCount() const { return m_filmCount; }
+    int seriesCount() const { return m_seriesCount; }
+
+    // Category identifiers: live 1-100, films 101-200, series 201-300 (one id space, as on panels).
+    static constexpr int kCategoriesPerKind = 100;
+
+    struct Rating {
+        double score = 0; // out of ten; 0 when unrated
+        int form = 0;     // how "rating" is written: see writeRating
+    };
+    struct Channel {
+        int streamId = 0;
+        int categoryId = 0;
+        std::string name;
+        std::string epgId; // empty: null
+        std::int64_t added = 0;
+        bool archive = false;
+    };
+    struct Film {
+        int streamId = 0;
+        int categoryId = 0;
+        std::string title;
+        int year = 0;
+        std::string genre;
+        Rating rating;
+        std::int64_t added = 0;
+        std::string extension;
+        std::string trailer;
+        int minutes = 0;
+    };
+    struct Series {
+        int seriesId = 0;
+        int categoryId = 0;
+        std::string title;
+        int year = 0;
+        std::string genre;
+        std::string plot;
+        std::string cast;
+        std::string director;
+        Rating rating;
+        std::int64_t added = 0;
+        std::int64_t lastModified = 0;
+        int backdropForm = 0;
+        std::string trailer;
+        int runTime = 0;
+    };
+
+    Channel channel(int streamId) const;
+    Film film(int streamId) const;
+    Series series(int seriesId) const;
+
+private:
+    QByteArray buildCategories(int firstId, int kind) const;
+    QByteArray buildChannels() const;
+    QByteArray buildFilms() const;
+    QByteArray buildSeries() const;
+    QByteArray seriesInfoObject(const Series &series) const;
+
+    std::uint64_t m_seed;
+    std::string m_imageBase;
+    int m_liveCount = 0;
+    int m_filmCount = 0;
+    int m_seriesCount = 0;
+    QHash<QString, QByteArray> m_lists;
+};
