@@ -1,9 +1,17 @@
 #include "app/qmlplugins.h"
 #include "app/startup.h"
+#include "core/appstate.h"
+#include "core/servicelocator.h"
+#include "m3u/m3ucontroller.h"
+#include "m3u/m3uparser.h"
+#include "store/appdatabase.h"
 #include "support/providerprocess.h"
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QJSEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -63,6 +71,16 @@ class TestJourney : public QObject {
         QDir().mkpath(m_shots);
         QTest::qWait(300); // let animations and pictures settle a little
         QVERIFY(m_window->grabWindow().save(m_shots + "/" + name + ".png"));
+    }
+    void openM3uLoader(M3uController *controller) {
+        QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
+        QQmlExpression open(qmlContext(m_window), m_window,
+                            "(function(c) { Navigation.replaceAll('loader/M3uDataLoaderScreen.qml', "
+                            "{ controller: c }) })");
+        QJSValue function = open.evaluate().value<QJSValue>();
+        QVERIFY2(function.isCallable(), qPrintable(open.error().toString()));
+        function.call({m_engine->newQObject(controller)});
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3uDataLoaderScreen"), 5000);
     }
     void openCreationForm(const QString &name, const QString &password) {
         QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
@@ -163,6 +181,30 @@ private slots:
         QTRY_VERIFY(visible("navigationRail"));
         QVERIFY(!visible("bottomNavBar"));
         m_window->resize(1280, 800);
+    }
+
+    // An M3U playlist's entries go through the M3U loader into its home screen.
+    void m3uLoaderOpensTheM3uHome() {
+        const Playlist playlist{"m3u_0", "Local list", PlaylistType::m3u, QString("/tmp/list.m3u"), {}, {},
+                                QDateTime::currentDateTime()};
+        ServiceLocator::get<AppDatabase>().insertPlaylist(playlist).waitForFinished();
+        const QString text = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",News One\nhttp://h/live/1.ts\n"
+                             "#EXTINF:-1 group-title=\"Films\",A Film\nhttp://h/movie/2.mkv\n";
+        auto *failing = new M3uController(playlist, {}, nullptr, this);
+        STEP(openM3uLoader(failing));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("errorPanel"), 10000);
+        QCOMPARE(item("errorText")->property("visible").toBool(), false); // the step keys are never shown
+        STEP(shot("m3u-loader-error"));
+        QVERIFY(AppState::instance().currentPlaylistId() != "m3u_0");
+
+        auto *loading = new M3uController(playlist, M3uParser::parseM3u("m3u_0", text), nullptr, this);
+        STEP(openM3uLoader(loading));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen"), 10000);
+        QCOMPARE(AppState::instance().currentPlaylistId(), QString("m3u_0"));
+        QObject *model = item("m3UHomeScreen")->property("controller").value<QObject *>()->property("items")
+                             .value<QObject *>();
+        QTRY_COMPARE(model->property("count").toInt(), 2);
+        STEP(shot("m3u-home"));
     }
 
     void cleanupTestCase() {

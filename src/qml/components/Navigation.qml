@@ -3,14 +3,28 @@ import QtQuick
 import QtQuick.Controls
 
 // The one navigation stack of the window; screens move through it by file path below the module.
+// A move asked for while a transition runs waits for it: StackView refuses changes mid-transition.
 QtObject {
     property StackView stack
 
     function url(path) { return Qt.resolvedUrl("../" + path) }
-    function push(path, properties) { return stack.push(url(path), properties || {}) }
+    function whenIdle(move) {
+        if (!stack.busy) {
+            move()
+            return
+        }
+        const retry = function() {
+            if (stack.busy)
+                return
+            stack.busyChanged.disconnect(retry)
+            move()
+        }
+        stack.busyChanged.connect(retry)
+    }
+    function push(path, properties) { whenIdle(() => stack.push(url(path), properties || {})) }
     // Replaces the top screen (for the start-up screen, its routed content too).
-    function replaceTop(path, properties) { return stack.replace(url(path), properties || {}) }
+    function replaceTop(path, properties) { whenIdle(() => stack.replace(url(path), properties || {})) }
     // Replaces every screen: nothing to go back to.
-    function replaceAll(path, properties) { return stack.replace(null, url(path), properties || {}) }
-    function pop() { if (stack.depth > 1) stack.pop() }
+    function replaceAll(path, properties) { whenIdle(() => stack.replace(null, url(path), properties || {})) }
+    function pop() { whenIdle(() => { if (stack.depth > 1) stack.pop() }) }
 }

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Orvina
+import Orvina.M3u
+
+// Builds and stores the catalogue of an M3U playlist from its parsed entries, then opens its home.
+// The controller is made in C++ with the entries (the refresh hands it over).
+Page {
+    id: root
+    objectName: "m3uDataLoaderScreen"
+    required property M3uController controller
+    property bool succeeded: false
+
+    Connections {
+        target: root.controller
+        function onLoadFinished(ok) {
+            if (!ok)
+                return
+            root.succeeded = true
+            // The controller has made the playlist current and remembered it; no pause here.
+            Navigation.replaceAll("home/M3UHomeScreen.qml")
+        }
+    }
+    Component.onCompleted: controller.start()
+
+    CatalogueLoaderView {
+        anchors.fill: parent
+        currentStep: root.controller.currentStep
+        stepIcons: ["download", "category", "live_tv", "movie", "tv"]
+        // The first step has no title of its own.
+        stepTitles: ["", qsTrId("preparing_categories"), qsTrId("preparing_live_streams"),
+                     qsTrId("preparing_movies"), qsTrId("preparing_series")]
+        finished: root.succeeded
+        failed: root.controller.error !== ""
+        errorTitle: qsTrId("error_occurred")
+        errorText: ""   // the step's error keys are never shown here
+        backButtonText: qsTrId("back_to_playlists")
+        onBackToPlaylists: Navigation.replaceAll("playlists/PlaylistScreen.qml")
+    }
+}
