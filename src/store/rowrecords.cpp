@@ -30,14 +30,19 @@ QVariant InsertRecord::value(QStringView column) const {
 
 QStringList InsertRecord::missingRequired() const {
     QStringList missing;
-    for (const ColumnDef &col : m_table->columns)
-        if (col.requiredOnInsert() && !isPresent(col.name))
-            missing << col.name;
+    auto present = m_values.begin(); // m_values is in column order
+    for (size_t i = 0; i < m_table->columns.size(); ++i) {
+        while (present != m_values.end() && present->first < int(i))
+            ++present;
+        const bool isSet = present != m_values.end() && present->first == int(i);
+        if (m_table->columns[i].requiredOnInsert() && !isSet)
+            missing << m_table->columns[i].name;
+    }
     return missing;
 }
 
 void InsertRecord::validateForInsert() const {
-    const QStringList missing = missingRequired();
+    const QStringList missing = missingRequired(); // checked for every row of a batch: no name lookups
     if (!missing.isEmpty())
         throw DatabaseError(QStringLiteral("Missing required fields for %1: %2")
                                 .arg(m_table->name, missing.join(QStringLiteral(", "))));

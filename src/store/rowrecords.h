@@ -13,7 +13,7 @@
 // default or stored value) or present (possibly NULL for a nullable column).
 class InsertRecord {
 public:
-    explicit InsertRecord(const TableDef &table) : m_table(&table) {}
+    explicit InsertRecord(const TableDef &table) : m_table(&table) { m_values.reserve(table.columns.size()); }
 
     InsertRecord &set(QStringView column, const QVariant &value);
     bool isPresent(QStringView column) const;

@@ -76,6 +76,8 @@ SqliteStatement &SqliteStatement::bindVariant(int index, const QVariant &value) 
         return bind(index, value.toDouble());
     case QMetaType::QDateTime:
         return bind(index, qint64(value.toDateTime().toSecsSinceEpoch()));
+    case QMetaType::QString: // bound straight from the variant, without a copy per row
+        return bind(index, QStringView(*static_cast<const QString *>(value.constData())));
     default:
         return bind(index, value.toString());
     }

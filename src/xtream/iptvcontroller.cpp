@@ -61,23 +61,36 @@ QCoro::Task<bool> IptvController::loadAllData() {
     co_return ok;
 }
 
-QCoro::Task<bool> IptvController::loadUserInfo() {
+void IptvController::beginListStep(ProgressStep step) {
+    setStep(step);
+    clearError();
+}
+
+// One list step after it started: none from the repository fails with the step's "_1" key, anything
+// unexpected with its "_2" key and the failure's text.
+template <typename T>
+QCoro::Task<bool> IptvController::finishListStep(QCoro::Task<std::optional<T>> request, std::optional<T> &target,
+                                                 QString keyPrefix) {
     QPointer<IptvController> self(this);
-    const QString key1 = QStringLiteral("preparing_user_info_exception_1");
     try {
-        setStep(ProgressStep::userInfo);
-        clearError();
-        auto result = co_await m_repository->getPlayerInfo(m_refreshAll);
+        auto result = co_await request;
         if (!self)
             co_return false; // the screen went away while we waited
-        m_apiResponse = std::move(result);
-        if (m_apiResponse)
+        target = std::move(result);
+        if (target)
             co_return true;
-        _setError(key1, key1);
+        _setError(keyPrefix + QStringLiteral("_1"), keyPrefix + QStringLiteral("_1"));
     } catch (const std::exception &e) {
-        _setError(describe(e), QStringLiteral("preparing_user_info_exception_2"));
+        if (self)
+            _setError(describe(e), keyPrefix + QStringLiteral("_2"));
     }
     co_return false;
+}
+
+QCoro::Task<bool> IptvController::loadUserInfo() {
+    beginListStep(ProgressStep::userInfo);
+    return finishListStep(m_repository->getPlayerInfo(m_refreshAll), m_apiResponse,
+                          QStringLiteral("preparing_user_info_exception"));
 }
 
 QCoro::Task<bool> IptvController::loadCategories() {
@@ -98,60 +111,19 @@ QCoro::Task<bool> IptvController::loadCategories() {
 }
 
 QCoro::Task<bool> IptvController::loadLiveChannels() {
-    QPointer<IptvController> self(this);
-    const QString key1 = QStringLiteral("preparing_live_streams_exception_1");
-    try {
-        setStep(ProgressStep::liveChannels);
-        clearError();
-        auto result = co_await m_repository->getLiveChannelsFromApi();
-        if (!self)
-            co_return false; // the screen went away while we waited
-        m_liveChannels = std::move(result);
-        if (m_liveChannels)
-            co_return true;
-        _setError(key1, key1);
-    } catch (const std::exception &e) {
-        _setError(describe(e), QStringLiteral("preparing_live_streams_exception_2"));
-    }
-    co_return false;
+    beginListStep(ProgressStep::liveChannels);
+    return finishListStep(m_repository->getLiveChannelsFromApi(), m_liveChannels,
+                          QStringLiteral("preparing_live_streams_exception"));
 }
 
 QCoro::Task<bool> IptvController::loadMovies() {
-    QPointer<IptvController> self(this);
-    const QString key1 = QStringLiteral("preparing_movies_exception_1");
-    try {
-        setStep(ProgressStep::movies);
-        clearError();
-        auto result = co_await m_repository->getMoviesFromApi();
-        if (!self)
-            co_return false; // the screen went away while we waited
-        m_movies = std::move(result);
-        if (m_movies)
-            co_return true;
-        _setError(key1, key1);
-    } catch (const std::exception &e) {
-        _setError(describe(e), QStringLiteral("preparing_movies_exception_2"));
-    }
-    co_return false;
+    beginListStep(ProgressStep::movies);
+    return finishListStep(m_repository->getMoviesFromApi(), m_movies, QStringLiteral("preparing_movies_exception"));
 }
 
 QCoro::Task<bool> IptvController::loadSeries() {
-    QPointer<IptvController> self(this);
-    const QString key1 = QStringLiteral("preparing_series_exception_1");
-    try {
-        setStep(ProgressStep::series);
-        clearError();
-        auto result = co_await m_repository->getSeriesFromApi();
-        if (!self)
-            co_return false; // the screen went away while we waited
-        m_series = std::move(result);
-        if (m_series)
-            co_return true;
-        _setError(key1, key1);
-    } catch (const std::exception &e) {
-        _setError(describe(e), QStringLiteral("preparing_series_exception_2"));
-    }
-    co_return false;
+    beginListStep(ProgressStep::series);
+    return finishListStep(m_repository->getSeriesFromApi(), m_series, QStringLiteral("preparing_series_exception"));
 }
 
 void IptvController::start() {

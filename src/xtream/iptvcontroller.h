@@ -63,6 +63,10 @@ signals:
 
 private:
     QCoro::Task<> run();
+    void beginListStep(ProgressStep step);
+    template <typename T>
+    QCoro::Task<bool> finishListStep(QCoro::Task<std::optional<T>> request, std::optional<T> &target,
+                                     QString keyPrefix);
     void setStep(ProgressStep step);
     void clearError();
     int currentStepIndex() const { return int(m_currentStep); }

@@ -9,17 +9,20 @@ QtObject {
 
     function url(path) { return Qt.resolvedUrl("../" + path) }
     function whenIdle(move) {
-        if (!stack.busy) {
-            move()
-            return
-        }
-        const retry = function() {
-            if (stack.busy)
+        // Later, never inside the caller: a screen may ask to move on while it is still being created.
+        Qt.callLater(function() {
+            if (!stack.busy) {
+                move()
                 return
-            stack.busyChanged.disconnect(retry)
-            move()
-        }
-        stack.busyChanged.connect(retry)
+            }
+            const retry = function() {
+                if (stack.busy)
+                    return
+                stack.busyChanged.disconnect(retry)
+                move()
+            }
+            stack.busyChanged.connect(retry)
+        })
     }
     function push(path, properties) { whenIdle(() => stack.push(url(path), properties || {})) }
     // Replaces the top screen (for the start-up screen, its routed content too).
