@@ -26,7 +26,8 @@ QCoro::Task<> M3UHomeController::_loadM3uItems() {
     emit isLoadingChanged();
     QList<M3uItem> items;
     try {
-        items = (co_await repository->getM3uItems()).value_or(QList<M3uItem>());
+        auto stored = co_await repository->getM3uItems();
+        items = stored.value_or(QList<M3uItem>());
     } catch (const std::exception &e) {
         qInfo().noquote() << "M3U items load failed:" << e.what();
     }

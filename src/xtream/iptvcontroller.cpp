@@ -51,11 +51,17 @@ void IptvController::_setError(const QString &error, const std::optional<QString
 QCoro::Task<bool> IptvController::loadAllData() {
     QPointer<IptvController> self(this);
     emit changed();
+    // Each co_await stands alone: g++ 12 miscompiles one inside a larger expression.
     bool ok = co_await loadUserInfo();
-    ok = ok && self && co_await loadCategories();
-    ok = ok && self && co_await loadLiveChannels();
-    ok = ok && self && co_await loadMovies();
-    ok = ok && self && co_await loadSeries();
+    if (ok && self)
+        ok = co_await loadCategories();
+    if (ok && self)
+        ok = co_await loadLiveChannels();
+    if (ok && self)
+        ok = co_await loadMovies();
+    if (ok && self)
+        ok = co_await loadSeries();
+    ok = ok && self;
     if (self)
         emit changed();
     co_return ok;
