@@ -1,0 +1,162 @@
+#include "core/servicelocator.h"
+#include "store/appdatabase.h"
+#include "support/providerprocess.h"
+#include "support/testmain.h"
+#include "xtream/iptvcontroller.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace {
+bool runLoad(IptvController &controller) {
+    QEventLoop loop;
+    std::optional<bool> result;
+    [](IptvController &c, std::optional<bool> &out, QEventLoop &l) -> QCoro::Task<> {
+        const bool ok = co_await c.loadAllData();
+        out = ok;
+        l.quit();
+    }(controller, result, loop);
+    if (!result)
+        loop.exec();
+    return *result;
+}
+
+int count(AppDatabase &db, const QString &table, const QString &playlistId, const QString &where = {}) {
+    return db.run([=](SqliteConnection &c) {
+                 SqliteStatement s = c.prepare(QString("SELECT COUNT(*) FROM %1 WHERE playlist_id = ? %2").arg(table, where));
+                 s.bind(1, playlistId);
+                 s.step();
+                 return int(s.int64(0));
+             })
+        .result();
+}
+
+// The actions the provider saw, in order; the account request shows as "account".
+QStringList actions(testsupport::ProviderProcess &provider) {
+    QStringList out;
+    for (const QJsonValue &request : provider.requests(true)) {
+        const QJsonObject r = request.toObject();
+        if (!r.value("path").toString().endsWith("player_api.php"))
+            continue;
+        QString action = "account";
+        for (const QJsonValue &pair : r.value("params").toArray())
+            if (pair.toArray().at(0).toString() == "action")
+                action = pair.toArray().at(1).toString();
+        out << action;
+    }
+    return out;
+}
+} // namespace
+
+// The five loading steps of an Xtream playlist against the loopback provider.
+class TestIptvController : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<testsupport::ProviderProcess> m_provider;
+    std::unique_ptr<AppDatabase> m_db;
+    int m_playlists = 0;
+
+    std::shared_ptr<IptvRepository> repository(const QString &playlistId, const QString &url = {}) {
+        return std::make_shared<IptvRepository>(
+            ApiConfig{url.isEmpty() ? m_provider->baseUrl() : url, m_provider->user(), m_provider->password()},
+            playlistId, m_db.get());
+    }
+    QString freshPlaylist() { return QString("p_%1").arg(m_playlists++); }
+
+private slots:
+    void initTestCase() {
+        m_provider = std::make_unique<testsupport::ProviderProcess>(QStringList{"--generate", "300"});
+        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
+        m_db = std::make_unique<AppDatabase>(m_dir.filePath("loader.sqlite"));
+        ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
+    }
+    void init() { QVERIFY(m_provider->resetFaults()); }
+
+    void allStepsSucceed() {
+        const QString id = freshPlaylist();
+        IptvController controller(repository(id), false);
+        QVERIFY(runLoad(controller));
+        QCOMPARE(controller.currentStep(), ProgressStep::series);
+        QVERIFY(!controller.error());
+        QCOMPARE(controller.liveChannels()->size(), 180);
+        QCOMPARE(count(*m_db, "live_streams", id), 180);
+        QCOMPARE(count(*m_db, "vod_streams", id), 60);
+        QCOMPARE(count(*m_db, "series_streams", id), 60);
+        QVERIFY(count(*m_db, "categories", id) > 0);
+    }
+
+    void accountFailureStopsTheLoad() {
+        const QString id = freshPlaylist();
+        IptvController controller(repository(id, "http://127.0.0.1:1"), false);
+        QVERIFY(!runLoad(controller));
+        QCOMPARE(controller.currentStep(), ProgressStep::userInfo);
+        QCOMPARE(controller.errorKey(), QString("preparing_user_info_exception_1"));
+        QCOMPARE(count(*m_db, "categories", id), 0);
+    }
+
+    void listFailureKeepsLaterKindsAndReplacedEarlierOnes() {
+        const QString id = freshPlaylist();
+        {
+            IptvController first(repository(id), false);
+            QVERIFY(runLoad(first));
+        }
+        // Markers that only a replacement of their kind removes.
+        m_db->run([id](SqliteConnection &c) {
+                c.exec(QString("INSERT INTO live_streams (stream_id, name, stream_icon, category_id, epg_channel_id, "
+                               "playlist_id) VALUES ('old', 'Old', '', '1', '', '%1')").arg(id));
+                c.exec(QString("INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, rating5based, "
+                               "container_extension, playlist_id) VALUES ('old', 'Old', '', '1', '', 0, 'mkv', '%1')")
+                           .arg(id));
+                c.exec(QString("INSERT INTO series_streams (series_id, name, playlist_id) VALUES ('old', 'Old', '%1')")
+                           .arg(id));
+            })
+            .waitForFinished();
+        QVERIFY(m_provider->control({{"fail-action", "get_vod_streams=500"}}));
+        IptvController controller(repository(id), false);
+        QVERIFY(!runLoad(controller));
+        QCOMPARE(controller.currentStep(), ProgressStep::movies);
+        QCOMPARE(controller.errorKey(), QString("preparing_movies_exception_1"));
+        QCOMPARE(count(*m_db, "live_streams", id, "AND stream_id = 'old'"), 0);   // replaced
+        QCOMPARE(count(*m_db, "vod_streams", id, "AND stream_id = 'old'"), 1);    // kept whole
+        QCOMPARE(count(*m_db, "vod_streams", id), 61);
+        QCOMPARE(count(*m_db, "series_streams", id, "AND series_id = 'old'"), 1); // never reached
+    }
+
+    void failingCategoriesDoNotStopTheLoad() {
+        const QString id = freshPlaylist();
+        for (const char *action : {"get_live_categories", "get_vod_categories", "get_series_categories"})
+            QVERIFY(m_provider->control({{"fail-action", QString("%1=500").arg(action)}}));
+        IptvController controller(repository(id), false);
+        QVERIFY(runLoad(controller));
+        QCOMPARE(count(*m_db, "categories", id), 0);
+        QCOMPARE(count(*m_db, "live_streams", id), 180);
+    }
+
+    void refreshAllAsksTheServerAgain() {
+        const QString id = freshPlaylist();
+        {
+            IptvController first(repository(id), false);
+            QVERIFY(runLoad(first));
+        }
+        m_provider->clearRequests();
+        {
+            IptvController stored(repository(id), false);
+            QVERIFY(runLoad(stored));
+        }
+        QCOMPARE(actions(*m_provider), (QStringList{"get_live_streams", "get_vod_streams", "get_series"}));
+        {
+            IptvController refreshing(repository(id), true);
+            QVERIFY(runLoad(refreshing));
+        }
+        QStringList seen = actions(*m_provider);
+        QCOMPARE(seen.takeFirst(), QString("account"));
+        QCOMPARE(QSet<QString>(seen.begin(), seen.begin() + 3),
+                 (QSet<QString>{"get_live_categories", "get_vod_categories", "get_series_categories"}));
+        QCOMPARE(seen.mid(3), (QStringList{"get_live_streams", "get_vod_streams", "get_series"}));
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestIptvController)
+#include "tst_iptvcontroller.moc"
