@@ -1,4 +1,5 @@
 #include "browse/contentcardinfo.h"
+#include "browse/contentnavigation.h"
 #include "browse/homestate.h"
 #include "browse/m3uhomecontroller.h"
 #include "browse/xtreamcodehomecontroller.h"
@@ -141,6 +142,42 @@ private slots:
         QFETCH(bool, isNew);
         const ContentItem item("s", "S", "", ContentType::series, {.seriesStream = series("s", "S", "c", releaseDate)});
         QCOMPARE(ContentCardInfo::isNewSeries(item, QDateTime(QDate(2026, 6, 30), QTime(12, 0))), isNew);
+    }
+
+    void navigationRoutes_data() {
+        QTest::addColumn<int>("contentType");
+        QTest::addColumn<bool>("hasGroup");
+        QTest::addColumn<int>("route");
+        using R = ContentNavigation::Route;
+        QTest::newRow("live with group") << 0 << true << int(R::liveStream);
+        QTest::newRow("film with group") << 1 << true << int(R::movie);
+        QTest::newRow("film without group") << 1 << false << int(R::m3uPlayer);
+        QTest::newRow("series with group") << 2 << true << int(R::m3uPlayer);
+        QTest::newRow("live without group") << 0 << false << int(R::m3uPlayer);
+    }
+    void navigationRoutes() {
+        QFETCH(int, contentType);
+        QFETCH(bool, hasGroup);
+        QFETCH(int, route);
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"m", "M", PlaylistType::m3u, QString("http://l"), {}, {}, QDateTime::currentDateTime()});
+        M3uItem entry;
+        entry.id = "entry-id";
+        entry.playlistId = "m";
+        entry.url = "http://h/stream.ts";
+        entry.contentType = ContentType(contentType);
+        entry.name = "Name";
+        if (hasGroup)
+            entry.groupTitle = "Group";
+        const auto decision = ContentNavigation::routeForM3uEntry(entry);
+        QCOMPARE(int(decision.route), route);
+        // The player gets the entry's identifier; catalogue screens its address. Both play the address.
+        QCOMPARE(decision.item.id(), route == int(ContentNavigation::Route::m3uPlayer) ? entry.id : entry.url);
+        QCOMPARE(decision.item.url(), entry.url);
+        // On an Xtream playlist a series always opens its series page.
+        const ContentItem series("s", "S", "", ContentType::series, {});
+        QCOMPARE(ContentNavigation::navigateByContentType(series, false).route, ContentNavigation::Route::series);
+        AppState::instance().setCurrentPlaylist(xtreamPlaylist());
     }
 
     void emptyM3uPlaylist() {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/contentitem.h"
+
+// Which screen an item opens. The M3U rule comes first: an M3U entry without a group title, or any
+// M3U series entry, plays directly in the M3U player.
+namespace ContentNavigation {
+enum class Route { m3uPlayer, liveStream, movie, series };
+
+struct Decision {
+    Route route;
+    ContentItem item; // what the screen is opened with
+};
+
+// Reads whether the current playlist is an M3U playlist.
+Decision navigateByContentType(const ContentItem &item);
+Decision navigateByContentType(const ContentItem &item, bool currentIsM3u);
+
+// The "All" list of an M3U playlist: entries with a group title that are not series open like
+// catalogue items (by their address); the others play in the M3U player (by their identifier).
+Decision routeForM3uEntry(const M3uItem &entry);
+} // namespace ContentNavigation
