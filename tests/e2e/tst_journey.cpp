@@ -204,6 +204,9 @@ private slots:
         QObject *model = item("m3UHomeScreen")->property("controller").value<QObject *>()->property("items")
                              .value<QObject *>();
         QTRY_COMPARE(model->property("count").toInt(), 2);
+        STEP(click("railItem_1"));
+        QTRY_VERIFY(visible("allPage"));
+        QCOMPARE(item("countTitle")->property("text").toString(), QString("IPTV Channels (2)"));
         STEP(shot("m3u-home"));
     }
 

@@ -84,6 +84,7 @@ Page {
                 objectName: isAll ? "chip_all" : "chip_" + modelData
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 text: isAll ? qsTrId("see_all") : modelData
+                font.capitalization: Font.MixedCase // group titles as the playlist writes them
                 checkable: true
                 checked: isAll ? root.model.filterText === "" : root.model.filterText === modelData
                 flat: !checked
