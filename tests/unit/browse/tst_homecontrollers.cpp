@@ -2,6 +2,7 @@
 #include "browse/contentnavigation.h"
 #include "browse/homestate.h"
 #include "browse/m3uhomecontroller.h"
+#include "browse/playlistcontentstate.h"
 #include "browse/xtreamcodehomecontroller.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
@@ -10,6 +11,7 @@
 #include "support/testmain.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -177,6 +179,59 @@ private slots:
         // On an Xtream playlist a series always opens its series page.
         const ContentItem series("s", "S", "", ContentType::series, {});
         QCOMPARE(ContentNavigation::navigateByContentType(series, false).route, ContentNavigation::Route::series);
+        AppState::instance().setCurrentPlaylist(xtreamPlaylist());
+    }
+
+    void liveChannelCache() {
+        auto runLoad = [] {
+            QEventLoop loop;
+            bool done = false;
+            [](bool &d, QEventLoop &l) -> QCoro::Task<> {
+                co_await PlaylistContentState::loadLiveStreams();
+                d = true;
+                l.quit();
+            }(done, loop);
+            if (!done)
+                loop.exec();
+        };
+        // Xtream: every live category, whole, separators dropped; hidden categories stay listed.
+        AppState::instance().setCurrentPlaylist(xtreamPlaylist());
+        HomeState::setCurrentXtreamRepository(
+            std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db));
+        runLoad();
+        QCOMPARE(PlaylistContentState::liveCategories().size(), 4);
+        QCOMPARE(PlaylistContentState::getLiveStreamsByCategory("l1").size(), 11);
+        QCOMPARE(PlaylistContentState::getLiveStreamsByCategory("l2").size(), 1);
+        QCOMPARE(PlaylistContentState::getLiveStreamsByCategory("l3").size(), 1);
+        QCOMPARE(PlaylistContentState::getLiveStreamsByCategory("nowhere").size(), 0);
+        QCOMPARE(PlaylistContentState::allLiveStreams().size(), 13);
+
+        // An M3U playlist opened later gets its own channels, not the Xtream ones.
+        const Playlist m3u{"m2", "M2", PlaylistType::m3u, QString("http://l"), {}, {}, QDateTime::currentDateTime()};
+        M3uItem news;
+        news.id = "e1";
+        news.playlistId = "m2";
+        news.url = "http://h/1.ts";
+        news.name = "News";
+        news.groupTitle = "G";
+        news.categoryId = "g1";
+        M3uItem film = news;
+        film.id = "e2";
+        film.url = "http://h/2.mkv";
+        film.contentType = ContentType::vod;
+        M3uItem separator = news;
+        separator.id = "e3";
+        separator.url = "http://h/3.ts";
+        separator.name = "## G ##";
+        m_db->replaceM3uCatalogue("m2", {news, film, separator},
+                                  {Category{"g1", "G", 0, "m2", CategoryType::live, {}, {}}}, {}, {})
+            .waitForFinished();
+        AppState::instance().setCurrentPlaylist(m3u);
+        HomeState::setCurrentM3uRepository(std::make_shared<M3uRepository>(QString("m2"), m_db));
+        runLoad();
+        QCOMPARE(PlaylistContentState::liveCategories().size(), 1);
+        QCOMPARE(PlaylistContentState::allLiveStreams().size(), 1);
+        QCOMPARE(PlaylistContentState::allLiveStreams().first().url(), QString("http://h/1.ts"));
         AppState::instance().setCurrentPlaylist(xtreamPlaylist());
     }
 
