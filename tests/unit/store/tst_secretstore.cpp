@@ -288,6 +288,13 @@ int main(int argc, char *argv[]) {
                     qputenv(line.left(eq).constData(), line.mid(eq + 1));
             }
             qputenv("ORVINA_KEYRING_STARTED", daemon.exitCode() == 0 ? "1" : "0");
+            // The daemon it forked takes its bus name a moment later: wait for it, or the first
+            // probe can find no service at all.
+            QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+            QDeadlineTimer ready(15000);
+            while (daemon.exitCode() == 0 && bus && !bus->isServiceRegistered("org.freedesktop.secrets") &&
+                   !ready.hasExpired())
+                QThread::msleep(50);
         }
 #endif
         TestSecretStore tc;
