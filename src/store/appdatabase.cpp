@@ -52,14 +52,11 @@ void prepareWorkerThread() {}
 
 } // namespace
 
-AppDatabase::AppDatabase(QString filePath) : m_filePath(std::move(filePath)) {
-    m_pool.setMaxThreadCount(1); // one connection, jobs in arrival order
-    m_pool.setExpiryTimeout(-1);
-}
+AppDatabase::AppDatabase(QString filePath) : m_filePath(std::move(filePath)) {}
 
 AppDatabase::~AppDatabase() {
-    m_pool.waitForDone();
-    m_db.close();
+    // The worker finishes its queue first; only then is the connection closed.
+    m_worker.post([this] { m_db.close(); });
 }
 
 QString AppDatabase::defaultFilePath() {

@@ -11,11 +11,12 @@
 #include "core/seriesstream.h"
 #include "core/vodstream.h"
 #include "rowrecords.h"
+#include "serialworker.h"
 #include "sqlite.h"
 
 #include <QFuture>
 #include <QMap>
-#include <QThreadPool>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 #include <functional>
@@ -39,16 +40,25 @@ public:
     // Runs job(connection) on the database worker. Failures arrive as DatabaseError in the future.
     template <typename F> auto run(F job) -> QFuture<std::invoke_result_t<F &, SqliteConnection &>> {
         using R = std::invoke_result_t<F &, SqliteConnection &>;
-        return QtConcurrent::run(&m_pool, [this, job = std::move(job)]() mutable -> R {
-            SqliteConnection &db = connection();
+        auto promise = std::make_shared<QPromise<R>>();
+        QFuture<R> future = promise->future();
+        promise->start();
+        auto shared = std::make_shared<F>(std::move(job));
+        m_worker.post([this, promise, shared] {
             try {
-                return job(db);
-            } catch (const DatabaseError &) {
-                throw;
+                SqliteConnection &db = connection();
+                if constexpr (std::is_void_v<R>)
+                    (*shared)(db);
+                else
+                    promise->addResult((*shared)(db));
+            } catch (const DatabaseError &e) {
+                promise->setException(e);
             } catch (const std::exception &e) {
-                throw DatabaseError(QString::fromUtf8(e.what()));
+                promise->setException(DatabaseError(QString::fromUtf8(e.what())));
             }
+            promise->finish();
         });
+        return future;
     }
 
     // Runs job inside one transaction: applied entirely or not at all.
@@ -185,8 +195,8 @@ private:
     void openOnWorker();
 
     QString m_filePath;
-    QThreadPool m_pool;
     SqliteConnection m_db;
     bool m_openAttempted = false;
     std::optional<DatabaseError> m_openError;
+    SerialWorker m_worker; // last: stops (after finishing its queue) before the members above go
 };
