@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "browse/imagenetworkfactory.h"
 #include "core/servicelocator.h"
 #include "i18n/apptranslations.h"
 #include "localeprovider.h"
@@ -51,6 +52,11 @@ bool startInterface(QQmlApplicationEngine &engine) {
         applyInterfaceLanguage();
         engine.retranslate();
     });
+    // Posters go through a disk cache, so a second start shows them without downloading them again.
+    // The engine does not own its factory; one for the whole process.
+    static ImageNetworkFactory imageFactory;
+    if (!engine.networkAccessManagerFactory())
+        engine.setNetworkAccessManagerFactory(&imageFactory);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvina/Main.qml")));
     return !engine.rootObjects().isEmpty();

@@ -105,6 +105,7 @@ private slots:
         startup::setupServiceLocator();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         QVERIFY(startup::startInterface(*m_engine));
+        QVERIFY(m_engine->networkAccessManagerFactory()); // posters through the disk cache
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }

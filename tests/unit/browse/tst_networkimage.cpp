@@ -1,4 +1,5 @@
 #include "app/qmlplugins.h"
+#include "browse/imagenetworkfactory.h"
 #include "support/testmain.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 // The resilient image against a server that accepts connections and then sends nothing.
 class TestNetworkImage : public QObject {
@@ -17,6 +19,7 @@ class TestNetworkImage : public QObject {
     QTcpServer m_good;
     QList<QTcpSocket *> m_held;
     QByteArray m_png;
+    int m_goodRequests = 0;
 
     std::unique_ptr<QQuickItem> makeImage(QQmlEngine &engine, const QStringList &candidates) {
         QQmlComponent component(&engine);
@@ -54,7 +57,9 @@ private slots:
             while (auto *s = m_good.nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, s, [this, s] {
                     s->readAll();
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                    ++m_goodRequests;
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nCache-Control: max-age=86400\r\n"
+                             "Content-Length: " +
                              QByteArray::number(m_png.size()) + "\r\nConnection: close\r\n\r\n" + m_png);
                     s->disconnectFromHost();
                 });
@@ -91,6 +96,25 @@ private slots:
         auto broken = makeImage(engine, {"/images/missing.png"});
         QTRY_VERIFY(broken->property("failed").toBool());
         QTRY_VERIFY(broken->findChild<QObject *>("errorDisplay"));
+    }
+
+    // A picture loaded once comes from the disk cache in the next run: a new engine with a new factory
+    // over the same folder, as after a restart.
+    void secondStartTakesPicturesFromTheDiskCache() {
+        QTemporaryDir cacheDir;
+        QVERIFY(cacheDir.isValid());
+        const QString address = QString("http://127.0.0.1:%1/cached.png").arg(m_good.serverPort());
+        const int before = m_goodRequests;
+        for (int run = 0; run < 2; ++run) {
+            ImageNetworkFactory factory(cacheDir.path());
+            QQmlEngine engine;
+            engine.setNetworkAccessManagerFactory(&factory);
+            engine.addImportPath("qrc:/qt/qml");
+            auto image = makeImage(engine, {address});
+            QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1 /* Image.Ready */, 5000);
+            image.reset();
+        }
+        QCOMPARE(m_goodRequests - before, 1);
     }
 };
 
