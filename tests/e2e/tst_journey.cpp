@@ -14,6 +14,7 @@
 #include <QQmlExpression>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -170,6 +171,37 @@ private slots:
         STEP(click("railItem_1"));
         QTRY_VERIFY(visible("livePage"));
         STEP(shot("home-desktop"));
+    }
+
+    // The rail and the cards answer the keyboard: arrows move, Enter activates, Tab goes into the page.
+    void keyboardReachesTheRailAndTheCards() {
+        QObject *controller = item("xtreamCodeHomeScreen")->property("controller").value<QObject *>();
+        QQuickItem *rail = item("railItem_1");
+        rail->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(item("railItem_2")->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_COMPARE(controller->property("pageIndex").toInt(), 2);
+        QTest::keyClick(m_window, Qt::Key_Up);
+        QTRY_VERIFY(rail->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_COMPARE(controller->property("pageIndex").toInt(), 1);
+
+        auto focusedCard = [this]() -> QQuickItem * {
+            QQuickItem *focused = m_window->activeFocusItem();
+            return focused && QByteArray(focused->metaObject()->className()).startsWith("ContentCard")
+                       ? focused : nullptr;
+        };
+        for (int i = 0; i < 12 && !focusedCard(); ++i)
+            QTest::keyClick(m_window, Qt::Key_Tab);
+        QQuickItem *first = focusedCard();
+        QVERIFY2(first, "Tab never reached a card");
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QTRY_VERIFY(focusedCard() && focusedCard() != first);
+        QSignalSpy activated(item("livePage"), SIGNAL(itemActivated(int, int)));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.first().at(1).toInt(), 1);
     }
 
     void narrowWindowUsesTheBottomBar() {
