@@ -27,7 +27,7 @@ Playlist benchPlaylist() {
 }
 
 QList<M3uItem> parseBytes(const QString &playlistId, const QByteArray &bytes) {
-    return M3uParser::parseUtf8(playlistId, bytes).value_or(QList<M3uItem>());
+    return M3uParser::parseEntries(playlistId, bytes).value_or(M3uEntries()).toList();
 }
 
 int m3uImportCommand(const QStringList &args) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/m3uitem.h"
+#include "m3uentries.h"
 
 #include <QException>
 #include <QFuture>
@@ -54,8 +55,11 @@ public:
     static QList<M3uItem> fetchUrl(const QString &playlistId, const QString &url,
                                    const M3uFetchLimits &limits);
 
-    // The same for UTF-8 text (what files and answers hold), without a decoded copy of the whole text. A
-    // malformed sequence anywhere gives no entries and sets error.
+    // UTF-8 text (what files and answers hold) to compact entries that share the bytes, without a
+    // decoded copy of the whole text. A malformed sequence anywhere gives no entries and sets error.
+    static std::optional<M3uEntries> parseEntries(const QString &playlistId, QByteArray utf8,
+                                                  QString *error = nullptr);
+    // The same as records.
     static std::optional<QList<M3uItem>> parseUtf8(const QString &playlistId, QByteArrayView bytes,
                                                    QString *error = nullptr);
 

@@ -38,10 +38,19 @@ std::uint64_t UuidGenerator::nextWord() {
     return result;
 }
 
-void UuidGenerator::writeNext(char16_t *out) {
+std::pair<std::uint64_t, std::uint64_t> UuidGenerator::nextWords() {
     // RFC 4122 layout: version 4 in the high nibble of byte 6, variant 10xx in the top bits of byte 8.
     const std::uint64_t high = (nextWord() & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
     const std::uint64_t low = (nextWord() & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
+    return {high, low};
+}
+
+void UuidGenerator::writeNext(char16_t *out) {
+    const auto [high, low] = nextWords();
+    write(out, high, low);
+}
+
+void UuidGenerator::write(char16_t *out, std::uint64_t high, std::uint64_t low) {
     out = writeHex(out, high >> 32, 4);
     *out++ = u'-';
     out = writeHex(out, high >> 16, 2);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringEncoder>
+#include <array>
 #include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
@@ -257,6 +259,60 @@ void writeAll(SqliteConnection &db, const QList<Category> &categories) {
     BatchWriter writer(db, WriteMode::Upsert);
     for (const Category &category : categories)
         writer.write(toCompanion(category, now));
+}
+
+// M3U lists are the largest single writes (150,000 rows and more): bound field by field through one
+// statement, each row's texts converted into one reused buffer, instead of through generic records.
+// The rows are the same as the generic path writes.
+void writeM3uItems(SqliteConnection &db, const QList<M3uItem> &items) {
+    SqliteStatement &statement = db.cached(QStringLiteral(
+        "INSERT INTO \"m3u_items\" (\"id\",\"playlist_id\",\"url\",\"name\",\"tvg_id\",\"tvg_name\","
+        "\"tvg_logo\",\"tvg_url\",\"tvg_rec\",\"tvg_shift\",\"group_title\",\"group_name\",\"user_agent\","
+        "\"referrer\",\"category_id\",\"content_type\",\"created_at\",\"updated_at\") "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    // The columns' default, the time of the write, computed once instead of twice per row.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray buffer;
+    for (const M3uItem &item : items) {
+        const std::array<const QString *, 15> texts{
+            &item.id,
+            &item.playlistId,
+            &item.url,
+            item.name ? &*item.name : nullptr,
+            item.tvgId ? &*item.tvgId : nullptr,
+            item.tvgName ? &*item.tvgName : nullptr,
+            item.tvgLogo ? &*item.tvgLogo : nullptr,
+            item.tvgUrl ? &*item.tvgUrl : nullptr,
+            item.tvgRec ? &*item.tvgRec : nullptr,
+            item.tvgShift ? &*item.tvgShift : nullptr,
+            item.groupTitle ? &*item.groupTitle : nullptr,
+            item.groupName ? &*item.groupName : nullptr,
+            item.userAgent ? &*item.userAgent : nullptr,
+            item.referrer ? &*item.referrer : nullptr,
+            item.categoryId ? &*item.categoryId : nullptr,
+        };
+        qsizetype room = 0;
+        for (const QString *text : texts)
+            if (text)
+                room += text->size() * 3; // the most UTF-8 bytes a UTF-16 unit can take
+        if (buffer.size() < room)
+            buffer.resize(std::max(room, buffer.size() * 2));
+        char *out = buffer.data();
+        for (int i = 0; i < int(texts.size()); ++i) {
+            if (!texts[size_t(i)]) {
+                statement.bindNull(i + 1);
+                continue;
+            }
+            char *end = encoder.appendToBuffer(out, *texts[size_t(i)]);
+            statement.bindStaticUtf8(i + 1, out, end - out);
+            out = end;
+        }
+        statement.bind(16, qint64(contentTypeIndex(item.contentType)));
+        statement.bind(17, now);
+        statement.bind(18, now);
+        statement.exec();
+    }
 }
 
 // A replacement must not write rows it will not delete next time.
@@ -558,7 +614,7 @@ QFuture<void> AppDatabase::replaceM3uCatalogue(const QString &playlistId, const 
         for (const char *table : {"m3u_items", "categories", "m3u_series", "m3u_episodes"})
             execBound(db, QStringLiteral("DELETE FROM %1 WHERE playlist_id = ?").arg(QLatin1String(table)),
                       {playlistId});
-        writeAll(db, items, WriteMode::Insert);
+        writeM3uItems(db, items);
         writeAll(db, categories);
         writeAll(db, series, WriteMode::InsertOrReplace);
         writeAll(db, episodes, WriteMode::InsertOrReplace);
@@ -714,7 +770,7 @@ QFuture<qint64> AppDatabase::insertOrUpdateServerInfo(const ServerInfo &serverIn
 // M3U entries, series and episodes.
 
 QFuture<void> AppDatabase::insertM3uItems(const QList<M3uItem> &items) {
-    return transaction([items](SqliteConnection &db) { writeAll(db, items, WriteMode::Insert); });
+    return transaction([items](SqliteConnection &db) { writeM3uItems(db, items); });
 }
 
 QFuture<void> AppDatabase::insertM3uSeries(const QList<M3uSerie> &series) {

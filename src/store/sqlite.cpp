@@ -38,6 +38,13 @@ SqliteStatement &SqliteStatement::bind(int index, QStringView value) {
     return *this;
 }
 
+SqliteStatement &SqliteStatement::bindStaticUtf8(int index, const char *data, qsizetype size) {
+    const int rc = sqlite3_bind_text(m_stmt, index, data, int(size), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        fail(m_db, rc, QStringLiteral("bind"));
+    return *this;
+}
+
 SqliteStatement &SqliteStatement::bind(int index, qint64 value) {
     const int rc = sqlite3_bind_int64(m_stmt, index, value);
     if (rc != SQLITE_OK)

@@ -42,6 +42,8 @@ public:
     SqliteStatement &bind(int index, int value) { return bind(index, qint64(value)); }
     SqliteStatement &bind(int index, double value);
     SqliteStatement &bindNull(int index);
+    // UTF-8 text that stays in place until the statement has run: bound without a copy.
+    SqliteStatement &bindStaticUtf8(int index, const char *data, qsizetype size);
     // Invalid or null variants bind NULL; date-times bind whole seconds since the epoch.
     SqliteStatement &bindVariant(int index, const QVariant &value);
 

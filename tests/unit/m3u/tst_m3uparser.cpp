@@ -389,6 +389,14 @@ private slots:
         QCOMPARE(pieces->size(), 6000);
         QCOMPARE(describeAll(*pieces), describeAll(M3uParser::parseM3u(QStringLiteral("p"), text)));
         QCOMPARE(pieces->at(3000).tvgLogo->size(), 100000);
+        // The compact entries make the same record on demand, identifier included, every time.
+        const std::optional<M3uEntries> entries = M3uParser::parseEntries(QStringLiteral("p"), bytes);
+        QVERIFY(entries);
+        const QList<M3uItem> records = entries->toList();
+        QCOMPARE(entries->size(), 6000);
+        QCOMPARE(entries->at(5), records.at(5));
+        QCOMPARE(entries->at(5999), records.at(5999));
+        QCOMPARE(describeAll(records), describeAll(*pieces));
 
         QByteArray broken = bytes;
         broken[300000] = char(0xFF);

@@ -138,11 +138,29 @@ private slots:
         await(db().insertSeriesStreams({show}));
         QCOMPARE(scalar("SELECT COUNT(*) FROM series_streams WHERE backdrop_path = ''"), 1);
 
+        // Every column of an entry, non-ASCII and empty texts included; absent ones stay NULL.
         M3uItem item = entry("e1", "http://a/1.mp4");
+        item.name = QStringLiteral("Çocuk Kanalı 📺");
+        item.tvgId = "id";
+        item.tvgName = "";
         item.tvgLogo = "http://logo";
+        item.tvgUrl = "http://epg";
+        item.tvgRec = "7";
+        item.tvgShift = "-2";
+        item.groupTitle = QStringLiteral("Ülke");
+        item.groupName = "grp";
+        item.userAgent = "UA/1";
+        item.referrer = "http://ref";
+        item.categoryId = "c9";
         item.contentType = ContentType::series;
-        await(db().insertM3uItems({item}));
+        M3uItem bare = entry("e2", "http://a/2.ts");
+        bare.name.reset();
+        await(db().insertM3uItems({item, bare}));
         QCOMPARE(await(db().getM3uItemsByIdAndPlaylist(P, "e1")), std::optional<M3uItem>(item));
+        QCOMPARE(await(db().getM3uItemsByIdAndPlaylist(P, "e2")), std::optional<M3uItem>(bare));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE name IS NULL AND tvg_name IS NULL"), 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE created_at > 1700000000 AND updated_at = created_at"),
+                 2);
 
         const Favorite favorite{"f1",         P,      ContentType::series, "s1", QString("ep9"),
                                 std::nullopt, "Show", QString("img"),      {},   {}};

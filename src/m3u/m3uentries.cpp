@@ -1,0 +1,347 @@
+#include "m3uentries.h"
+
+#include "hugepages.h"
+#include "m3uscan_p.h"
+#include "uuidgenerator.h"
+
+#include <QStringDecoder>
+#include <cstring>
+#include <simdjson.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+using Slice = M3uEntries::Slice;
+using Entry = M3uEntries::Entry;
+
+// The attribute names looked up in an information line, in the order of Entry::attributes.
+constexpr std::array<QByteArrayView, M3uEntries::kAttributeCount> kAttributeNames{
+    "tvg-id", "tvg-name", "tvg-logo", "tvg-url", "tvg-rec", "tvg-shift", "group-title", "user-agent"};
+constexpr std::array kAttributeFields{&M3uItem::tvgId,  &M3uItem::tvgName,  &M3uItem::tvgLogo,
+                                      &M3uItem::tvgUrl, &M3uItem::tvgRec,   &M3uItem::tvgShift,
+                                      &M3uItem::groupTitle, &M3uItem::userAgent};
+
+inline bool isAsciiSpace(uchar c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The code point of the well-formed sequence at p and its length.
+inline char32_t decodeAt(const uchar *p, int *length) {
+    const uchar c = p[0];
+    if (c < 0xE0) {
+        *length = 2;
+        return char32_t(c & 0x1F) << 6 | (p[1] & 0x3F);
+    }
+    if (c < 0xF0) {
+        *length = 3;
+        return char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+    }
+    *length = 4;
+    return char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+}
+
+// White space as lines and names are trimmed: QChar::isSpace plus the byte-order mark, so that a BOM in
+// front of the header line never turns it into an address.
+inline bool isWideTrimSpace(char32_t c) {
+    return c == 0xFEFF || QChar::isSpace(c);
+}
+
+// Trims [begin, end) of well-formed UTF-8 text.
+inline void trim(const uchar *&begin, const uchar *&end) {
+    while (begin < end) {
+        if (*begin < 0x80) {
+            if (!isAsciiSpace(*begin))
+                break;
+            ++begin;
+        } else {
+            int length;
+            if (!isWideTrimSpace(decodeAt(begin, &length)))
+                break;
+            begin += length;
+        }
+    }
+    while (end > begin) {
+        if (end[-1] < 0x80) {
+            if (!isAsciiSpace(end[-1]))
+                break;
+            --end;
+        } else {
+            const uchar *start = end - 1;
+            while (start > begin && (*start & 0xC0) == 0x80)
+                --start;
+            int length;
+            if (!isWideTrimSpace(decodeAt(start, &length)))
+                break;
+            end = start;
+        }
+    }
+}
+
+inline const uchar *findByte(const uchar *begin, const uchar *end, char c) {
+    const void *at = std::memchr(begin, c, size_t(end - begin));
+    return at ? static_cast<const uchar *>(at) : end;
+}
+
+inline bool startsWith(const uchar *begin, const uchar *end, QByteArrayView prefix) {
+    return end - begin >= prefix.size() && std::memcmp(begin, prefix.data(), size_t(prefix.size())) == 0;
+}
+
+// An upper bound of the address lines, for reserving the list once: a line counts unless it is empty
+// or starts with "#" after ASCII white space (lines led by other white space count).
+qsizetype countAddressLines(const uchar *p, const uchar *end) {
+    qsizetype count = 0;
+    while (p < end) {
+        const uchar *lineEnd = findByte(p, end, '\n');
+        while (p < lineEnd && isAsciiSpace(*p))
+            ++p;
+        if (p < lineEnd && *p != '#')
+            ++count;
+        p = lineEnd + 1;
+    }
+    return count;
+}
+
+// What the current information line gave, waiting for its address line.
+struct PendingEntry {
+    Slice name;
+    std::array<Slice, M3uEntries::kAttributeCount> attributes;
+    Slice groupName;
+    void clear() { *this = PendingEntry(); }
+};
+
+class Scanner {
+public:
+    explicit Scanner(const uchar *base) : m_base(base) {}
+
+    Slice slice(const uchar *begin, const uchar *end) const {
+        return {quint32(begin - m_base), quint32(end - begin)};
+    }
+
+    // An occurrence of name=" ends with =", so visiting every =" in order finds the first occurrence of
+    // each name; the value runs to the next double quote. Without a closing quote after the first
+    // occurrence no later occurrence can have one either, so only the first occurrence is ever tried.
+    void readAttributes(const uchar *begin, const uchar *end) {
+        std::array<const uchar *, M3uEntries::kAttributeCount> valueStart{};
+        int missing = M3uEntries::kAttributeCount;
+        const uchar *from = begin;
+        while (missing > 0) {
+            const uchar *quote = findByte(from, end, '"');
+            if (quote == end)
+                break;
+            from = quote + 1;
+            if (quote == begin || quote[-1] != '=')
+                continue;
+            const uchar *nameEnd = quote - 1;
+            for (int i = 0; i < M3uEntries::kAttributeCount; ++i) {
+                const QByteArrayView name = kAttributeNames[size_t(i)];
+                if (valueStart[size_t(i)] || nameEnd - begin < name.size())
+                    continue;
+                if (std::memcmp(nameEnd - name.size(), name.data(), size_t(name.size())) == 0) {
+                    valueStart[size_t(i)] = quote + 1;
+                    --missing;
+                }
+            }
+        }
+        for (int i = 0; i < M3uEntries::kAttributeCount; ++i) {
+            const uchar *value = valueStart[size_t(i)];
+            if (!value)
+                continue;
+            const uchar *close = findByte(value, end, '"');
+            if (close != end)
+                m_pending.attributes[size_t(i)] = slice(value, close);
+        }
+    }
+
+    void readInformationLine(const uchar *begin, const uchar *end) {
+        m_pending.clear();
+        const uchar *comma = findByte(begin, end, ',');
+        if (comma != end) {
+            const uchar *nameBegin = comma + 1;
+            const uchar *nameEnd = end;
+            trim(nameBegin, nameEnd);
+            m_pending.name = slice(nameBegin, nameEnd);
+        }
+        readAttributes(begin, comma);
+    }
+
+    void scan(const uchar *p, const uchar *const end, std::vector<Entry> &entries) {
+        UuidGenerator &uuids = UuidGenerator::forThisThread();
+        while (p < end) {
+            const uchar *lineEnd = findByte(p, end, '\n');
+            const uchar *begin = p;
+            const uchar *stop = lineEnd;
+            p = lineEnd + 1;
+            trim(begin, stop);
+            if (begin == stop)
+                continue;
+            if (*begin == '#') {
+                if (startsWith(begin, stop, "#EXTINF")) {
+                    readInformationLine(begin, stop);
+                } else if (startsWith(begin, stop, "#EXTGRP:")) {
+                    const uchar *groupBegin = begin + 8;
+                    const uchar *groupEnd = stop;
+                    trim(groupBegin, groupEnd);
+                    m_pending.groupName = slice(groupBegin, groupEnd);
+                }
+                continue;
+            }
+            Entry &entry = entries.emplace_back();
+            entry.url = slice(begin, stop);
+            entry.name = m_pending.name;
+            entry.attributes = m_pending.attributes;
+            entry.groupName = m_pending.groupName;
+            std::tie(entry.idHigh, entry.idLow) = uuids.nextWords();
+            entry.contentType = m3uscan::contentTypeOf(begin, stop - begin);
+            m_pending.clear();
+        }
+    }
+
+private:
+    const uchar *m_base;
+    PendingEntry m_pending;
+};
+
+// All texts of one entry (identifier, address, name, attributes, group) share one allocation: each
+// field is a QString over its own part of the block, holding a reference like any copy would, and
+// followed by a terminator. One allocation per entry instead of five or six makes a large list
+// several times cheaper to build and to free. A field that grows after a copy reallocates with the
+// block's space in front of it (Qt keeps it), at most the size of one entry.
+class EntryBlock {
+public:
+    // units: at least the UTF-16 units of all fields and their terminators; fields: how many are taken.
+    EntryBlock(qsizetype units, int fields) : m_block(units - 1, Qt::Uninitialized) {
+        m_next = reinterpret_cast<char16_t *>(m_block.data());
+        m_header = m_block.data_ptr().d_ptr();
+        // Not shared with any thread yet: one plain store instead of an atomic increment per field.
+        m_header->ref_.storeRelaxed(1 + fields);
+    }
+
+    static constexpr qsizetype kIdUnits = 37;
+
+    // UTF-8 never has fewer bytes than UTF-16 units, so the byte count is enough room.
+    QString takeUtf8(const char *bytes, qsizetype size, QStringDecoder &decoder) {
+        qsizetype i = 0;
+        // Most texts are ASCII: widen directly until the first other byte.
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        for (; size - i >= 16; i += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+            if (_mm_movemask_epi8(chunk))
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_next + i), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_next + i + 8), _mm_unpackhi_epi8(chunk, zero));
+        }
+#endif
+        for (; i < size && uchar(bytes[i]) < 0x80; ++i)
+            m_next[i] = char16_t(bytes[i]);
+        if (i == size)
+            return finish(size);
+        const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(m_next + i),
+                                                  QByteArrayView(bytes + i, size - i));
+        return finish(reinterpret_cast<const char16_t *>(end) - m_next);
+    }
+    QString takeId(quint64 high, quint64 low) {
+        UuidGenerator::write(m_next, high, low);
+        return finish(36);
+    }
+
+private:
+    QString finish(qsizetype size) {
+        char16_t *begin = m_next;
+        begin[size] = u'\0';
+        m_next += size + 1;
+        return QString(QString::DataPointer(m_header, begin, size));
+    }
+
+    QString m_block;
+    char16_t *m_next;
+    QTypedArrayData<char16_t> *m_header;
+};
+
+void fillItem(M3uItem &item, const Entry &entry, const char *bytes, QStringDecoder &decoder) {
+    qsizetype units = EntryBlock::kIdUnits + entry.url.size + 1;
+    int fields = 2;
+    auto count = [&](const Slice &slice) {
+        if (slice.present()) {
+            units += slice.size + 1;
+            ++fields;
+        }
+    };
+    count(entry.name);
+    for (const Slice &slice : entry.attributes)
+        count(slice);
+    count(entry.groupName);
+
+    EntryBlock block(units, fields);
+    auto take = [&](const Slice &slice) { return block.takeUtf8(bytes + slice.offset, slice.size, decoder); };
+    item.id = block.takeId(entry.idHigh, entry.idLow);
+    item.url = take(entry.url);
+    item.contentType = entry.contentType;
+    if (entry.name.present())
+        item.name = take(entry.name);
+    for (size_t i = 0; i < entry.attributes.size(); ++i)
+        if (entry.attributes[i].present())
+            item.*kAttributeFields[i] = take(entry.attributes[i]);
+    if (entry.groupName.present())
+        item.groupName = take(entry.groupName);
+}
+
+// Every call decodes a whole text; a byte-order mark inside one is a character like any other.
+QStringDecoder utf8Decoder() {
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+}
+
+} // namespace
+
+std::optional<M3uEntries> M3uEntries::parse(const QString &playlistId, QByteArray utf8, QString *error) {
+    // Offsets are 32-bit; fetches stop far below this and a text file of 4 GB is no playlist.
+    if (utf8.size() >= qsizetype(Slice::kAbsent)) {
+        if (error)
+            *error = QStringLiteral("The list is larger than 4 GB");
+        return std::nullopt;
+    }
+    if (!simdjson::validate_utf8(utf8.constData(), size_t(utf8.size()))) {
+        if (error)
+            *error = m3uscan::invalidUtf8Message(utf8);
+        return std::nullopt;
+    }
+    auto data = std::make_shared<Data>();
+    data->playlistId = playlistId;
+    data->bytes = std::move(utf8);
+    const auto *begin = reinterpret_cast<const uchar *>(data->bytes.constData());
+    const uchar *end = begin + data->bytes.size();
+    data->entries.reserve(size_t(countAddressLines(begin, end)));
+    adviseHugePages(data->entries.data(), qsizetype(data->entries.capacity() * sizeof(Entry)));
+    Scanner(begin).scan(begin, end, data->entries);
+    M3uEntries entries;
+    entries.d = std::move(data);
+    return entries;
+}
+
+M3uItem M3uEntries::at(qsizetype i) const {
+    M3uItem item;
+    item.playlistId = d->playlistId;
+    QStringDecoder decoder = utf8Decoder();
+    fillItem(item, d->entries[size_t(i)], d->bytes.constData(), decoder);
+    return item;
+}
+
+QList<M3uItem> M3uEntries::toList() const {
+    QList<M3uItem> items;
+    if (!d)
+        return items;
+    items.reserve(size());
+    adviseHugePages(items.data(), items.capacity() * qsizetype(sizeof(M3uItem)));
+    QStringDecoder decoder = utf8Decoder();
+    const char *bytes = d->bytes.constData();
+    for (const Entry &entry : d->entries) {
+        M3uItem &item = items.emplaceBack();
+        item.playlistId = d->playlistId;
+        fillItem(item, entry, bytes, decoder);
+    }
+    return items;
+}
