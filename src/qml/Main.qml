@@ -29,14 +29,13 @@ ApplicationWindow {
     // Shows the modal progress dialog; the caller closes the returned dialog when its work ends.
     function showLoadingDialog(message) {
         const dialog = loadingDialogComponent.createObject(window.contentItem, { message: message })
-        dialog.closed.connect(() => dialog.destroy())
         dialog.open()
         return dialog
     }
 
     Component {
         id: loadingDialogComponent
-        LoadingDialog {}
+        LoadingDialog { onClosed: destroy() }
     }
 
     StackView {

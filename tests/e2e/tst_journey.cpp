@@ -14,7 +14,11 @@
 #include <QQmlExpression>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QFile>
+#include <QQmlComponent>
+#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -241,6 +245,66 @@ private slots:
         QTRY_VERIFY(visible("allPage"));
         QCOMPARE(item("countTitle")->property("text").toString(), QString("IPTV Channels (2)"));
         STEP(shot("m3u-home"));
+    }
+
+    // The refresh of a file playlist: no file chosen changes nothing, a missing file shows the reader's
+    // message, a new version goes through the loader and keeps the identifiers of unchanged entries.
+    void m3uRefreshReloadsTheListAndKeepsIdentifiers() {
+        QQuickItem *home = item("m3UHomeScreen");
+        QVERIFY(home);
+        auto idsByName = [] {
+            QHash<QString, QString> ids;
+            const QList<M3uItem> stored =
+                ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist("m3u_0").result();
+            for (const M3uItem &entry : stored)
+                ids.insert(entry.name.value_or(QString()), entry.id);
+            return ids;
+        };
+        const QHash<QString, QString> before = idsByName();
+        QCOMPARE(before.size(), 2);
+
+        QQmlComponent component(m_engine.get());
+        component.setData("import Orvina\nM3uRefreshFlow {}", QUrl());
+        std::unique_ptr<QQuickItem> flow(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(flow, qPrintable(component.errorString()));
+        flow->setParentItem(home);
+        auto run = [&](const QString &path) {
+            QVariant started;
+            QMetaObject::invokeMethod(flow.get(), "run", Q_RETURN_ARG(QVariant, started), Q_ARG(QVariant, path));
+            return started.toBool();
+        };
+        QVariant needsFile;
+        QMetaObject::invokeMethod(flow.get(), "needsFile", Q_RETURN_ARG(QVariant, needsFile));
+        QVERIFY(needsFile.toBool()); // a file playlist: the user chooses the file again
+        QVERIFY(!run(QString())); // the file choice was cancelled
+        QVERIFY(!visible("loadingDialog"));
+
+        QTemporaryDir dir;
+        QVERIFY(run(dir.filePath("missing.m3u")));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("refreshFailureBar"), 10000);
+        QVERIFY(item("refreshFailureBar")->property("text").toString().startsWith("M3U dosyası okunamadı: "));
+        QTRY_VERIFY(!visible("loadingDialog"));
+        QVERIFY(visible("m3UHomeScreen"));
+        QCOMPARE(idsByName(), before); // nothing stored changed
+
+        QFile file(dir.filePath("list.m3u"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#EXTM3U\n#EXTINF:-1 group-title=\"News\",News One\nhttp://h/live/1.ts\n"
+                   "#EXTINF:-1 group-title=\"News\",News Two\nhttp://h/live/3.ts\n"
+                   "#EXTINF:-1 group-title=\"Films\",A Film\nhttp://h/movie/2.mkv\n");
+        file.close();
+        const QPointer<QQuickItem> oldHome(home);
+        QVERIFY(run(file.fileName()));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3uDataLoaderScreen"), 10000);
+        // The loader replaces every screen with a new home.
+        QTRY_VERIFY_WITH_TIMEOUT(oldHome.isNull() && visible("m3UHomeScreen"), 10000);
+        QVERIFY(!visible("loadingDialog"));
+        const QHash<QString, QString> after = idsByName();
+        QCOMPARE(after.size(), 3);
+        QCOMPARE(after.value("News One"), before.value("News One"));
+        QCOMPARE(after.value("A Film"), before.value("A Film"));
+        QVERIFY(!before.values().contains(after.value("News Two")));
+        QCOMPARE(ServiceLocator::get<AppDatabase>().getCategoriesByPlaylist("m3u_0").result().size(), 2);
     }
 
     void cleanupTestCase() {

@@ -25,13 +25,14 @@ Page {
 
     CatalogueLoaderView {
         anchors.fill: parent
-        currentStep: root.controller.currentStep
+        // The controller may go first when the screens are torn down together.
+        currentStep: root.controller ? root.controller.currentStep : 0
         stepIcons: ["download", "category", "live_tv", "movie", "tv"]
         // The first step has no title of its own.
         stepTitles: ["", qsTrId("preparing_categories"), qsTrId("preparing_live_streams"),
                      qsTrId("preparing_movies"), qsTrId("preparing_series")]
         finished: root.succeeded
-        failed: root.controller.error !== ""
+        failed: root.controller ? root.controller.error !== "" : false
         errorTitle: qsTrId("error_occurred")
         errorText: ""   // the step's error keys are never shown here
         backButtonText: qsTrId("back_to_playlists")
