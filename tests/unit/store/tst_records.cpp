@@ -404,7 +404,7 @@ private slots:
     void realAnswers_data() {
         QTest::addColumn<QString>("file");
         if (!QDir(sharedXtream()).exists())
-            return;
+            QSKIP("shared Xtream data is absent"); // skipped here: a test without rows still runs once
         QDirIterator it(sharedXtream(), {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -413,8 +413,6 @@ private slots:
     }
     void realAnswers() {
         QFETCH(QString, file);
-        if (!QDir(sharedXtream()).exists())
-            QSKIP("shared Xtream data is absent");
         const QByteArray text = readFile(file);
         QJsonParseError referenceError;
         // Qt's reader as an independent count, and judge of what is JSON at all.
