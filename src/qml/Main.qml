@@ -20,6 +20,8 @@ ApplicationWindow {
     Material.accent: Material.Blue
 
     color: Material.backgroundColor
+    // Button texts as the message catalogue writes them (the Material style would capitalise them).
+    font.capitalization: Font.MixedCase
     Behavior on color { ColorAnimation { duration: Theme.themeAnimationMs } }
 
     // Right-to-left languages mirror the whole interface.
