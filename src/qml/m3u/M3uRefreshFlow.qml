@@ -33,6 +33,9 @@ Item {
         dialog = null
     }
 
+    // A screen torn down mid-refresh takes its result with it; its dialog must not stay behind.
+    Component.onDestruction: closeDialog()
+
     M3uRefreshAction {
         id: action
         onReady: function(controller) {
