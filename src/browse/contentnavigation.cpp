@@ -37,4 +37,15 @@ Decision routeForM3uEntry(const M3uItem &entry) {
     return {Route::m3uPlayer, playerItem(entry)};
 }
 
+QVariantMap toVariant(const Decision &decision, const QList<ContentItem> &queue) {
+    static const char *const names[] = {"m3uPlayer", "liveStream", "movie", "series"};
+    QVariantList items;
+    items.reserve(queue.size());
+    for (const ContentItem &item : queue)
+        items.append(QVariant::fromValue(item));
+    return {{QStringLiteral("route"), QString::fromLatin1(names[int(decision.route)])},
+            {QStringLiteral("item"), QVariant::fromValue(decision.item)},
+            {QStringLiteral("queue"), items}};
+}
+
 } // namespace ContentNavigation

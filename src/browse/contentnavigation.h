@@ -2,6 +2,8 @@
 
 #include "core/contentitem.h"
 
+#include <QVariantMap>
+
 // Which screen an item opens. The M3U rule comes first: an M3U entry without a group title, or any
 // M3U series entry, plays directly in the M3U player.
 namespace ContentNavigation {
@@ -19,4 +21,8 @@ Decision navigateByContentType(const ContentItem &item, bool currentIsM3u);
 // The "All" list of an M3U playlist: entries with a group title that are not series open like
 // catalogue items (by their address); the others play in the M3U player (by their identifier).
 Decision routeForM3uEntry(const M3uItem &entry);
+
+// What the interface opens: {"route": "m3uPlayer" | "liveStream" | "movie" | "series", "item": the
+// item, "queue": the items a film page plays after it}.
+QVariantMap toVariant(const Decision &decision, const QList<ContentItem> &queue = {});
 } // namespace ContentNavigation

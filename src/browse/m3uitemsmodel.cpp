@@ -1,5 +1,6 @@
 #include "m3uitemsmodel.h"
 
+#include "contentnavigation.h"
 #include "imageurl.h"
 
 #include <QSet>
@@ -99,6 +100,12 @@ void M3uItemsModel::filterItems(const QString &text) {
                 shown.push_back(int(i));
     }
     setShown(std::move(shown), text);
+}
+
+QVariantMap M3uItemsModel::openEntry(int row) const {
+    if (row < 0 || row >= count())
+        return {};
+    return ContentNavigation::toVariant(ContentNavigation::routeForM3uEntry(shownItem(row)));
 }
 
 QVariantMap M3uItemsModel::get(int row) const {

@@ -50,6 +50,8 @@ public:
     // Entries whose lower-cased name or group contains the lower-cased text; all entries for "".
     Q_INVOKABLE void filterItems(const QString &text);
     Q_INVOKABLE QVariantMap get(int row) const;
+    // Where the shown entry of this row opens (the M3U list's channel tap).
+    Q_INVOKABLE QVariantMap openEntry(int row) const;
 
 signals:
     void countChanged();

@@ -1,6 +1,7 @@
 #include "xtreamcodehomecontroller.h"
 
 #include "contentcardinfo.h"
+#include "contentnavigation.h"
 #include "core/appstate.h"
 #include "homestate.h"
 #include "livechannelfilter.h"
@@ -135,6 +136,16 @@ const CategoryViewModel *XtreamCodeHomeController::sectionAt(int kind, int secti
     const QList<CategoryViewModel> &sections = kind == 0 ? m_liveSections : kind == 1 ? m_movieSections
                                                                                       : m_seriesSections;
     return section >= 0 && section < sections.size() ? &sections.at(section) : nullptr;
+}
+
+QVariantMap XtreamCodeHomeController::openItem(int kind, int section, int item) const {
+    const CategoryViewModel *s = sectionAt(kind, section);
+    if (!s || item < 0 || item >= s->contentItems.size())
+        return {};
+    const auto decision = ContentNavigation::navigateByContentType(s->contentItems.at(item));
+    return ContentNavigation::toVariant(decision, decision.route == ContentNavigation::Route::movie
+                                                      ? s->contentItems
+                                                      : QList<ContentItem>{});
 }
 
 ContentItem XtreamCodeHomeController::itemAt(int kind, int section, int item) const {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <qcorotask.h>
@@ -36,6 +37,8 @@ public:
 
     // The preview item at a place of a page (0 live, 1 films, 2 series), for opening it.
     ContentItem itemAt(int kind, int section, int item) const;
+    // Where a card opens, with the section's items as the queue of a film.
+    Q_INVOKABLE QVariantMap openItem(int kind, int section, int item) const;
     const CategoryViewModel *sectionAt(int kind, int section) const;
 
     QCoro::Task<> _loadCategories();

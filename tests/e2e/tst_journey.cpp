@@ -4,6 +4,9 @@
 #include "core/servicelocator.h"
 #include "m3u/m3ucontroller.h"
 #include "m3u/m3uparser.h"
+#include "player/playercontroller.h"
+#include "browse/xtreamcodehomecontroller.h"
+#include "library/watchhistoryservice.h"
 #include "store/appdatabase.h"
 #include "support/providerprocess.h"
 #include "support/testmain.h"
@@ -22,6 +25,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QProcess>
+#include <QStandardPaths>
 
 // A step whose failure ends the test function, not only the helper it failed in.
 #define STEP(call)                                                                                                 \
@@ -97,6 +102,46 @@ class TestJourney : public QObject {
     }
 
 
+    PlayerController *playerController() const {
+        QQuickItem *widget = item("playerWidget");
+        return widget ? widget->property("controller").value<PlayerController *>() : nullptr;
+    }
+    // Waits for the picture of the latest opening and proves it is not black; returns the time it took.
+    qint64 waitForPicture(const QString &shotName = {}) {
+        PlayerController *controller = playerController();
+        if (!controller)
+            return -1;
+        VideoPlayer *player = controller->player();
+        if (!QTest::qWaitFor([&] { return player->lastOpenToFirstFrameMs() >= 0; }, 15000))
+            return -1;
+        const qint64 ms = player->lastOpenToFirstFrameMs();
+        QTest::qWait(200);
+        const QImage frame = m_window->grabWindow();
+        const QPoint centre(frame.width() / 2, frame.height() / 2);
+        int lit = 0;
+        for (int dx = -60; dx <= 60; dx += 20)
+            for (int dy = -60; dy <= 60; dy += 20)
+                lit += qGray(frame.pixel(centre + QPoint(dx, dy))) > 24 ? 1 : 0;
+        if (lit < 10)
+            return -1;
+        if (!shotName.isEmpty()) {
+            QDir().mkpath(m_shots);
+            frame.save(m_shots + "/" + shotName + ".png");
+        }
+        return ms;
+    }
+    static QString playerctl(const QStringList &args) {
+        QProcess process;
+        process.start("playerctl", QStringList{"--player=orvina"} + args);
+        process.waitForFinished(5000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    void leavePlayer() {
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("playerWidget"), 5000);
+        QTRY_VERIFY(!item("navigator")->property("busy").toBool());
+    }
+
 private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -105,6 +150,7 @@ private slots:
             QStringList{"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()});
         QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
         qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
+        qputenv("ORVINA_PLAYER_RETRY_SCALE", "0.02"); // five retries in well under a second
         QSettings().setValue("locale", "en");
         startup::configureApplication();
         startup::setupServiceLocator();
@@ -206,6 +252,131 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Return);
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.first().at(1).toInt(), 1);
+    }
+
+    // Enter on a live card opened its channel with the category as queue; it plays at once.
+    void liveChannelPlaysAndZaps() {
+        QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        PlayerController *controller = playerController();
+        QVERIFY(controller->queueLength() > 1);
+        // The second card of the first section plays, found in its category's queue.
+        const int start = controller->currentItemIndex();
+        QCOMPARE(controller->queue()->at(start).id(), controller->contentItem().id());
+        QCOMPARE(controller->contentItem().name(),
+                 item("xtreamCodeHomeScreen")->property("controller").value<XtreamCodeHomeController *>()
+                     ->itemAt(0, 0, 1).name());
+        const bool forward = start + 1 < controller->queueLength();
+        QVERIFY(item("videoWidget")->hasActiveFocus());
+        const qint64 first = waitForPicture("player-live");
+        QVERIFY2(first >= 0, "no picture from the live channel");
+        qInfo("first picture of a live channel after %lld ms", first);
+        QVERIFY(visible("liveLabel"));
+        QVERIFY(!visible("seekBar"));
+
+        const QString before = controller->contentItem().name();
+        QTest::keyClick(m_window, forward ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QTRY_COMPARE(controller->currentItemIndex(), start + (forward ? 1 : -1));
+        QVERIFY(controller->contentItem().name() != before);
+        const qint64 zap = waitForPicture();
+        QVERIFY2(zap >= 0, "no picture after the zap");
+        qInfo("zap to the next channel: picture after %lld ms", zap);
+        QTRY_COMPARE(item("videoTitle")->property("text").toString(), controller->contentItem().name());
+        QTest::keyClick(m_window, Qt::Key_Backspace); // back to the channel before
+        QTRY_COMPARE(controller->currentItemIndex(), start);
+        // Digits jump to that position of the queue.
+        QTest::keyClick(m_window, Qt::Key_1);
+        QTRY_VERIFY(visible("typedNumber"));
+        QTRY_COMPARE_WITH_TIMEOUT(controller->currentItemIndex(), 0, 4000);
+        QTest::keyClick(m_window, Qt::Key_PageUp); // no wrap-around
+        QTest::qWait(100);
+        QCOMPARE(controller->currentItemIndex(), 0);
+        STEP(leavePlayer());
+        QVERIFY(visible("xtreamCodeHomeScreen"));
+    }
+
+    // The media session on the bus, driven by playerctl as a desktop would.
+    void mediaSessionDrivesThePlayer() {
+        if (QStandardPaths::findExecutable("playerctl").isEmpty())
+            QSKIP("playerctl is not installed");
+        QObject *home = item("xtreamCodeHomeScreen");
+        QMetaObject::invokeMethod(item("livePage"), "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QVERIFY(waitForPicture() >= 0);
+        PlayerController *controller = playerController();
+        QTRY_COMPARE(playerctl({"status"}), QString("Playing"));
+        QTRY_COMPARE(playerctl({"metadata", "title"}), controller->contentItem().name());
+        QCOMPARE(playerctl({"metadata", "artist"}), QString("Canlı Yayın"));
+        playerctl({"play-pause"});
+        QTRY_VERIFY(controller->player()->paused());
+        QTRY_COMPARE(playerctl({"status"}), QString("Paused"));
+        playerctl({"play-pause"});
+        QTRY_VERIFY(!controller->player()->paused());
+        playerctl({"next"});
+        QTRY_COMPARE(controller->currentItemIndex(), 1);
+        QTRY_COMPARE(playerctl({"metadata", "title"}), controller->contentItem().name());
+        Q_UNUSED(home);
+        STEP(leavePlayer());
+    }
+
+    // A channel whose stream cannot be opened is retried, then its failure is shown, without the password.
+    void failingChannelShowsTheMessageAfterRetries() {
+        QVERIFY(m_provider->control({{"fail-action", "live=404"}}));
+        QMetaObject::invokeMethod(item("livePage"), "itemActivated", Q_ARG(int, 1), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        PlayerController *controller = playerController();
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playerMessage"), 20000);
+        QCOMPARE(controller->errorHandler().retryCount(), PlayerErrorHandler::maxRetries);
+        const QString text = item("playerMessage")->property("text").toString();
+        QVERIFY2(text.contains("Failed to open"), qPrintable(text));
+        QVERIFY2(!text.contains("/demo/demo/"), qPrintable(text));
+        STEP(shot("player-failure"));
+        QVERIFY(m_provider->resetFaults());
+        STEP(leavePlayer());
+    }
+
+    // A film plays with the section as queue; the keyboard pauses and seeks; it reopens where it stopped.
+    void filmPausesSeeksAndResumes() {
+        STEP(click("railItem_2"));
+        QTRY_VERIFY(visible("moviesPage"));
+        QQuickItem *movies = item("moviesPage");
+        QTRY_VERIFY_WITH_TIMEOUT(movies->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
+        QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviePlayerPage"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        PlayerController *controller = playerController();
+        VideoPlayer *player = controller->player();
+        QVERIFY(waitForPicture() >= 0);
+        QVERIFY(visible("seekBar"));
+        const QString filmId = controller->contentItem().id();
+
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(player->paused());
+        QTest::keyClick(m_window, Qt::Key_K);
+        QTRY_VERIFY(!player->paused());
+        QTRY_VERIFY(player->positionSeconds() > 0.5);
+        const double before = player->positionSeconds();
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QTRY_VERIFY(player->positionSeconds() >= before + 9);
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(player->paused());
+        const double saved = player->positionSeconds();
+        STEP(shot("player-film"));
+        STEP(leavePlayer()); // closing saves the position
+
+        const QString playlistId = AppState::instance().currentPlaylistId();
+        QTRY_VERIFY_WITH_TIMEOUT(WatchHistoryService().getWatchHistory(playlistId, filmId).result().has_value(), 5000);
+        const auto history = WatchHistoryService().getWatchHistory(playlistId, filmId).result();
+        QVERIFY(qAbs(history->watchDuration->count() / 1000.0 - saved) < 0.5);
+        QVERIFY(history->totalDuration->count() > 20000);
+
+        QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QVERIFY(waitForPicture() >= 0);
+        QVERIFY2(qAbs(playerController()->player()->positionSeconds() - saved) < 2.0,
+                 qPrintable(QString::number(playerController()->player()->positionSeconds())));
+        STEP(leavePlayer());
+        STEP(click("railItem_1"));
     }
 
     void narrowWindowUsesTheBottomBar() {

@@ -21,6 +21,8 @@ inline void isolateUserFolders() {
     // No desktop keyring may be started, nor its unlock prompt shown on the test display; passwords
     // stay in the test database. The secret store tests bring their own keyring.
     qputenv("ORVINA_SECRET_STORE", "none");
+    // Playback in tests makes no sound.
+    qputenv("ORVINA_AUDIO_OUTPUT", "null");
 }
 
 inline void configureApplication() {

@@ -56,6 +56,7 @@ Page {
             M3uItemsScreen {
                 objectName: "allPage"
                 model: controller.items
+                onEntryActivated: function(row) { Navigation.openContent(controller.items.openEntry(row)) }
             }
             M3uPlaylistSettingsScreen {
                 objectName: "settingsPage"

@@ -70,18 +70,21 @@ Page {
             }
             ContentPage {
                 objectName: "livePage"
+                onItemActivated: function(section, item) { Navigation.openContent(controller.openItem(0, section, item)) }
                 sections: controller.liveSections
                 contentType: 0
                 title: root.contentTitle(0)
             }
             ContentPage {
                 objectName: "moviesPage"
+                onItemActivated: function(section, item) { Navigation.openContent(controller.openItem(1, section, item)) }
                 sections: controller.movieSections
                 contentType: 1
                 title: root.contentTitle(1)
             }
             ContentPage {
                 objectName: "seriesPage"
+                onItemActivated: function(section, item) { Navigation.openContent(controller.openItem(2, section, item)) }
                 sections: controller.seriesSections
                 contentType: 2
                 title: root.contentTitle(2)

@@ -1,0 +1,335 @@
+#include "videoplayer.h"
+
+#include "mpvnode.h"
+#include "subtitleconfiguration.h"
+
+#include <QMetaObject>
+#include <QtGlobal>
+#include <clocale>
+
+namespace {
+// Network protocols a stream, and the playlists inside it, may use.
+const char *const kProtocolWhitelist = "udp,rtp,tcp,tls,data,file,http,https,crypto";
+
+void setOptionString(mpv_handle *mpv, const char *name, const QByteArray &value) {
+    if (mpv_set_option_string(mpv, name, value.constData()) < 0)
+        qWarning("mpv refused option %s", name);
+}
+
+QString mpvColor(const QColor &color) {
+    // mpv reads #AARRGGBB.
+    return QStringLiteral("#%1%2%3%4")
+        .arg(color.alpha(), 2, 16, QLatin1Char('0'))
+        .arg(color.red(), 2, 16, QLatin1Char('0'))
+        .arg(color.green(), 2, 16, QLatin1Char('0'))
+        .arg(color.blue(), 2, 16, QLatin1Char('0'));
+}
+} // namespace
+
+VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(parent), m_output(output) {
+    // libmpv refuses to start, or misreads numbers, unless numbers are formatted the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        qFatal("The video library could not be created");
+    m_handle = std::shared_ptr<mpv_handle>(m_mpv, [](mpv_handle *h) { mpv_terminate_destroy(h); });
+
+    const bool video = output == Output::video;
+    setOptionString(m_mpv, "vo", video ? "libmpv" : "null");
+    setOptionString(m_mpv, "hwdec", video ? "auto-safe" : "no");
+    const QByteArray audioOutput = qgetenv("ORVINA_AUDIO_OUTPUT");
+    if (!audioOutput.isEmpty())
+        setOptionString(m_mpv, "ao", audioOutput);
+    setOptionString(m_mpv, "ytdl", "no");
+    setOptionString(m_mpv, "idle", "yes");
+    // The last file stays open at its end, so the end of a live stream shows as eof-reached.
+    setOptionString(m_mpv, "keep-open", "yes");
+    setOptionString(m_mpv, "demuxer-max-bytes", "32MiB");
+    setOptionString(m_mpv, "audio-client-name", "Orvina");
+    setOptionString(m_mpv, "input-default-bindings", "no");
+    setOptionString(m_mpv, "osc", "no");
+    {
+        MpvNodeBuilder whitelist(QVariantMap{{QStringLiteral("protocol_whitelist"), QString::fromLatin1(kProtocolWhitelist)}});
+        if (mpv_set_option(m_mpv, "demuxer-lavf-o", MPV_FORMAT_NODE, whitelist.node()) < 0)
+            qWarning("mpv refused the protocol whitelist");
+    }
+    if (mpv_initialize(m_mpv) < 0)
+        qFatal("The video library could not be initialised");
+    mpv_request_log_messages(m_mpv, "error");
+
+    const std::pair<const char *, mpv_format> observed[] = {
+        {"time-pos", MPV_FORMAT_DOUBLE},       {"duration", MPV_FORMAT_DOUBLE},
+        {"pause", MPV_FORMAT_FLAG},            {"idle-active", MPV_FORMAT_FLAG},
+        {"volume", MPV_FORMAT_DOUBLE},         {"mute", MPV_FORMAT_FLAG},
+        {"seekable", MPV_FORMAT_FLAG},         {"paused-for-cache", MPV_FORMAT_FLAG},
+        {"eof-reached", MPV_FORMAT_FLAG},      {"playlist-pos", MPV_FORMAT_INT64},
+        {"playlist-count", MPV_FORMAT_INT64},  {"speed", MPV_FORMAT_DOUBLE},
+        {"track-list", MPV_FORMAT_NODE},       {"vid", MPV_FORMAT_STRING},
+        {"aid", MPV_FORMAT_STRING},            {"sid", MPV_FORMAT_STRING},
+    };
+    for (const auto &[name, format] : observed)
+        mpv_observe_property(m_mpv, 0, name, format);
+    mpv_set_wakeup_callback(m_mpv, &VideoPlayer::onWakeup, this);
+    if (!video)
+        m_renderReady = true;
+    m_link->player = this;
+}
+
+VideoPlayer::~VideoPlayer() {
+    {
+        std::lock_guard lock(m_link->mutex);
+        m_link->player = nullptr;
+    }
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    m_mpv = nullptr;
+    m_handle.reset(); // the view's renderer may keep the handle until it frees its context
+}
+
+void VideoPlayer::onWakeup(void *context) {
+    // An mpv thread: no mpv calls here, only a hop to the owner's thread.
+    QMetaObject::invokeMethod(static_cast<VideoPlayer *>(context), &VideoPlayer::drainEvents, Qt::QueuedConnection);
+}
+
+void VideoPlayer::command(const QVariantList &args) {
+    MpvNodeBuilder node(args);
+    const int error = mpv_command_node(m_mpv, node.node(), nullptr);
+    if (error < 0)
+        qWarning("mpv command %s failed: %s", qPrintable(args.value(0).toString()), mpv_error_string(error));
+}
+
+void VideoPlayer::setProperty(const char *name, const QVariant &value) {
+    MpvNodeBuilder node(value);
+    const int error = mpv_set_property(m_mpv, name, MPV_FORMAT_NODE, node.node());
+    if (error < 0)
+        qWarning("mpv property %s not set: %s", name, mpv_error_string(error));
+}
+
+void VideoPlayer::open(const QList<Media> &playlist, int startIndex) {
+    m_pendingPlaylist = playlist;
+    m_pendingStart = qBound(0, startIndex, std::max<int>(0, int(playlist.size()) - 1));
+    m_hasPending = true;
+    m_openClock.start();
+    m_openToFirstFrameMs = -1;
+    ++m_openGeneration;
+    if (m_renderReady)
+        loadPending();
+}
+
+void VideoPlayer::loadPending() {
+    if (!m_hasPending)
+        return;
+    m_hasPending = false;
+    const QList<Media> playlist = std::exchange(m_pendingPlaylist, {});
+    if (playlist.isEmpty()) {
+        command({QStringLiteral("stop")});
+        return;
+    }
+    // libmpv 0.35 has no index argument to loadfile: start the new list at an entry through playlist-start,
+    // which goes back to automatic once that entry starts.
+    if (m_pendingStart > 0) {
+        setProperty("playlist-start", m_pendingStart);
+        m_resetPlaylistStart = true;
+    }
+    for (qsizetype i = 0; i < playlist.size(); ++i) {
+        const Media &media = playlist[i];
+        QVariantList args{QStringLiteral("loadfile"), media.url,
+                          i == 0 ? QStringLiteral("replace") : QStringLiteral("append")};
+        if (media.startMs > 0)
+            args.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
+        command(args);
+    }
+}
+
+void VideoPlayer::renderContextReady() {
+    m_renderReady = true;
+    loadPending();
+}
+
+void VideoRenderLink::renderContextReady() {
+    std::lock_guard lock(mutex);
+    if (player)
+        QMetaObject::invokeMethod(player, &VideoPlayer::renderContextReady, Qt::QueuedConnection);
+}
+
+void VideoRenderLink::frameRendered() {
+    const quint64 generation = restarted.load();
+    if (generation == 0 || shown.exchange(generation) == generation)
+        return;
+    std::lock_guard lock(mutex);
+    if (player)
+        QMetaObject::invokeMethod(
+            player, [p = player, generation] { p->firstFrameRendered(generation); }, Qt::QueuedConnection);
+}
+
+void VideoPlayer::firstFrameRendered(quint64 generation) {
+    if (generation != m_openGeneration)
+        return; // a newer opening is on its way
+    if (m_openToFirstFrameMs < 0)
+        m_openToFirstFrameMs = m_openClock.elapsed();
+    emit firstFrameShown();
+}
+
+void VideoPlayer::jump(int index) {
+    if (index < 0 || index >= m_playlistCount)
+        return;
+    m_openClock.start();
+    m_openToFirstFrameMs = -1;
+    ++m_openGeneration;
+    command({QStringLiteral("playlist-play-index"), index});
+}
+
+void VideoPlayer::setTrack(const char *property, const QString &id) { setProperty(property, id); }
+
+void VideoPlayer::play() {
+    // At the end of a kept-open file, playing starts it again.
+    if (m_completed && m_seekable)
+        seekTo(0);
+    setProperty("pause", false);
+}
+
+void VideoPlayer::pause() { setProperty("pause", true); }
+
+void VideoPlayer::playOrPause() {
+    if (m_paused)
+        play();
+    else
+        pause();
+}
+
+void VideoPlayer::stop() { command({QStringLiteral("stop")}); }
+
+void VideoPlayer::seekTo(qint64 positionMs) {
+    command({QStringLiteral("seek"), double(std::max<qint64>(0, positionMs)) / 1000.0, QStringLiteral("absolute")});
+}
+
+void VideoPlayer::seekBy(qint64 offsetMs) {
+    command({QStringLiteral("seek"), double(offsetMs) / 1000.0, QStringLiteral("relative")});
+}
+
+void VideoPlayer::setVolume(double volume) { setProperty("volume", qBound(0.0, volume, 100.0)); }
+
+void VideoPlayer::setMuted(bool muted) { setProperty("mute", muted); }
+
+void VideoPlayer::applySubtitleConfiguration(const SubtitleConfiguration &c, int viewHeight) {
+    // mpv sizes subtitles for a 720-pixel-high window; ours are logical pixels of the view.
+    const double scale = viewHeight > 0 ? 720.0 / viewHeight : 1.0;
+    setProperty("sub-font-size", c.fontSize * scale);
+    setProperty("sub-color", mpvColor(c.textColor));
+    setProperty("sub-back-color", mpvColor(c.backgroundColor));
+    setProperty("sub-bold", c.fontWeight >= 600);
+    setProperty("sub-spacing", c.letterSpacing * scale);
+    setProperty("sub-margin-x", int(c.padding.left() * scale));
+    setProperty("sub-margin-y", int(c.padding.bottom() * scale));
+    setProperty("sub-align-x", c.alignment == Qt::AlignLeft    ? QStringLiteral("left")
+                               : c.alignment == Qt::AlignRight ? QStringLiteral("right")
+                                                               : QStringLiteral("center"));
+    setProperty("sub-visibility", c.visible);
+}
+
+void VideoPlayer::drainEvents() {
+    while (m_mpv) {
+        mpv_event *event = mpv_wait_event(m_mpv, 0);
+        switch (event->event_id) {
+        case MPV_EVENT_NONE:
+            return;
+        case MPV_EVENT_SHUTDOWN:
+            return;
+        case MPV_EVENT_PROPERTY_CHANGE:
+            onPropertyChange(*static_cast<mpv_event_property *>(event->data));
+            break;
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto *log = static_cast<mpv_event_log_message *>(event->data);
+            emit errorMessage(QStringLiteral("[%1] %2").arg(QString::fromUtf8(log->prefix),
+                                                            QString::fromUtf8(log->text).trimmed()));
+            break;
+        }
+        case MPV_EVENT_START_FILE:
+            if (std::exchange(m_resetPlaylistStart, false))
+                setProperty("playlist-start", QStringLiteral("auto"));
+            break;
+        case MPV_EVENT_PLAYBACK_RESTART: {
+            const quint64 generation = m_openGeneration;
+            const bool first = m_link->restarted.exchange(generation) != generation;
+            if (first && m_output == Output::none && m_openToFirstFrameMs < 0) {
+                m_openToFirstFrameMs = m_openClock.elapsed();
+                emit firstFrameShown();
+            }
+            emit playbackRestarted();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
+    const QByteArray name(p.name);
+    const bool present = p.format != MPV_FORMAT_NONE && p.data;
+    auto flag = [&] { return present && *static_cast<int *>(p.data) != 0; };
+    auto real = [&] { return present ? *static_cast<double *>(p.data) : 0.0; };
+    auto integer = [&] { return present ? *static_cast<int64_t *>(p.data) : int64_t(-1); };
+    auto text = [&] { return present ? QString::fromUtf8(*static_cast<char **>(p.data)) : QStringLiteral("no"); };
+
+    if (name == "time-pos") {
+        if (!present)
+            return;
+        m_position = real();
+        emit positionChanged(positionMs());
+        emit timelineChanged();
+    } else if (name == "duration") {
+        m_duration = real();
+        emit durationChanged(durationMs());
+        emit timelineChanged();
+    } else if (name == "pause") {
+        const bool wasPlaying = isPlaying();
+        m_paused = flag();
+        emit pausedChanged();
+        if (wasPlaying != isPlaying()) {
+            emit playingChanged(isPlaying());
+            emit statusChanged();
+        }
+    } else if (name == "idle-active") {
+        const bool wasPlaying = isPlaying();
+        m_idle = flag();
+        if (wasPlaying != isPlaying()) {
+            emit playingChanged(isPlaying());
+            emit statusChanged();
+        }
+    } else if (name == "volume") {
+        m_volume = real();
+        emit volumeChanged(m_volume);
+        emit statusChanged();
+    } else if (name == "mute") {
+        m_muted = flag();
+        emit mutedChanged();
+    } else if (name == "seekable") {
+        m_seekable = flag();
+        emit seekableChanged();
+    } else if (name == "paused-for-cache") {
+        m_buffering = flag();
+        emit bufferingChanged();
+    } else if (name == "eof-reached") {
+        const bool completed = flag();
+        if (completed != m_completed) {
+            m_completed = completed;
+            emit completedChanged(completed);
+        }
+    } else if (name == "playlist-pos") {
+        m_playlistIndex = int(integer());
+        emit playlistChanged();
+    } else if (name == "playlist-count") {
+        m_playlistCount = int(std::max<int64_t>(0, integer()));
+        emit playlistChanged();
+    } else if (name == "speed") {
+        m_speed = present ? real() : 1.0;
+    } else if (name == "track-list") {
+        m_tracks = tracksFromTrackList(present ? mpvNodeToVariant(static_cast<mpv_node *>(p.data)).toList()
+                                               : QVariantList{});
+        emit tracksChanged(m_tracks);
+    } else if (name == "vid" || name == "aid" || name == "sid") {
+        QString &selected = name == "vid" ? m_selectedVideo : name == "aid" ? m_selectedAudio : m_selectedSubtitle;
+        selected = text();
+        emit selectedTracksChanged();
+    }
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "mediasessionplayer.h"
+#include "mediatrack.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <atomic>
+#include <memory>
+#include <mpv/client.h>
+#include <mutex>
+
+struct SubtitleConfiguration;
+class VideoPlayer;
+
+// What the render thread may touch of a player that the interface thread can delete at any moment.
+struct VideoRenderLink {
+    std::mutex mutex;
+    VideoPlayer *player = nullptr;         // cleared when the player goes
+    std::atomic<quint64> restarted{0};     // the opening whose playback has (re)started
+    std::atomic<quint64> shown{0};         // the opening whose first picture was drawn
+    void renderContextReady();
+    void frameRendered();
+};
+
+// One libmpv instance: options, commands and the properties we follow. mpv is the single source of
+// truth: setters send to mpv, and the cached values change only when mpv reports them. Events are
+// drained on the owner's thread.
+class VideoPlayer : public MediaSessionPlayer {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A player belongs to its player controller")
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY statusChanged)
+    Q_PROPERTY(double positionSeconds READ positionSeconds NOTIFY timelineChanged)
+    Q_PROPERTY(double durationSeconds READ durationSeconds NOTIFY timelineChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY statusChanged)
+    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+    Q_PROPERTY(bool seekable READ isSeekable NOTIFY seekableChanged)
+    Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)
+    Q_PROPERTY(int playlistIndex READ playlistIndex NOTIFY playlistChanged)
+    Q_PROPERTY(int playlistCount READ playlistCount NOTIFY playlistChanged)
+
+public:
+    enum class Output { video, none };
+    struct Media {
+        QString url;
+        qint64 startMs = 0;
+    };
+
+    explicit VideoPlayer(Output output = Output::video, QObject *parent = nullptr);
+    ~VideoPlayer() override;
+
+    // Replaces whatever was playing. With video output the files load once the view's render context
+    // exists (mpv plays without picture otherwise).
+    void open(const QList<Media> &playlist, int startIndex = 0);
+    void openMedia(const Media &media) { open({media}, 0); }
+    void jump(int index);
+
+    void setVideoTrack(const QString &id) { setTrack("vid", id); }
+    void setAudioTrack(const QString &id) { setTrack("aid", id); }
+    void setSubtitleTrack(const QString &id) { setTrack("sid", id); }
+    QString selectedVideoTrack() const { return m_selectedVideo; }
+    QString selectedAudioTrack() const { return m_selectedAudio; }
+    QString selectedSubtitleTrack() const { return m_selectedSubtitle; }
+    const MediaTracks &tracks() const { return m_tracks; }
+
+    void applySubtitleConfiguration(const SubtitleConfiguration &configuration, int viewHeight);
+
+    // MediaSessionPlayer
+    bool isPlaying() const override { return !m_paused && !m_idle; }
+    qint64 positionMs() const override { return qint64(m_position * 1000.0); }
+    qint64 durationMs() const override { return qint64(m_duration * 1000.0); }
+    double volume() const override { return m_volume; }
+    double rate() const override { return m_speed; }
+    int playlistIndex() const override { return m_playlistIndex; }
+    int playlistCount() const override { return m_playlistCount; }
+    bool isSeekable() const override { return m_seekable; }
+    Q_INVOKABLE void play() override;
+    Q_INVOKABLE void pause() override;
+    Q_INVOKABLE void stop() override;
+    Q_INVOKABLE void seekTo(qint64 positionMs) override;
+    Q_INVOKABLE void setVolume(double volume) override;
+
+    Q_INVOKABLE void playOrPause();
+    Q_INVOKABLE void seekBy(qint64 offsetMs);
+    Q_INVOKABLE void setMuted(bool muted);
+
+    bool paused() const { return m_paused; }
+    bool muted() const { return m_muted; }
+    bool buffering() const { return m_buffering; }
+    bool completed() const { return m_completed; }
+    double positionSeconds() const { return m_position; }
+    double durationSeconds() const { return m_duration; }
+    Output output() const { return m_output; }
+
+    // For the video view: the handle outlives the render context that the view frees on its thread.
+    std::shared_ptr<mpv_handle> sharedHandle() const { return m_handle; }
+    std::shared_ptr<VideoRenderLink> renderLink() const { return m_link; }
+    void renderContextReady();
+
+    // Milliseconds from the last open() request to its first picture (video) or its playback start (no
+    // video); -1 until then.
+    qint64 lastOpenToFirstFrameMs() const { return m_openToFirstFrameMs; }
+
+signals:
+    // For QML: the position or duration changed; playing or volume changed.
+    void timelineChanged();
+    void statusChanged();
+    void pausedChanged();
+    void mutedChanged();
+    void seekableChanged();
+    void bufferingChanged();
+    void completedChanged(bool completed);
+    void tracksChanged(const MediaTracks &tracks);
+    void selectedTracksChanged();
+    // mpv's error-level log lines, as "[module] text".
+    void errorMessage(const QString &message);
+    void playbackRestarted();
+    // The first picture of the latest opening is on screen.
+    void firstFrameShown();
+
+private:
+    void setTrack(const char *property, const QString &id);
+    void command(const QVariantList &args);
+    void setProperty(const char *name, const QVariant &value);
+    void loadPending();
+    static void onWakeup(void *context);
+    void drainEvents();
+    void onPropertyChange(const struct mpv_event_property &property);
+    friend struct VideoRenderLink;
+    void firstFrameRendered(quint64 generation);
+
+    Output m_output;
+    mpv_handle *m_mpv = nullptr;
+    std::shared_ptr<mpv_handle> m_handle;
+    bool m_renderReady = false;
+    QList<Media> m_pendingPlaylist;
+    int m_pendingStart = 0;
+    bool m_hasPending = false;
+    bool m_resetPlaylistStart = false;
+
+    QElapsedTimer m_openClock;
+    qint64 m_openToFirstFrameMs = -1;
+    quint64 m_openGeneration = 0;
+    std::shared_ptr<VideoRenderLink> m_link = std::make_shared<VideoRenderLink>();
+
+    bool m_paused = false;
+    bool m_idle = true;
+    bool m_muted = false;
+    bool m_seekable = false;
+    bool m_buffering = false;
+    bool m_completed = false;
+    double m_position = 0;
+    double m_duration = 0;
+    double m_volume = 100;
+    double m_speed = 1;
+    int m_playlistIndex = -1;
+    int m_playlistCount = 0;
+    MediaTracks m_tracks;
+    QString m_selectedVideo = QStringLiteral("auto");
+    QString m_selectedAudio = QStringLiteral("auto");
+    QString m_selectedSubtitle = QStringLiteral("auto");
+};

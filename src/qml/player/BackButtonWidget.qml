@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import Orvina
+import Orvina.Player
+
+// Leaves the player; the panels over it close first.
+PlayerButton {
+    objectName: "backButton"
+    iconName: "arrow_back"
+    ToolTip.visible: hovered
+    ToolTip.text: qsTrId("back")
+    onPressed: {
+        if (PlayerState.showVideoInfo)
+            PlayerState.setShowVideoInfo(false)
+        if (PlayerState.showVideoSettings)
+            PlayerState.setShowVideoSettings(false)
+    }
+}

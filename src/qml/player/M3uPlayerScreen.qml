@@ -1,0 +1,7 @@
+import QtQuick
+
+// One M3U entry, without a queue.
+PlayerPage {
+    objectName: "m3uPlayerScreen"
+    queue: []
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import Orvina
+import Orvina.Player
+
+// The whole playback area: the player of one item and its queue, its picture and controls, the
+// channel list and the player's short messages.
+FocusScope {
+    id: root
+    objectName: "playerWidget"
+    property var contentItem
+    property var queue: []
+    property alias controller: controller
+    signal backRequested()
+
+    PlayerController {
+        id: controller
+        contentItem: root.contentItem
+        queue: root.queue || []
+        onSnackMessage: function(text, tone, durationMs) {
+            snack.durationMs = durationMs
+            snack.show(text, tone === "offline" ? "#c62828" : tone === "online" ? "#2e7d32" : "#323232")
+        }
+        onClearSnackMessages: snack.visible = false
+    }
+
+    Rectangle { anchors.fill: parent; color: "black" }
+
+    BusyIndicator {
+        objectName: "playerLoading"
+        anchors.centerIn: parent
+        running: controller.isLoading
+        visible: running
+        Material.accent: "white"
+    }
+
+    VideoWidget {
+        id: video
+        anchors.fill: parent
+        visible: !controller.isLoading
+        focus: true
+        controller: controller
+        onBackRequested: root.backRequested()
+    }
+
+    ChannelListOverlay {
+        anchors.fill: parent
+        visible: controller.showChannelList && controller.queueLength > 1
+        controller: controller
+        onVisibleChanged: if (!visible) video.forceActiveFocus()
+    }
+
+    MessageBar {
+        id: snack
+        objectName: "playerMessage"
+        anchors.bottomMargin: 96
+        z: 10
+    }
+}

@@ -1,0 +1,294 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Window
+import Orvina
+import Orvina.Player
+
+// The picture and our desktop control set: a top bar (back, title), a bottom bar (previous,
+// play/pause, next, volume, position or LIVE, full screen) that hides 3 s after the pointer last
+// moved, with the pointer, and the keyboard shortcuts of desktop players.
+FocusScope {
+    id: root
+    objectName: "videoWidget"
+    property PlayerController controller
+    readonly property VideoPlayer player: controller ? controller.player : null
+    readonly property bool live: controller ? controller.isLive : false
+    property bool controlsShown: true
+    property string typedNumber: ""
+    property int previousChannel: -1
+    property int lastChannel: -1
+    property int windowedVisibility: Window.Windowed
+    signal backRequested()
+
+    readonly property var window: Window.window
+    readonly property bool fullScreen: window && window.visibility === Window.FullScreen
+    readonly property bool minimized: window && window.visibility === Window.Minimized
+
+    function showControls() {
+        controlsShown = true
+        hideTimer.restart()
+    }
+    function toggleFullScreen() {
+        if (!window)
+            return
+        if (fullScreen) {
+            window.visibility = windowedVisibility
+        } else {
+            windowedVisibility = window.visibility === Window.Maximized ? Window.Maximized : Window.Windowed
+            window.visibility = Window.FullScreen
+        }
+    }
+    function formatTime(seconds) {
+        const s = Math.max(0, Math.floor(seconds))
+        const h = Math.floor(s / 3600), m = Math.floor(s / 60) % 60, r = s % 60
+        const two = n => (n < 10 ? "0" : "") + n
+        return (h > 0 ? h + ":" + two(m) : m) + ":" + two(r)
+    }
+    function step(delta) {
+        controller.changeChannel(delta)
+    }
+    function changeVolume(delta) {
+        if (player)
+            player.setVolume(Math.max(0, Math.min(100, player.volume + delta)))
+    }
+    function leave() {
+        if (fullScreen)
+            toggleFullScreen()
+        else
+            root.backRequested()
+    }
+
+    // Remembers the channel before the current one, for Backspace.
+    Connections {
+        target: root.controller
+        function onContentItemChanged() {
+            const index = root.controller.currentItemIndex
+            if (index !== root.lastChannel) {
+                root.previousChannel = root.lastChannel
+                root.lastChannel = index
+            }
+        }
+    }
+
+    Timer {
+        id: hideTimer
+        interval: 3000
+        onTriggered: root.controlsShown = false
+    }
+    Timer {
+        id: numberTimer
+        interval: 1500
+        onTriggered: {
+            const position = parseInt(root.typedNumber) - 1
+            root.typedNumber = ""
+            if (position >= 0 && position < root.controller.queueLength)
+                root.controller.selectQueueIndex(position)
+        }
+    }
+    Component.onCompleted: showControls()
+
+    // Screen stays on while a picture shows; a minimised window pauses unless background play is on.
+    KeepAwake {
+        active: root.visible && root.player !== null && root.player.playing && !root.minimized
+    }
+    property bool pausedByMinimize: false
+    onMinimizedChanged: {
+        if (!player)
+            return
+        if (minimized && !PlayerState.backgroundPlay && player.playing) {
+            pausedByMinimize = true
+            player.pause()
+        } else if (!minimized && pausedByMinimize) {
+            pausedByMinimize = false
+            player.play()
+        }
+    }
+
+    VideoView {
+        id: view
+        objectName: "videoView"
+        anchors.fill: parent
+        player: root.player
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: root.controlsShown ? Qt.ArrowCursor : Qt.BlankCursor
+        onPositionChanged: root.showControls()
+        onClicked: { root.forceActiveFocus(); root.showControls() }
+        onDoubleClicked: root.toggleFullScreen()
+    }
+
+    Keys.onPressed: function(event) {
+        root.showControls()
+        const k = event.key
+        if (k >= Qt.Key_0 && k <= Qt.Key_9 && root.live && root.controller.queueLength > 1) {
+            root.typedNumber = (root.typedNumber + (k - Qt.Key_0)).slice(-4)
+            numberTimer.restart()
+            event.accepted = true
+            return
+        }
+        event.accepted = true
+        switch (k) {
+        case Qt.Key_Space:
+        case Qt.Key_K:
+        case Qt.Key_MediaTogglePlayPause:
+            player.playOrPause(); break
+        case Qt.Key_Left:
+            if (!root.live) player.seekBy(-10000); break
+        case Qt.Key_Right:
+            if (!root.live) player.seekBy(10000); break
+        case Qt.Key_Up:
+            root.changeVolume(5); break
+        case Qt.Key_Down:
+            root.changeVolume(-5); break
+        case Qt.Key_PageUp:
+        case Qt.Key_MediaPrevious:
+            root.step(-1); break
+        case Qt.Key_PageDown:
+        case Qt.Key_MediaNext:
+            root.step(1); break
+        case Qt.Key_Backspace:
+            if (root.previousChannel >= 0) root.controller.selectQueueIndex(root.previousChannel); break
+        case Qt.Key_M:
+            player.setMuted(!player.muted); break
+        case Qt.Key_F:
+            root.toggleFullScreen(); break
+        case Qt.Key_L:
+            root.controller.showChannelList = !root.controller.showChannelList; break
+        case Qt.Key_Escape:
+        case Qt.Key_Back:
+            root.leave(); break
+        default:
+            event.accepted = false
+        }
+    }
+
+    Label {
+        objectName: "typedNumber"
+        visible: root.typedNumber !== ""
+        text: root.typedNumber
+        anchors { top: parent.top; right: parent.right; margins: 32 }
+        font.pixelSize: 48
+        font.bold: true
+        color: "white"
+        style: Text.Outline
+        styleColor: "black"
+    }
+
+    // Top bar: back and title; the information, channel selector, favourite and track buttons join it later.
+    Rectangle {
+        id: topBar
+        objectName: "playerTopBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        visible: opacity > 0
+        opacity: root.controlsShown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#b0000000" }
+            GradientStop { position: 1; color: "transparent" }
+        }
+        RowLayout {
+            anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+            spacing: 8
+            BackButtonWidget { onClicked: root.backRequested() }
+            VideoTitleWidget { Layout.fillWidth: true }
+            Item { id: topBarActions; objectName: "topBarActions"; Layout.preferredHeight: 48 }
+        }
+    }
+
+    Rectangle {
+        id: bottomBar
+        objectName: "playerBottomBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 72
+        visible: opacity > 0
+        opacity: root.controlsShown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: "#c0000000" }
+        }
+        HoverHandler { onHoveredChanged: if (hovered) hideTimer.stop(); else hideTimer.restart() }
+        RowLayout {
+            anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 16 }
+            spacing: 4
+            Material.theme: Material.Dark
+            Material.foreground: "white"
+            PlayerButton {
+                objectName: "previousButton"
+                iconName: "skip_previous"
+                enabled: root.controller && root.controller.currentItemIndex > 0 && root.controller.queueLength > 1
+                onClicked: root.step(-1)
+            }
+            PlayerButton {
+                objectName: "playPauseButton"
+                iconName: root.player && root.player.paused ? "play" : "pause"
+                onClicked: root.player.playOrPause()
+            }
+            PlayerButton {
+                objectName: "nextButton"
+                iconName: "skip_next"
+                enabled: root.controller && root.controller.currentItemIndex < root.controller.queueLength - 1
+                onClicked: root.step(1)
+            }
+            PlayerButton {
+                objectName: "muteButton"
+                iconName: root.player && (root.player.muted || root.player.volume === 0) ? "volume_off" : "volume_up"
+                onClicked: root.player.setMuted(!root.player.muted)
+            }
+            Slider {
+                objectName: "volumeSlider"
+                Layout.preferredWidth: 100
+                from: 0; to: 100
+                value: root.player ? root.player.volume : 0
+                focusPolicy: Qt.NoFocus
+                onMoved: root.player.setVolume(value)
+            }
+            Label {
+                objectName: "elapsedTime"
+                visible: !root.live
+                color: "white"
+                text: root.player ? root.formatTime(root.player.positionSeconds) : ""
+            }
+            Slider {
+                id: seekBar
+                objectName: "seekBar"
+                visible: !root.live
+                Layout.fillWidth: true
+                from: 0
+                to: root.player ? Math.max(1, root.player.durationSeconds) : 1
+                enabled: root.player && root.player.seekable
+                focusPolicy: Qt.NoFocus
+                value: pressed ? value : (root.player ? root.player.positionSeconds : 0)
+                onMoved: root.player.seekTo(Math.round(value * 1000))
+            }
+            Label {
+                objectName: "totalTime"
+                visible: !root.live
+                color: "white"
+                text: root.player ? root.formatTime(root.player.durationSeconds) : ""
+            }
+            Label {
+                objectName: "liveLabel"
+                visible: root.live
+                text: "LIVE"
+                color: "white"
+                font.bold: true
+                leftPadding: 8; rightPadding: 8; topPadding: 2; bottomPadding: 2
+                background: Rectangle { color: "#d32f2f"; radius: 4 }
+            }
+            Item { visible: root.live; Layout.fillWidth: true }
+            PlayerButton {
+                objectName: "fullScreenButton"
+                iconName: root.fullScreen ? "fullscreen_exit" : "fullscreen"
+                onClicked: root.toggleFullScreen()
+            }
+        }
+    }
+}
