@@ -12,7 +12,8 @@
 #include <optional>
 
 // The process-wide media session: publishes what the attached player plays (the play state, the
-// queue, the current item) and carries the platform's media-control commands to that player.
+// queue, the current item) and carries the platform's media-control commands to that player. It
+// knows nothing of D-Bus; MprisPublisher shows it to the desktop.
 class MyAudioHandler : public QObject {
     Q_OBJECT
 
@@ -84,5 +85,6 @@ private:
     EventSubscription m_indexAnnouncements;
 };
 
-// Creates the process-wide handler; the caller registers it in the service registry.
+// Creates the process-wide handler and publishes it on the session bus; the caller registers it in
+// the service registry.
 MyAudioHandler *initAudioService(QObject *parent = nullptr);

@@ -1,8 +1,16 @@
 #include "player/mediasessionplayer.h"
+#include "player/mprisplayeradaptor.h"
+#include "player/mprispublisher.h"
 #include "player/myaudiohandler.h"
 #include "support/testmain.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
+#include <memory>
 
 namespace {
 
@@ -80,12 +88,134 @@ struct IndexRequests {
         QStringLiteral("player_content_item_index_changed"), [this](const int &i) { seen << i; });
 };
 
+// A bus daemon of this test's own: other test processes of the suite publish the same MPRIS name
+// on the shared session bus at the same time.
+class PrivateBus {
+public:
+    PrivateBus() {
+        m_daemon.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
+            return;
+        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        for (const QString &name : std::as_const(m_connections))
+            QDBusConnection::disconnectFromBus(name);
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+    }
+    QDBusConnection connect(const QString &name) {
+        m_connections << name;
+        return QDBusConnection::connectToBus(address, name);
+    }
+
+    QString address;
+
+private:
+    QProcess m_daemon;
+    QStringList m_connections;
+};
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+};
+
+// playerctl moves the position of a playing player on by the time since it read it.
+bool closeTo(double seconds, double expected) {
+    return seconds >= expected && seconds < expected + 0.5;
+}
+
 } // namespace
+
+// D-Bus signals reach only slots; these collect what a desktop client would see.
+class SeekedReceiver : public QObject {
+    Q_OBJECT
+public:
+    QList<qlonglong> positions;
+public slots:
+    void onSeeked(qlonglong position) { positions << position; }
+};
+
+class ChangeReceiver : public QObject {
+    Q_OBJECT
+public:
+    QList<QVariantMap> changes;
+public slots:
+    void onChanged(const QString &interface, const QVariantMap &changed, const QStringList &) {
+        if (interface == QLatin1String("org.mpris.MediaPlayer2.Player"))
+            changes << changed;
+    }
+};
+
+#define REQUIRE_BUS()                                                                                        \
+    do {                                                                                                     \
+        if (!m_bus)                                                                                          \
+            QSKIP("No D-Bus daemon available");                                                              \
+    } while (false)
 
 class TestMediaSession : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<PrivateBus> m_bus;
+    QDBusConnection m_service{QString()};
+    QDBusConnection m_client{QString()};
+
+    // The handler published on the private bus, as initAudioService does on the session bus.
+    struct Published {
+        MyAudioHandler handler;
+        FakePlayer player;
+        MprisPublisher publisher;
+        explicit Published(const QDBusConnection &connection) : publisher(&handler, connection) {}
+    };
+
+    std::unique_ptr<Published> publish() {
+        if (!m_bus)
+            return nullptr;
+        auto published = std::make_unique<Published>(m_service);
+        if (!published->publisher.publish())
+            return nullptr;
+        return published;
+    }
+
+    // Runs playerctl against the private bus while this process keeps answering its calls.
+    Run playerctl(const QStringList &args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address);
+        process.setProcessEnvironment(env);
+        QSignalSpy finished(&process, &QProcess::finished);
+        process.start(QStringLiteral("playerctl"), QStringList{QStringLiteral("--player=orvina")} + args);
+        if (!process.waitForStarted(5000))
+            return {};
+        if (!finished.wait(15000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
+    }
+
 private slots:
+    void initTestCase() {
+        auto bus = std::make_unique<PrivateBus>();
+        if (bus->address.isEmpty())
+            return; // the D-Bus cases skip
+        m_service = bus->connect(QStringLiteral("service"));
+        m_client = bus->connect(QStringLiteral("client"));
+        QVERIFY(m_service.isConnected());
+        QVERIFY(m_client.isConnected());
+        m_bus = std::move(bus);
+    }
+
+    void cleanupTestCase() {
+        m_service = QDBusConnection(QString());
+        m_client = QDBusConnection(QString());
+        m_bus.reset();
+    }
+
     void init() {
         // Bus events of the previous case must not reach this one.
         QCoreApplication::processEvents();
@@ -326,6 +456,257 @@ private slots:
             QCOMPARE(seeked.at(0).at(0).toLongLong(), seeks.at(0));
         QCoreApplication::processEvents();
         QCOMPARE(seen.seen, requests);
+    }
+
+    void trackPathsAreValidAndDistinct() {
+        const QStringList ids{QString(),
+                              QStringLiteral("1234"),
+                              QStringLiteral("a_b"),
+                              QStringLiteral("a.b"),
+                              QStringLiteral("a_2Eb"),
+                              QStringLiteral("http://127.0.0.1:8080/live/user/pass/1.ts"),
+                              QStringLiteral("Kanal Ü 1")};
+        QSet<QString> paths;
+        for (const QString &id : ids) {
+            const QString path = MprisPlayerAdaptor::trackPath(id).path();
+            QVERIFY2(!path.isEmpty(), qPrintable(id)); // an invalid path comes out empty
+            QVERIFY2(!path.startsWith(QStringLiteral("/org/mpris")), qPrintable(path));
+            paths.insert(path);
+        }
+        QCOMPARE(paths.size(), ids.size());
+    }
+
+    void mprisStatus_data() {
+        QTest::addColumn<bool>("attached");
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("playing") << true << true << false << "Playing";
+        QTest::newRow("paused") << true << false << false << "Paused";
+        QTest::newRow("stopped") << true << true << true << "Stopped";
+        QTest::newRow("no player") << false << false << false << "Stopped";
+    }
+    void mprisStatus() {
+        REQUIRE_BUS();
+        QFETCH(bool, attached);
+        QFETCH(bool, playing);
+        QFETCH(bool, stopped);
+        QFETCH(QString, status);
+        auto p = publish();
+        QVERIFY(p);
+        p->handler.setQueue(makeQueue(1));
+        if (attached) {
+            p->handler.setPlayer(&p->player);
+            p->player.setPlaying(playing);
+        }
+        if (stopped)
+            p->handler.stop();
+
+        const Run run = playerctl({QStringLiteral("status")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, status);
+    }
+
+    void mprisMetadata() {
+        REQUIRE_BUS();
+        auto p = publish();
+        QVERIFY(p);
+        MediaSessionEntry entry{.id = QStringLiteral("http://127.0.0.1:8080/live/user/pass/7.ts"),
+                                .title = QStringLiteral("Kanal Yedi"),
+                                .album = QStringLiteral("Benim Listem"),
+                                .artist = QStringLiteral("Canlı Yayın"),
+                                .artUri = QUrl(QStringLiteral("http://127.0.0.1/7.png")),
+                                .url = QStringLiteral("http://127.0.0.1:8080/live/user/pass/7.ts")};
+        p->handler.setPlayer(&p->player);
+        p->handler.setQueue({entry});
+        p->player.duration = 125000;
+        emit p->player.durationChanged(125000);
+
+        const Run run =
+            playerctl({QStringLiteral("metadata"), QStringLiteral("--format"),
+                       QStringLiteral("{{title}}|{{artist}}|{{album}}|{{mpris:artUrl}}|{{mpris:length}}|"
+                                      "{{mpris:trackid}}")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 QStringLiteral("Kanal Yedi|Canlı Yayın|Benim Listem|http://127.0.0.1/7.png|125000000|'") +
+                     MprisPlayerAdaptor::trackPath(entry.id).path() + "'");
+    }
+
+    void mprisPlayPauseTogglesPlayer() {
+        REQUIRE_BUS();
+        auto p = publish();
+        QVERIFY(p);
+        p->handler.setPlayer(&p->player);
+        p->handler.setQueue(makeQueue(1));
+        p->player.setPlaying(false);
+
+        QCOMPARE(playerctl({QStringLiteral("play-pause")}).exitCode, 0);
+        QVERIFY(p->player.playing);
+        QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Playing"));
+        QCOMPARE(playerctl({QStringLiteral("play-pause")}).exitCode, 0);
+        QVERIFY(!p->player.playing);
+        QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Paused"));
+    }
+
+    void mprisNextRequestsIndex() {
+        REQUIRE_BUS();
+        auto p = publish();
+        QVERIFY(p);
+        p->handler.setPlayer(&p->player);
+        p->handler.setQueue(makeQueue(3), 1);
+        p->player.loadPlaylist(1, 0);
+        p->player.setPlaying(true);
+        IndexRequests seen;
+
+        QCOMPARE(playerctl({QStringLiteral("next")}).exitCode, 0);
+        QTRY_COMPARE(seen.seen, QList<int>{2});
+        QCOMPARE(playerctl({QStringLiteral("previous")}).exitCode, 0);
+        QTRY_COMPARE(seen.seen, (QList<int>{2, 0}));
+    }
+
+    void mprisPosition_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<qint64>("target");
+        // The player is at 10 s of a 60 s film.
+        QTest::newRow("absolute") << "5" << qint64(5000);
+        QTest::newRow("forward") << "3+" << qint64(13000);
+        QTest::newRow("back") << "3-" << qint64(7000);
+    }
+    void mprisPosition() {
+        REQUIRE_BUS();
+        QFETCH(QString, argument);
+        QFETCH(qint64, target);
+        auto p = publish();
+        QVERIFY(p);
+        // An identifier full of characters a path element refuses: the absolute form only seeks when
+        // the track id playerctl read back matches.
+        auto queue = makeQueue(1);
+        queue[0].id = QStringLiteral("http://127.0.0.1:8080/movie/user/pass/9.mkv");
+        p->handler.setPlayer(&p->player);
+        p->handler.setQueue(queue);
+        p->player.duration = 60000;
+        p->player.setPlaying(true);
+        p->player.reportPosition(10000);
+        SeekedReceiver receiver;
+        QVERIFY(m_client.connect(MprisPublisher::serviceName, MprisPublisher::objectPath,
+                                 QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Seeked"),
+                                 &receiver, SLOT(onSeeked(qlonglong))));
+
+        QCOMPARE(playerctl({QStringLiteral("position"), argument}).exitCode, 0);
+
+        QCOMPARE(p->player.seeks, QList<qint64>{target});
+        QTRY_COMPARE(receiver.positions, QList<qlonglong>{target * 1000});
+        QVERIFY(closeTo(playerctl({QStringLiteral("position")}).out.toDouble(), target / 1000.0));
+        m_client.disconnect(MprisPublisher::serviceName, MprisPublisher::objectPath,
+                            QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Seeked"),
+                            &receiver, SLOT(onSeeked(qlonglong)));
+    }
+
+    void mprisSetPositionIgnoresOtherTrack() {
+        REQUIRE_BUS();
+        auto p = publish();
+        QVERIFY(p);
+        const auto queue = makeQueue(2);
+        p->handler.setPlayer(&p->player);
+        p->handler.setQueue(queue, 1);
+        p->player.duration = 60000;
+        const auto setPosition = [&](const QString &entryId) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                MprisPublisher::serviceName, MprisPublisher::objectPath,
+                QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("SetPosition"));
+            call << QVariant::fromValue(MprisPlayerAdaptor::trackPath(entryId)) << qlonglong(5000000);
+            // Asynchronous: this same thread has to answer the call.
+            QDBusPendingCallWatcher watcher(m_client.asyncCall(call));
+            QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
+            return finished.wait(5000) && !watcher.isError();
+        };
+
+        QVERIFY(setPosition(queue.at(0).id)); // a track that is no longer current
+        QCOMPARE(p->player.seeks, QList<qint64>{});
+        QVERIFY(setPosition(queue.at(1).id));
+        QCOMPARE(p->player.seeks, QList<qint64>{5000});
+    }
+
+    void mprisVolumeMapsToPlayerScale() {
+        REQUIRE_BUS();
+        auto p = publish();
+        QVERIFY(p);
+        p->handler.setPlayer(&p->player);
+        p->handler.setQueue(makeQueue(1));
+
+        QCOMPARE(playerctl({QStringLiteral("volume"), QStringLiteral("0.4")}).exitCode, 0);
+        QCOMPARE(p->player.currentVolume, 40.0);
+        p->player.setVolume(75);
+        QCOMPARE(playerctl({QStringLiteral("volume")}).out.toDouble(), 0.75);
+    }
+
+    // Changes of published values reach listeners as PropertiesChanged; position reports do not.
+    void mprisAnnouncesChangesButNotPositionTicks() {
+        REQUIRE_BUS();
+        auto p = publish();
+        QVERIFY(p);
+        ChangeReceiver receiver;
+        const QList<QVariantMap> &announced = receiver.changes;
+        QVERIFY(m_client.connect(MprisPublisher::serviceName, MprisPublisher::objectPath,
+                                 QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"), &receiver,
+                                 SLOT(onChanged(QString, QVariantMap, QStringList))));
+        p->handler.setPlayer(&p->player);
+        p->handler.setQueue(makeQueue(2), 0);
+        p->player.loadPlaylist(2, 0);
+        p->player.setPlaying(true);
+        QTRY_COMPARE(announced.size(), 1); // one step, one signal
+        QCOMPARE(announced.at(0).value(QStringLiteral("PlaybackStatus")).toString(),
+                 QStringLiteral("Playing"));
+        QCOMPARE(announced.at(0).value(QStringLiteral("CanGoNext")).toBool(), true);
+        QVERIFY(!announced.at(0).contains(QStringLiteral("CanGoPrevious"))); // unchanged: still false
+
+        for (qint64 ms = 1000; ms <= 5000; ms += 1000)
+            p->player.reportPosition(ms);
+        p->player.loadPlaylist(2, 1); // a real change after the ticks, to know they have all gone out
+        QTRY_COMPARE(announced.size(), 2);
+        QVERIFY(!announced.at(1).contains(QStringLiteral("Position")));
+        QVERIFY(announced.at(1).contains(QStringLiteral("Metadata")));
+        QCOMPARE(announced.at(1).value(QStringLiteral("CanGoPrevious")).toBool(), true);
+        QVERIFY(closeTo(playerctl({QStringLiteral("position")}).out.toDouble(), 5.0)); // polled instead
+        m_client.disconnect(MprisPublisher::serviceName, MprisPublisher::objectPath,
+                            QStringLiteral("org.freedesktop.DBus.Properties"),
+                            QStringLiteral("PropertiesChanged"), &receiver,
+                            SLOT(onChanged(QString, QVariantMap, QStringList)));
+    }
+
+    void unpublishedSessionWorksOn_data() {
+        QTest::addColumn<bool>("nameTaken");
+        QTest::newRow("no bus answers") << false;
+        QTest::newRow("name owned by another process") << true;
+    }
+    void unpublishedSessionWorksOn() {
+        QFETCH(bool, nameTaken);
+        std::unique_ptr<Published> owner;
+        QDBusConnection connection(QString{});
+        if (nameTaken) {
+            REQUIRE_BUS();
+            owner = publish();
+            QVERIFY(owner);
+            connection = m_bus->connect(QStringLiteral("second"));
+        } else {
+            connection = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/orvina-bus"),
+                                                       QStringLiteral("nowhere"));
+        }
+        MyAudioHandler handler;
+        FakePlayer player;
+        MprisPublisher publisher(&handler, connection);
+        QVERIFY(!publisher.publish());
+        QVERIFY(!publisher.isPublished());
+
+        handler.setPlayer(&player);
+        handler.setQueue(makeQueue(2));
+        player.setPlaying(true);
+        QVERIFY(handler.playbackState().playing);
+        if (nameTaken) // the owner keeps answering
+            QCOMPARE(playerctl({QStringLiteral("status")}).out, QStringLiteral("Stopped"));
+        if (!nameTaken)
+            QDBusConnection::disconnectFromBus(QStringLiteral("nowhere"));
     }
 };
 
