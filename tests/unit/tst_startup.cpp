@@ -21,8 +21,8 @@ private slots:
         startup::setupServiceLocator();
         QCOMPARE(ServiceLocator::count(), 2);
         QVERIFY(ServiceLocator::isRegistered<AppDatabase>());
-        QVERIFY(!ServiceLocator::get<MyAudioHandler>().playing());
-        QCOMPARE(ServiceLocator::get<MyAudioHandler>().playbackState(), MyAudioHandler::PlaybackState::idle);
+        QVERIFY(!ServiceLocator::get<MyAudioHandler>().playbackState().playing);
+        QCOMPARE(ServiceLocator::get<MyAudioHandler>().playbackState().processingState, AudioProcessingState::idle);
         auto &db = ServiceLocator::get<AppDatabase>();
         const QDateTime now = QDateTime::currentDateTime();
         db.insertPlaylist({"x_0", "Xtream one", PlaylistType::xtream, QString("http://h"), QString("u"),
