@@ -195,19 +195,19 @@ namespace {
 template <typename Record> void writeAll(SqliteConnection &db, const QList<Record> &records, WriteMode mode) {
     BatchWriter writer(db, mode);
     for (const Record &record : records)
-        writer.write(toCompanion(record));
+        writer.write(toRow(record));
 }
 
 void writeAll(SqliteConnection &db, const QList<Category> &categories) {
     const QDateTime now = QDateTime::currentDateTime(); // one write time for the whole list
     BatchWriter writer(db, WriteMode::Upsert);
     for (const Category &category : categories)
-        writer.write(toCompanion(category, now));
+        writer.write(toRow(category, now));
 }
 
 // M3U lists are the largest single writes (150,000 rows and more): bound field by field through one
-// statement, each row's texts converted into one reused buffer, instead of through generic records.
-// The rows are the same as the generic path writes.
+// statement, each row's texts converted into one reused buffer, instead of through insert records.
+// Every column is written; the two dates take the time of the write, as their defaults would.
 void writeM3uItems(SqliteConnection &db, const QList<M3uItem> &items) {
     SqliteStatement &statement = db.cached(QStringLiteral(
         "INSERT INTO \"m3u_items\" (\"id\",\"playlist_id\",\"url\",\"name\",\"tvg_id\",\"tvg_name\","
@@ -293,16 +293,8 @@ QVariantList searchBinds(const QString &playlistId, const QString &query) {
 // ---------------------------------------------------------------------------------------------
 // Playlists.
 
-Playlist AppDatabase::playlistFromRow(const RowData &row) {
-    return ::playlistFromRow(row);
-}
-
-PlaylistsCompanion AppDatabase::playlistToCompanion(const Playlist &playlist) {
-    return toCompanion(playlist);
-}
-
 QFuture<void> AppDatabase::insertPlaylist(const Playlist &playlist) {
-    PlaylistsCompanion record = toCompanion(playlist);
+    PlaylistsCompanion record = toRow(playlist);
     record.validateForInsert();
     return run([record](SqliteConnection &db) { insertRecord(db, record); });
 }
@@ -310,14 +302,14 @@ QFuture<void> AppDatabase::insertPlaylist(const Playlist &playlist) {
 QFuture<QList<Playlist>> AppDatabase::getAllPlaylists() {
     return run([](SqliteConnection &db) {
         return selectList(db, schema::playlists(), QStringLiteral("SELECT * FROM playlists"), {},
-                          ::playlistFromRow);
+                          playlistFromRow);
     });
 }
 
 QFuture<std::optional<Playlist>> AppDatabase::getPlaylistById(const QString &id) {
     return run([id](SqliteConnection &db) {
         return selectOne(db, schema::playlists(), QStringLiteral("SELECT * FROM playlists WHERE id = ?"),
-                         {id}, ::playlistFromRow);
+                         {id}, playlistFromRow);
     });
 }
 
@@ -346,7 +338,7 @@ QFuture<QList<Category>> AppDatabase::getCategoriesByPlaylist(const QString &pla
     return run([playlistId](SqliteConnection &db) {
         return selectList(db, schema::categories(),
                           QStringLiteral("SELECT * FROM categories WHERE playlist_id = ?"), {playlistId},
-                          categoryFromDrift);
+                          categoryFromRow);
     });
 }
 
@@ -355,7 +347,7 @@ QFuture<QList<Category>> AppDatabase::getCategoriesByTypeAndPlaylist(const QStri
     return run([playlistId, type](SqliteConnection &db) {
         return selectList(db, schema::categories(),
                           QStringLiteral("SELECT * FROM categories WHERE playlist_id = ? AND type = ?"),
-                          {playlistId, categoryTypeToString(type)}, categoryFromDrift);
+                          {playlistId, categoryTypeToString(type)}, categoryFromRow);
     });
 }
 
@@ -367,7 +359,7 @@ AppDatabase::getAllCategoriesByPlaylist(const QString &playlistId) {
         const QList<Category> all = selectList(
             db, schema::categories(),
             QStringLiteral("SELECT * FROM categories WHERE playlist_id = ? ORDER BY category_name ASC"),
-            {playlistId}, categoryFromDrift);
+            {playlistId}, categoryFromRow);
         for (const Category &category : all)
             byType[category.type] << category;
         return byType;
@@ -402,7 +394,7 @@ QFuture<QList<LiveStream>> AppDatabase::getLiveStreamsByCategoryId(const QString
         const QString sql =
             QStringLiteral("SELECT * FROM live_streams WHERE playlist_id = ? AND category_id = ? ORDER BY rowid") +
             limitClause(top, binds);
-        return selectList(db, schema::liveStreams(), sql, binds, liveStreamFromDrift);
+        return selectList(db, schema::liveStreams(), sql, binds, liveStreamFromRow);
     });
 }
 
@@ -411,14 +403,14 @@ QFuture<std::optional<LiveStream>> AppDatabase::findLiveStreamById(const QString
     return run([=](SqliteConnection &db) {
         return selectOne(db, schema::liveStreams(),
                          QStringLiteral("SELECT * FROM live_streams WHERE playlist_id = ? AND stream_id = ?"),
-                         {playlistId, streamId}, liveStreamFromDrift);
+                         {playlistId, streamId}, liveStreamFromRow);
     });
 }
 
 QFuture<QList<LiveStream>> AppDatabase::searchLiveStreams(const QString &playlistId, const QString &query) {
     return run([=](SqliteConnection &db) {
         return selectList(db, schema::liveStreams(), searchSql(QStringLiteral("live_streams")),
-                          searchBinds(playlistId, query), liveStreamFromDrift);
+                          searchBinds(playlistId, query), liveStreamFromRow);
     });
 }
 
@@ -440,7 +432,7 @@ QFuture<QList<VodStream>> AppDatabase::getVodStreamsByCategoryAndPlaylistId(cons
         const QString sql =
             QStringLiteral("SELECT * FROM vod_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
             limitClause(top, binds);
-        return selectList(db, schema::vodStreams(), sql, binds, vodStreamFromDrift);
+        return selectList(db, schema::vodStreams(), sql, binds, vodStreamFromRow);
     });
 }
 
@@ -449,14 +441,14 @@ QFuture<std::optional<VodStream>> AppDatabase::findMovieById(const QString &stre
     return run([=](SqliteConnection &db) {
         return selectOne(db, schema::vodStreams(),
                          QStringLiteral("SELECT * FROM vod_streams WHERE playlist_id = ? AND stream_id = ?"),
-                         {playlistId, streamId}, vodStreamFromDrift);
+                         {playlistId, streamId}, vodStreamFromRow);
     });
 }
 
 QFuture<QList<VodStream>> AppDatabase::searchMovie(const QString &playlistId, const QString &query) {
     return run([=](SqliteConnection &db) {
         return selectList(db, schema::vodStreams(), searchSql(QStringLiteral("vod_streams")),
-                          searchBinds(playlistId, query), vodStreamFromDrift);
+                          searchBinds(playlistId, query), vodStreamFromRow);
     });
 }
 
@@ -478,22 +470,22 @@ QFuture<QList<SeriesStream>> AppDatabase::getSeriesStreamsByCategoryAndPlaylistI
         const QString sql =
             QStringLiteral("SELECT * FROM series_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
             limitClause(top, binds);
-        return selectList(db, schema::seriesStreams(), sql, binds, seriesStreamFromDrift);
+        return selectList(db, schema::seriesStreams(), sql, binds, seriesStreamFromRow);
     });
 }
 
 QFuture<QList<SeriesStream>> AppDatabase::getSeriesStreamsByPlaylistId(const QString &playlistId) {
     return run([playlistId](SqliteConnection &db) {
         return selectList(db, schema::seriesStreams(),
-                          QStringLiteral("SELECT * FROM series_streams WHERE playlist_id = ? ORDER BY rowid"), {playlistId},
-                          seriesStreamFromDrift);
+                          QStringLiteral("SELECT * FROM series_streams WHERE playlist_id = ? ORDER BY rowid"),
+                          {playlistId}, seriesStreamFromRow);
     });
 }
 
 QFuture<QList<SeriesStream>> AppDatabase::searchSeries(const QString &playlistId, const QString &query) {
     return run([=](SqliteConnection &db) {
         return selectList(db, schema::seriesStreams(), searchSql(QStringLiteral("series_streams")),
-                          searchBinds(playlistId, query), seriesStreamFromDrift);
+                          searchBinds(playlistId, query), seriesStreamFromRow);
     });
 }
 
@@ -695,7 +687,7 @@ QFuture<qint64> AppDatabase::insertOrUpdateUserInfo(const UserInfo &userInfo) {
     // The account password is the playlist's password again; the playlist (or the secret store)
     // keeps it, so the account row never holds it in clear.
     withoutPassword.password = QString(QLatin1String(""));
-    UserInfosCompanion record = toCompanion(withoutPassword);
+    UserInfosCompanion record = toRow(withoutPassword);
     record.validateForInsert();
     return run([record, playlistId = userInfo.playlistId](SqliteConnection &db) {
         return insertOrUpdateByPlaylist(db, record, playlistId);
@@ -703,7 +695,7 @@ QFuture<qint64> AppDatabase::insertOrUpdateUserInfo(const UserInfo &userInfo) {
 }
 
 QFuture<qint64> AppDatabase::insertOrUpdateServerInfo(const ServerInfo &serverInfo) {
-    ServerInfosCompanion record = toCompanion(serverInfo);
+    ServerInfosCompanion record = toRow(serverInfo);
     record.validateForInsert();
     return run([record, playlistId = serverInfo.playlistId](SqliteConnection &db) {
         return insertOrUpdateByPlaylist(db, record, playlistId);
@@ -729,8 +721,8 @@ QFuture<void> AppDatabase::insertM3uEpisodes(const QList<M3uEpisode> &episodes) 
 QFuture<QList<M3uItem>> AppDatabase::getM3uItemsByPlaylist(const QString &playlistId) {
     return run([playlistId](SqliteConnection &db) {
         return selectList(db, schema::m3uItems(),
-                          QStringLiteral("SELECT * FROM m3u_items WHERE playlist_id = ? ORDER BY rowid"), {playlistId},
-                          m3uItemFromData);
+                          QStringLiteral("SELECT * FROM m3u_items WHERE playlist_id = ? ORDER BY rowid"),
+                          {playlistId}, m3uItemFromRow);
     });
 }
 
@@ -747,7 +739,7 @@ QFuture<QList<M3uItem>> AppDatabase::getM3uItemsByCategoryId(const QString &play
         }
         sql += QStringLiteral(" ORDER BY rowid");
         sql += limitClause(top, binds);
-        return selectList(db, schema::m3uItems(), sql, binds, m3uItemFromData);
+        return selectList(db, schema::m3uItems(), sql, binds, m3uItemFromRow);
     });
 }
 
@@ -757,7 +749,7 @@ QFuture<std::optional<M3uItem>> AppDatabase::getM3uItemsByUrlAndPlaylist(const Q
         return selectFirst(
             db, schema::m3uItems(),
             QStringLiteral("SELECT * FROM m3u_items WHERE url = ? AND playlist_id = ? LIMIT 1"),
-            {url, playlistId}, m3uItemFromData);
+            {url, playlistId}, m3uItemFromRow);
     });
 }
 
@@ -766,7 +758,7 @@ QFuture<std::optional<M3uItem>> AppDatabase::getM3uItemsByIdAndPlaylist(const QS
     return run([=](SqliteConnection &db) {
         return selectOne(db, schema::m3uItems(),
                          QStringLiteral("SELECT * FROM m3u_items WHERE id = ? AND playlist_id = ?"),
-                         {id, playlistId}, m3uItemFromData);
+                         {id, playlistId}, m3uItemFromRow);
     });
 }
 
@@ -778,7 +770,7 @@ QFuture<QList<M3uSerie>> AppDatabase::getM3uSeriesByCategoryId(const QString &pl
         const QString sql =
             QStringLiteral("SELECT * FROM m3u_series WHERE playlist_id = ? AND category_id = ?") +
             limitClause(top, binds);
-        return selectList(db, schema::m3uSeries(), sql, binds, m3uSerieFromData);
+        return selectList(db, schema::m3uSeries(), sql, binds, m3uSerieFromRow);
     });
 }
 
@@ -788,7 +780,7 @@ QFuture<QList<M3uEpisode>> AppDatabase::getM3uEpisodesBySeriesId(const QString &
         return selectList(
             db, schema::m3uEpisodes(),
             QStringLiteral("SELECT * FROM m3u_episodes WHERE playlist_id = ? AND series_id = ?"),
-            {playlistId, seriesId}, m3uEpisodeFromData);
+            {playlistId, seriesId}, m3uEpisodeFromRow);
     });
 }
 
@@ -807,12 +799,12 @@ QFuture<QList<Favorite>> AppDatabase::getFavoritesByPlaylist(const QString &play
         return selectList(
             db, schema::favorites(),
             QStringLiteral("SELECT * FROM favorites WHERE playlist_id = ? ORDER BY created_at DESC"),
-            {playlistId}, favoriteFromDrift);
+            {playlistId}, favoriteFromRow);
     });
 }
 
 QFuture<void> AppDatabase::insertFavorite(const Favorite &favorite) {
-    FavoritesCompanion record = toCompanion(favorite);
+    FavoritesCompanion record = toRow(favorite);
     record.validateForInsert();
     return run([record](SqliteConnection &db) { insertRecord(db, record); });
 }

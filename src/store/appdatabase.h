@@ -187,9 +187,6 @@ public:
     // Indexes that speed up searches and category previews without changing any result.
     static void createIndexes(SqliteConnection &db);
 
-    static Playlist playlistFromRow(const RowData &row);
-    static PlaylistsCompanion playlistToCompanion(const Playlist &playlist);
-
 private:
     SqliteConnection &connection(); // worker thread only
     void openOnWorker();

@@ -55,7 +55,7 @@ Playlist playlistFromRow(const RowData &row) {
     return p;
 }
 
-PlaylistsCompanion toCompanion(const Playlist &playlist) {
+PlaylistsCompanion toRow(const Playlist &playlist) {
     PlaylistsCompanion c;
     c.set(u"id", playlist.id)
         .set(u"name", playlist.name)
@@ -67,7 +67,7 @@ PlaylistsCompanion toCompanion(const Playlist &playlist) {
     return c;
 }
 
-Category categoryFromDrift(const RowData &row) {
+Category categoryFromRow(const RowData &row) {
     Category c;
     c.categoryId = row.text(u"category_id");
     c.categoryName = row.text(u"category_name");
@@ -83,7 +83,7 @@ Category categoryFromDrift(const RowData &row) {
     return c;
 }
 
-CategoriesCompanion toCompanion(const Category &category, const QDateTime &now) {
+CategoriesCompanion toRow(const Category &category, const QDateTime &now) {
     CategoriesCompanion c;
     c.set(u"category_id", text(category.categoryId))
         .set(u"category_name", text(category.categoryName))
@@ -94,7 +94,7 @@ CategoriesCompanion toCompanion(const Category &category, const QDateTime &now) 
     return c;
 }
 
-LiveStream liveStreamFromDrift(const RowData &row) {
+LiveStream liveStreamFromRow(const RowData &row) {
     LiveStream s;
     s.streamId = row.text(u"stream_id");
     s.name = row.text(u"name");
@@ -105,7 +105,7 @@ LiveStream liveStreamFromDrift(const RowData &row) {
     return s;
 }
 
-LiveStreamsCompanion toCompanion(const LiveStream &stream) {
+LiveStreamsCompanion toRow(const LiveStream &stream) {
     LiveStreamsCompanion c;
     c.set(u"stream_id", text(stream.streamId))
         .set(u"name", text(stream.name))
@@ -116,7 +116,7 @@ LiveStreamsCompanion toCompanion(const LiveStream &stream) {
     return c;
 }
 
-VodStream vodStreamFromDrift(const RowData &row) {
+VodStream vodStreamFromRow(const RowData &row) {
     VodStream s;
     s.streamId = row.text(u"stream_id");
     s.name = row.text(u"name");
@@ -132,7 +132,7 @@ VodStream vodStreamFromDrift(const RowData &row) {
     return s;
 }
 
-VodStreamsCompanion toCompanion(const VodStream &stream) {
+VodStreamsCompanion toRow(const VodStream &stream) {
     VodStreamsCompanion c;
     c.set(u"stream_id", text(stream.streamId))
         .set(u"name", text(stream.name))
@@ -147,7 +147,7 @@ VodStreamsCompanion toCompanion(const VodStream &stream) {
     return c;
 }
 
-SeriesStream seriesStreamFromDrift(const RowData &row) {
+SeriesStream seriesStreamFromRow(const RowData &row) {
     SeriesStream s;
     s.seriesId = row.text(u"series_id");
     s.name = row.text(u"name");
@@ -168,7 +168,7 @@ SeriesStream seriesStreamFromDrift(const RowData &row) {
     return s;
 }
 
-SeriesStreamsCompanion toCompanion(const SeriesStream &series) {
+SeriesStreamsCompanion toRow(const SeriesStream &series) {
     SeriesStreamsCompanion c;
     c.set(u"series_id", text(series.seriesId))
         .set(u"name", text(series.name))
@@ -208,7 +208,7 @@ UserInfo userInfoFromRow(const RowData &row) {
     return u;
 }
 
-UserInfosCompanion toCompanion(const UserInfo &info) {
+UserInfosCompanion toRow(const UserInfo &info) {
     UserInfosCompanion c;
     c.set(u"playlist_id", text(info.playlistId))
         .set(u"username", text(info.username))
@@ -239,7 +239,7 @@ ServerInfo serverInfoFromRow(const RowData &row) {
     return s;
 }
 
-ServerInfosCompanion toCompanion(const ServerInfo &info) {
+ServerInfosCompanion toRow(const ServerInfo &info) {
     ServerInfosCompanion c;
     c.set(u"playlist_id", text(info.playlistId))
         .set(u"url", text(info.url))
@@ -253,7 +253,7 @@ ServerInfosCompanion toCompanion(const ServerInfo &info) {
     return c;
 }
 
-M3uItem m3uItemFromData(const RowData &row) {
+M3uItem m3uItemFromRow(const RowData &row) {
     M3uItem m;
     m.id = row.text(u"id");
     m.playlistId = row.text(u"playlist_id");
@@ -274,29 +274,7 @@ M3uItem m3uItemFromData(const RowData &row) {
     return m;
 }
 
-M3uItemsCompanion toCompanion(const M3uItem &item) {
-    M3uItemsCompanion c;
-    // Empty identifiers stay empty so that the table's length checks refuse them.
-    c.set(u"id", text(item.id))
-        .set(u"playlist_id", text(item.playlistId))
-        .set(u"url", text(item.url))
-        .set(u"name", optional(item.name))
-        .set(u"tvg_id", optional(item.tvgId))
-        .set(u"tvg_name", optional(item.tvgName))
-        .set(u"tvg_logo", optional(item.tvgLogo))
-        .set(u"tvg_url", optional(item.tvgUrl))
-        .set(u"tvg_rec", optional(item.tvgRec))
-        .set(u"tvg_shift", optional(item.tvgShift))
-        .set(u"group_title", optional(item.groupTitle))
-        .set(u"group_name", optional(item.groupName))
-        .set(u"user_agent", optional(item.userAgent))
-        .set(u"referrer", optional(item.referrer))
-        .set(u"category_id", optional(item.categoryId))
-        .set(u"content_type", contentTypeIndex(item.contentType));
-    return c;
-}
-
-M3uSerie m3uSerieFromData(const RowData &row) {
+M3uSerie m3uSerieFromRow(const RowData &row) {
     M3uSerie s;
     s.playlistId = row.text(u"playlist_id");
     s.seriesId = row.text(u"series_id");
@@ -306,7 +284,7 @@ M3uSerie m3uSerieFromData(const RowData &row) {
     return s;
 }
 
-M3uSeriesCompanion toCompanion(const M3uSerie &series) {
+M3uSeriesCompanion toRow(const M3uSerie &series) {
     M3uSeriesCompanion c;
     c.set(u"playlist_id", text(series.playlistId))
         .set(u"series_id", text(series.seriesId))
@@ -316,7 +294,7 @@ M3uSeriesCompanion toCompanion(const M3uSerie &series) {
     return c;
 }
 
-M3uEpisode m3uEpisodeFromData(const RowData &row) {
+M3uEpisode m3uEpisodeFromRow(const RowData &row) {
     M3uEpisode e;
     e.playlistId = row.text(u"playlist_id");
     e.seriesId = row.text(u"series_id");
@@ -329,7 +307,7 @@ M3uEpisode m3uEpisodeFromData(const RowData &row) {
     return e;
 }
 
-M3uEpisodesCompanion toCompanion(const M3uEpisode &episode) {
+M3uEpisodesCompanion toRow(const M3uEpisode &episode) {
     M3uEpisodesCompanion c;
     c.set(u"playlist_id", text(episode.playlistId))
         .set(u"series_id", text(episode.seriesId))
@@ -342,7 +320,7 @@ M3uEpisodesCompanion toCompanion(const M3uEpisode &episode) {
     return c;
 }
 
-WatchHistory watchHistoryFromDrift(const RowData &row) {
+WatchHistory watchHistoryFromRow(const RowData &row) {
     WatchHistory h;
     h.playlistId = row.text(u"playlist_id");
     h.contentType = contentTypeAt(row);
@@ -356,7 +334,7 @@ WatchHistory watchHistoryFromDrift(const RowData &row) {
     return h;
 }
 
-WatchHistoriesCompanion toCompanion(const WatchHistory &history) {
+WatchHistoriesCompanion toRow(const WatchHistory &history) {
     WatchHistoriesCompanion c;
     c.set(u"playlist_id", text(history.playlistId))
         .set(u"content_type", contentTypeIndex(history.contentType))
@@ -370,7 +348,7 @@ WatchHistoriesCompanion toCompanion(const WatchHistory &history) {
     return c;
 }
 
-Favorite favoriteFromDrift(const RowData &row) {
+Favorite favoriteFromRow(const RowData &row) {
     Favorite f;
     f.id = row.text(u"id");
     f.playlistId = row.text(u"playlist_id");
@@ -385,7 +363,7 @@ Favorite favoriteFromDrift(const RowData &row) {
     return f;
 }
 
-FavoritesCompanion toCompanion(const Favorite &favorite, const QDateTime &now) {
+FavoritesCompanion toRow(const Favorite &favorite, const QDateTime &now) {
     FavoritesCompanion c;
     c.set(u"id", text(favorite.id))
         .set(u"playlist_id", text(favorite.playlistId))

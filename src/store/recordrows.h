@@ -21,38 +21,36 @@
 // keeps them.
 
 Playlist playlistFromRow(const RowData &row);
-PlaylistsCompanion toCompanion(const Playlist &playlist);
+PlaylistsCompanion toRow(const Playlist &playlist);
 
-Category categoryFromDrift(const RowData &row);
-CategoriesCompanion toCompanion(const Category &category,
-                                const QDateTime &now = QDateTime::currentDateTime());
+Category categoryFromRow(const RowData &row);
+CategoriesCompanion toRow(const Category &category, const QDateTime &now = QDateTime::currentDateTime());
 
-LiveStream liveStreamFromDrift(const RowData &row);
-LiveStreamsCompanion toCompanion(const LiveStream &stream);
+LiveStream liveStreamFromRow(const RowData &row);
+LiveStreamsCompanion toRow(const LiveStream &stream);
 
-VodStream vodStreamFromDrift(const RowData &row);
-VodStreamsCompanion toCompanion(const VodStream &stream);
+VodStream vodStreamFromRow(const RowData &row);
+VodStreamsCompanion toRow(const VodStream &stream);
 
-SeriesStream seriesStreamFromDrift(const RowData &row);
-SeriesStreamsCompanion toCompanion(const SeriesStream &series);
+SeriesStream seriesStreamFromRow(const RowData &row);
+SeriesStreamsCompanion toRow(const SeriesStream &series);
 
 UserInfo userInfoFromRow(const RowData &row);
-UserInfosCompanion toCompanion(const UserInfo &info);
+UserInfosCompanion toRow(const UserInfo &info);
 
 ServerInfo serverInfoFromRow(const RowData &row);
-ServerInfosCompanion toCompanion(const ServerInfo &info);
+ServerInfosCompanion toRow(const ServerInfo &info);
 
-M3uItem m3uItemFromData(const RowData &row);
-M3uItemsCompanion toCompanion(const M3uItem &item);
+M3uItem m3uItemFromRow(const RowData &row); // written field by field by the store, without an insert record
 
-M3uSerie m3uSerieFromData(const RowData &row);
-M3uSeriesCompanion toCompanion(const M3uSerie &series);
+M3uSerie m3uSerieFromRow(const RowData &row);
+M3uSeriesCompanion toRow(const M3uSerie &series);
 
-M3uEpisode m3uEpisodeFromData(const RowData &row);
-M3uEpisodesCompanion toCompanion(const M3uEpisode &episode);
+M3uEpisode m3uEpisodeFromRow(const RowData &row);
+M3uEpisodesCompanion toRow(const M3uEpisode &episode);
 
-WatchHistory watchHistoryFromDrift(const RowData &row);
-WatchHistoriesCompanion toCompanion(const WatchHistory &history);
+WatchHistory watchHistoryFromRow(const RowData &row);
+WatchHistoriesCompanion toRow(const WatchHistory &history);
 
-Favorite favoriteFromDrift(const RowData &row);
-FavoritesCompanion toCompanion(const Favorite &favorite, const QDateTime &now = QDateTime::currentDateTime());
+Favorite favoriteFromRow(const RowData &row);
+FavoritesCompanion toRow(const Favorite &favorite, const QDateTime &now = QDateTime::currentDateTime());

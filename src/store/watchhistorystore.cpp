@@ -15,13 +15,13 @@ const QString kNewestFirst = QStringLiteral(" ORDER BY last_watched DESC, rowid 
 QList<WatchHistory> selectHistories(SqliteConnection &db, const QString &where, QVariantList binds) {
     return selectList(db, schema::watchHistories(),
                       QStringLiteral("SELECT * FROM watch_histories WHERE ") + where, binds,
-                      watchHistoryFromDrift);
+                      watchHistoryFromRow);
 }
 
 } // namespace
 
 QFuture<void> WatchHistoryStore::save(const WatchHistory &history) {
-    return m_database->run([record = toCompanion(history)](SqliteConnection &db) {
+    return m_database->run([record = toRow(history)](SqliteConnection &db) {
         insertRecord(db, record, QStringLiteral("INSERT OR REPLACE"));
     });
 }
@@ -32,7 +32,7 @@ QFuture<std::optional<WatchHistory>> WatchHistoryStore::find(const QString &play
         return selectOne(
             db, schema::watchHistories(),
             QStringLiteral("SELECT * FROM watch_histories WHERE playlist_id = ? AND stream_id = ?"),
-            {playlistId, streamId}, watchHistoryFromDrift);
+            {playlistId, streamId}, watchHistoryFromRow);
     });
 }
 
