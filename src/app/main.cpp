@@ -9,8 +9,14 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     startup::configureApplication();
     startup::setupServiceLocator();
-    QQmlApplicationEngine engine;
-    if (!startup::startInterface(engine))
-        return 1;
-    return app.exec();
+    int result = 0;
+    {
+        QQmlApplicationEngine engine;
+        if (!startup::startInterface(engine))
+            return 1;
+        result = app.exec();
+    }
+    // A player open at the end saved its position on the way out: let the database write it.
+    startup::finishPendingWrites();
+    return result;
 }

@@ -62,4 +62,12 @@ bool startInterface(QQmlApplicationEngine &engine) {
     return !engine.rootObjects().isEmpty();
 }
 
+void finishPendingWrites() {
+    if (!ServiceLocator::isRegistered<AppDatabase>())
+        return;
+    AppDatabase *database = &ServiceLocator::get<AppDatabase>();
+    ServiceLocator::unregister<AppDatabase>();
+    delete database; // its worker finishes the queue before it stops
+}
+
 } // namespace startup

@@ -16,4 +16,7 @@ void setupServiceLocator();
 void applyInterfaceLanguage();
 // Loads Main.qml; returns false when the window could not be created.
 bool startInterface(QQmlApplicationEngine &engine);
-} // namespace startup
+// Runs the database's queued writes to their end and closes it; the last step of the process.
+void finishPendingWrites();
+
+}

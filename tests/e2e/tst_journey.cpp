@@ -133,7 +133,9 @@ class TestJourney : public QObject {
     static QString playerctl(const QStringList &args) {
         QProcess process;
         process.start("playerctl", QStringList{"--player=orvina"} + args);
-        process.waitForFinished(5000);
+        // The event loop must run: the player that playerctl talks to is this process.
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 5000))
+            return QString();
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
     void leavePlayer() {
