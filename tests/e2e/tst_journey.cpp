@@ -362,6 +362,7 @@ private slots:
         QTRY_VERIFY(player->positionSeconds() >= before + 9);
         QTest::keyClick(m_window, Qt::Key_Space);
         QTRY_VERIFY(player->paused());
+        QTest::qWait(300); // a report sent before the pause took effect
         const double saved = player->positionSeconds();
         STEP(shot("player-film"));
         STEP(leavePlayer()); // closing saves the position
@@ -369,7 +370,8 @@ private slots:
         const QString playlistId = AppState::instance().currentPlaylistId();
         QTRY_VERIFY_WITH_TIMEOUT(WatchHistoryService().getWatchHistory(playlistId, filmId).result().has_value(), 5000);
         const auto history = WatchHistoryService().getWatchHistory(playlistId, filmId).result();
-        QVERIFY(qAbs(history->watchDuration->count() / 1000.0 - saved) < 0.5);
+        QVERIFY2(qAbs(history->watchDuration->count() / 1000.0 - saved) < 0.5,
+                 qPrintable(QStringLiteral("%1 stored, %2 shown").arg(history->watchDuration->count()).arg(saved)));
         QVERIFY(history->totalDuration->count() > 20000);
 
         QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
