@@ -8,6 +8,7 @@
 #include "browse/xtreamcodehomecontroller.h"
 #include "library/watchhistoryservice.h"
 #include "store/appdatabase.h"
+#include "support/privatebus.h"
 #include "support/providerprocess.h"
 #include "support/testmain.h"
 
@@ -40,6 +41,8 @@
 class TestJourney : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::ProviderProcess> m_provider;
+    // The media session is published on a bus of our own: other tests of the suite publish the same name.
+    std::unique_ptr<testsupport::PrivateBus> m_bus;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
@@ -153,6 +156,9 @@ private slots:
         QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
         qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
         qputenv("ORVINA_PLAYER_RETRY_SCALE", "0.02"); // five retries in well under a second
+        m_bus = std::make_unique<testsupport::PrivateBus>();
+        if (!m_bus->address.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address.toUtf8());
         QSettings().setValue("locale", "en");
         startup::configureApplication();
         startup::setupServiceLocator();
@@ -301,7 +307,6 @@ private slots:
     void mediaSessionDrivesThePlayer() {
         if (QStandardPaths::findExecutable("playerctl").isEmpty())
             QSKIP("playerctl is not installed");
-        QObject *home = item("xtreamCodeHomeScreen");
         QMetaObject::invokeMethod(item("livePage"), "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
         QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
         QVERIFY(waitForPicture() >= 0);
@@ -317,7 +322,6 @@ private slots:
         playerctl({"next"});
         QTRY_COMPARE(controller->currentItemIndex(), 1);
         QTRY_COMPARE(playerctl({"metadata", "title"}), controller->contentItem().name());
-        Q_UNUSED(home);
         STEP(leavePlayer());
     }
 
@@ -485,6 +489,7 @@ private slots:
     void cleanupTestCase() {
         m_engine.reset();
         m_provider.reset();
+        m_bus.reset();
     }
 };
 

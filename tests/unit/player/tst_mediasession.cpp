@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QProcess>
+#include "support/privatebus.h"
 #include <QSet>
 #include <QSignalSpy>
 #include <memory>
@@ -88,36 +89,6 @@ struct IndexRequests {
         QStringLiteral("player_content_item_index_changed"), [this](const int &i) { seen << i; });
 };
 
-// A bus daemon of this test's own: other test processes of the suite publish the same MPRIS name
-// on the shared session bus at the same time.
-class PrivateBus {
-public:
-    PrivateBus() {
-        m_daemon.start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
-            return;
-        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString &name : std::as_const(m_connections))
-            QDBusConnection::disconnectFromBus(name);
-        m_daemon.terminate();
-        m_daemon.waitForFinished(5000);
-    }
-    QDBusConnection connect(const QString &name) {
-        m_connections << name;
-        return QDBusConnection::connectToBus(address, name);
-    }
-
-    QString address;
-
-private:
-    QProcess m_daemon;
-    QStringList m_connections;
-};
-
 struct Run {
     int exitCode = -1;
     QString out;
@@ -159,7 +130,7 @@ public slots:
 class TestMediaSession : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<testsupport::PrivateBus> m_bus;
     QDBusConnection m_service{QString()};
     QDBusConnection m_client{QString()};
 
@@ -200,7 +171,7 @@ class TestMediaSession : public QObject {
 
 private slots:
     void initTestCase() {
-        auto bus = std::make_unique<PrivateBus>();
+        auto bus = std::make_unique<testsupport::PrivateBus>();
         if (bus->address.isEmpty())
             return; // the D-Bus cases skip
         m_service = bus->connect(QStringLiteral("service"));

@@ -1,0 +1,235 @@
+#include "core/appstate.h"
+#include "core/servicelocator.h"
+#include "library/watchhistoryservice.h"
+#include "player/connectivitymonitor.h"
+#include "player/mediatrack.h"
+#include "player/playercontroller.h"
+#include "player/playererrorhandler.h"
+#include "player/streamaddress.h"
+#include "store/appdatabase.h"
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+#include <QUrl>
+
+namespace {
+// Network events as the test sends them; the platform's answer to a query as the test sets it.
+class FakeConnectivity : public ConnectivityMonitor {
+public:
+    bool answer = true;
+    bool queryOnline() const override { return answer; }
+    void start() override {}
+    void send(bool online) { emit connectivityChanged(online); }
+};
+
+const QString kMedia = QStringLiteral(ORVINA_BINARY_DIR "/media/");
+
+// An M3U entry over a local file: its address is the file, its history key the entry id.
+ContentItem entry(const QString &id, const QString &file, ContentType type = ContentType::vod) {
+    M3uItem item;
+    item.id = "entry-" + id;
+    item.playlistId = "m3u_test";
+    item.url = QUrl::fromLocalFile(kMedia + file).toString();
+    item.contentType = type;
+    item.name = "Item " + id;
+    return ContentItem(id, *item.name, "", type, {.m3uItem = item});
+}
+} // namespace
+
+// The player core with libmpv and no picture, over local media and a temporary database.
+class TestPlayerController : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AppDatabase> m_db;
+
+    PlayerController *open(const ContentItem &item, std::optional<QList<ContentItem>> queue = {},
+                           FakeConnectivity **network = nullptr) {
+        auto *fake = new FakeConnectivity;
+        if (network)
+            *network = fake;
+        auto *controller = new PlayerController(VideoPlayer::Output::none, fake, this);
+        controller->setInputContentItem(item);
+        controller->setInputQueue(queue);
+        controller->start();
+        return controller;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QFile::exists(kMedia + "film-1.mkv"), "test media missing: the build makes them");
+        m_db = std::make_unique<AppDatabase>(testsupport::isolatedHome().filePath("player.sqlite"));
+        ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"m3u_test", "Test list", PlaylistType::m3u, {}, {}, {}, QDateTime::currentDateTime()});
+    }
+
+    void retryDelays_data() {
+        QTest::addColumn<int>("retryCount");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("first") << 0 << 1000;
+        QTest::newRow("second") << 1 << 2000;
+        QTest::newRow("fifth") << 4 << 16000;
+        QTest::newRow("capped") << 5 << 30000;
+        QTest::newRow("far beyond") << 40 << 30000;
+    }
+    void retryDelays() {
+        QFETCH(int, retryCount);
+        QFETCH(int, delay);
+        QCOMPARE(PlayerErrorHandler::delayFor(retryCount), delay);
+    }
+
+    // Five retries, then the sixth failure is reported; reset starts over at one second.
+    void retriesThenReports() {
+        PlayerErrorHandler handler;
+        handler.setTimeScale(0.001);
+        int retries = 0;
+        QStringList reported;
+        const QString failure = "[stream] Failed to open http://h/live/…/…/1.ts.";
+        for (int i = 0; i < 6; ++i) {
+            handler.handleError(failure, [&] { ++retries; }, [&](const QString &m) { reported << m; });
+            if (i < 5)
+                QTRY_COMPARE(retries, i + 1);
+        }
+        QCOMPARE(reported, QStringList{failure});
+        QCOMPARE(handler.retryCount(), 5);
+        handler.reset();
+        QCOMPARE(handler.retryCount(), 0);
+        handler.handleError("[ffmpeg] some other error", [&] { ++retries; }, [&](const QString &m) { reported << m; });
+        QCOMPARE(reported.size(), 2); // not retried: only failures to open are
+        handler.handleError(failure, [] {}, [](const QString &) {});
+        QCOMPARE(handler.pendingDelayMs(), 1000);
+    }
+
+    void trackPreferences_data() {
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("defaults") << "auto" << "auto" << "auto" << QStringList{"auto", "auto", "auto"};
+        QTest::newRow("languages") << "1" << "spa" << "eng" << QStringList{"1", "3", "4"};
+        QTest::newRow("stored null") << "auto" << "null" << "null" << QStringList{"auto", "auto", "auto"};
+        QTest::newRow("unknown language") << "auto" << "fra" << "deu" << QStringList{"auto", "auto", "auto"};
+        QTest::newRow("video of another media") << "7" << "eng" << "auto" << QStringList{"auto", "2", "auto"};
+    }
+    void trackPreferences() {
+        QFETCH(QString, video);
+        QFETCH(QString, audio);
+        QFETCH(QString, subtitle);
+        QFETCH(QStringList, expected);
+        const MediaTracks tracks = tracksFromTrackList(
+            {QVariantMap{{"type", "video"}, {"id", 1}},
+             QVariantMap{{"type", "audio"}, {"id", 2}, {"lang", "eng"}},
+             QVariantMap{{"type", "audio"}, {"id", 3}, {"lang", "spa"}},
+             QVariantMap{{"type", "sub"}, {"id", 4}, {"lang", "eng"}}});
+        const TrackChoice choice = choosePreferredTracks(tracks, video, audio, subtitle);
+        QCOMPARE((QStringList{choice.video, choice.audio, choice.subtitle}), expected);
+    }
+
+    void streamAddressesLoseTheirCredentials_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("live path") << "[stream] Failed to open http://h:8080/live/user/secret/12.ts."
+                                   << "[stream] Failed to open http://h:8080/live/…/…/12.ts.";
+        QTest::newRow("film path") << "https://h/movie/u/p/9.mkv" << "https://h/movie/…/…/9.mkv";
+        QTest::newRow("query") << "at http://h/get.php?username=u&password=p now" << "at http://h/get.php now";
+        QTest::newRow("no address") << "Failed to recognize file format." << "Failed to recognize file format.";
+    }
+    void streamAddressesLoseTheirCredentials() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(redactStreamAddresses(text), expected);
+    }
+
+    // A queue opens at the stored position of its item, found by id; closing saves where it stopped.
+    void queueResumesAndCloseSaves() {
+        WatchHistoryService service;
+        WatchHistory stored;
+        stored.playlistId = "m3u_test";
+        stored.contentType = ContentType::vod;
+        stored.streamId = "entry-b";
+        stored.watchDuration = std::chrono::milliseconds(12000);
+        stored.totalDuration = std::chrono::milliseconds(30000);
+        stored.lastWatched = QDateTime::currentDateTime();
+        stored.title = "Item b";
+        service.saveWatchHistory(stored).waitForFinished();
+
+        const QList<ContentItem> queue{entry("a", "film-1.mkv"), entry("b", "film-2.mkv")};
+        PlayerController *controller = open(queue[1], queue);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->isLoading(), 5000);
+        QCOMPARE(controller->currentItemIndex(), 1);
+        VideoPlayer *player = controller->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSeconds() >= 11.5, 10000);
+        QVERIFY(player->positionSeconds() < 14);
+
+        // Stepping: nothing past the end, the previous entry before it.
+        controller->changeChannel(1);
+        QTest::qWait(200);
+        QCOMPARE(controller->currentItemIndex(), 1);
+        controller->changeChannel(-1);
+        QTRY_COMPARE(controller->currentItemIndex(), 0);
+        QCOMPARE(controller->contentItem().id(), QString("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSeconds() > 0.5, 10000);
+        QVERIFY(controller->savePending()); // written after reports stop, not at their rate
+        player->pause();
+        QTest::qWait(200);
+        const qint64 position = player->positionMs();
+        delete controller; // closing within the five seconds saves the position
+        QTRY_VERIFY_WITH_TIMEOUT(service.getWatchHistory("m3u_test", "entry-a").result().has_value(), 5000);
+        const auto saved = service.getWatchHistory("m3u_test", "entry-a").result();
+        QVERIFY(qAbs(saved->watchDuration->count() - position) < 300);
+        QVERIFY(saved->totalDuration->count() > 29000);
+    }
+
+    // Reports stop for the save delay: one write, with the last position.
+    void saveTimerWritesOnceReportsStop() {
+        PlayerController *controller = open(entry("c", "film-1.mkv"));
+        controller->setSaveDelay(std::chrono::milliseconds(300));
+        QTRY_VERIFY_WITH_TIMEOUT(controller->player()->positionSeconds() > 0.5, 10000);
+        controller->player()->pause();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->lastPosition().has_value(), 5000);
+        const auto saved = WatchHistoryService().getWatchHistory("m3u_test", "entry-c").result();
+        QVERIFY(saved.has_value());
+        QVERIFY(saved->watchDuration->count() > 400);
+        delete controller;
+    }
+
+    // Closing before any position report writes nothing.
+    void closeWithoutReportsWritesNothing() {
+        PlayerController *controller = open(entry("d", "film-1.mkv"));
+        delete controller;
+        QTest::qWait(300);
+        QVERIFY(!WatchHistoryService().getWatchHistory("m3u_test", "entry-d").result().has_value());
+    }
+
+    // The first event is checked against the platform; losses and returns show; only live reopens.
+    void networkStateSequence() {
+        FakeConnectivity *network = nullptr;
+        PlayerController *controller = open(entry("live", "live.ts", ContentType::liveStream), {}, &network);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->isLoading(), 5000);
+        QSignalSpy messages(controller, &PlayerController::snackMessage);
+        QSignalSpy restarted(controller->player(), &VideoPlayer::playbackRestarted);
+        network->answer = true;
+        network->send(false); // stale first event: the platform says online
+        QCOMPARE(messages.size(), 0);
+        network->send(false);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.last().at(0).toString(), QString("No Connection"));
+        QVERIFY(controller->wasOffline());
+        restarted.clear();
+        network->send(true);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last().at(0).toString(), QString("Online"));
+        QVERIFY(!controller->wasOffline());
+        QVERIFY(restarted.wait(5000)); // the live channel was opened again
+        network->send(true); // online again without a loss: nothing to say
+        QCOMPARE(messages.size(), 2);
+        delete controller;
+    }
+
+    void cleanupTestCase() {
+        ServiceLocator::unregister<AppDatabase>();
+        m_db.reset();
+    }
+};
+
+ORVINA_TEST_MAIN(QGuiApplication, TestPlayerController)
+#include "tst_playercontroller.moc"
