@@ -1,10 +1,21 @@
 #include "benchcommand.h"
 
-#include <QCoreApplication>
+#include "app/startup.h"
+
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    // The player benchmark shows a window; the others need no display.
+    const bool gui = argc > 1 && qstrcmp(argv[1], "player") == 0;
+    if (gui)
+        startup::prepareGraphics();
+    std::unique_ptr<QCoreApplication> application =
+        gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
+    if (gui)
+        startup::configureApplication();
     QStringList arguments = app.arguments().mid(1);
     const auto &commands = BenchRegistry::commands();
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

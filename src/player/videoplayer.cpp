@@ -138,6 +138,7 @@ void VideoPlayer::loadPending() {
             args.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
         command(args);
     }
+    emit mediaLoading();
 }
 
 void VideoPlayer::renderContextReady() {

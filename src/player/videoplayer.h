@@ -120,6 +120,8 @@ signals:
     // mpv's error-level log lines, as "[module] text".
     void errorMessage(const QString &message);
     void playbackRestarted();
+    // The files of an opening were handed to mpv (once the render context exists, with a picture).
+    void mediaLoading();
     // The first picture of the latest opening is on screen.
     void firstFrameShown();
 

@@ -486,6 +486,43 @@ private slots:
         QCOMPARE(ServiceLocator::get<AppDatabase>().getCategoriesByPlaylist("m3u_0").result().size(), 2);
     }
 
+    // An M3U entry without a group plays in the M3U player and reopens where it was left.
+    void m3uEntryPlaysAndResumes() {
+        const Playlist playlist{"m3u_1", "Demo list", PlaylistType::m3u, QString("/tmp/demo.m3u"), {}, {},
+                                QDateTime::currentDateTime()};
+        ServiceLocator::get<AppDatabase>().insertPlaylist(playlist).waitForFinished();
+        const QString text = "#EXTM3U\n#EXTINF:-1,Demo Film\n" + m_provider->baseUrl() + "/movie/demo/demo/5.mkv\n";
+        auto *loading = new M3uController(playlist, M3uParser::parseM3u("m3u_1", text), nullptr, this);
+        STEP(openM3uLoader(loading));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen") && AppState::instance().currentPlaylistId() == "m3u_1",
+                                 10000);
+        STEP(click("railItem_1"));
+        QTRY_VERIFY(visible("allPage"));
+        QTRY_COMPARE(item("countTitle")->property("text").toString(), QString("IPTV Channels (1)"));
+
+        QMetaObject::invokeMethod(item("allPage"), "entryActivated", Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3uPlayerScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QVERIFY(waitForPicture("player-m3u") >= 0);
+        VideoPlayer *player = playerController()->player();
+        QVERIFY(!playerController()->queue().has_value()); // the M3U player plays without a queue
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSeconds() >= 10, 5000);
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(player->paused());
+        QTest::qWait(300);
+        const double saved = player->positionSeconds();
+        STEP(leavePlayer());
+
+        QMetaObject::invokeMethod(item("allPage"), "entryActivated", Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QVERIFY(waitForPicture() >= 0);
+        QVERIFY2(qAbs(playerController()->player()->positionSeconds() - saved) < 2.0,
+                 qPrintable(QStringLiteral("resumed at %1, left at %2")
+                                .arg(playerController()->player()->positionSeconds()).arg(saved)));
+        STEP(leavePlayer());
+    }
+
     void cleanupTestCase() {
         m_engine.reset();
         m_provider.reset();

@@ -1,0 +1,251 @@
+// orvina-bench player: from the request to open an item to its first picture in the real player (page,
+// controls, render context, libmpv) for a film (MKV), a live MPEG-TS channel and a live HLS channel, the
+// zap to the next channel, and opening a 5,000-channel queue; each beside its floor measured in the same
+// run: bare libmpv (vo=null, ao=null) from loadfile to its first playback restart on the same address, and
+// for the queue the one-lookup-per-channel reading it replaces.
+//
+//     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
+#include "app/qmlplugins.h"
+#include "benchcommand.h"
+#include "core/appstate.h"
+#include "core/servicelocator.h"
+#include "library/watchhistoryservice.h"
+#include "player/playercontroller.h"
+#include "store/appdatabase.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <mpv/client.h>
+
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+QString startProvider(QProcess &process, const QString &media) {
+    const QString binary = QCoreApplication::applicationDirPath() + QStringLiteral("/orvina-demo-provider");
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(binary, {"--port", "0", "--user", "bench", "--password", "bench", "--generate", "200", "--media",
+                           media});
+    if (!process.waitForStarted(5000))
+        return {};
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000 && process.state() == QProcess::Running) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith("PORT "))
+                return QStringLiteral("http://127.0.0.1:%1").arg(QString::fromLatin1(line.mid(5)));
+        }
+        process.waitForReadyRead(200);
+    }
+    return {};
+}
+
+// Bare libmpv without picture or sound: loadfile to the first playback restart.
+double floorMs(const QString &url) {
+    mpv_handle *mpv = mpv_create();
+    mpv_set_option_string(mpv, "vo", "null");
+    mpv_set_option_string(mpv, "ao", "null");
+    mpv_set_option_string(mpv, "ytdl", "no");
+    mpv_initialize(mpv);
+    const QByteArray address = url.toUtf8();
+    const char *command[] = {"loadfile", address.constData(), nullptr};
+    QElapsedTimer clock;
+    clock.start();
+    mpv_command(mpv, command);
+    double ms = -1;
+    while (clock.elapsed() < 10000) {
+        const mpv_event *event = mpv_wait_event(mpv, 1);
+        if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
+            ms = clock.nsecsElapsed() / 1e6;
+            break;
+        }
+        if (event->event_id == MPV_EVENT_END_FILE)
+            break;
+    }
+    mpv_terminate_destroy(mpv);
+    return ms;
+}
+
+bool waitFor(QObject *sender, const char *signal, int timeoutMs = 10000) {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(sender, signal, &loop, SLOT(quit()));
+    timer.start(timeoutMs);
+    loop.exec();
+    return timer.isActive();
+}
+
+struct Opening {
+    double firstPicture = -1; // request to first picture
+    double toLoad = -1;       // request to loadfile (page, history, render context)
+    double toRestart = -1;    // request to mpv's first playback restart
+    double zap = -1;          // next channel to its first picture
+};
+
+Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentItem &item,
+                     const QList<ContentItem> &queue, bool zap) {
+    Opening result;
+    QVariantList list;
+    for (const ContentItem &entry : queue)
+        list.append(QVariant::fromValue(entry));
+    QElapsedTimer clock;
+    clock.start();
+    QObject *object = component.createWithInitialProperties(
+        {{"contentItem", QVariant::fromValue(item)}, {"queue", list}, {"width", view.width()}, {"height", view.height()}});
+    auto *widget = qobject_cast<QQuickItem *>(object);
+    if (!widget) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return result;
+    }
+    widget->setParentItem(view.contentItem());
+    auto *controller = widget->property("controller").value<PlayerController *>();
+    VideoPlayer *player = controller->player();
+    QObject::connect(player, &VideoPlayer::mediaLoading, player,
+                     [&] { if (result.toLoad < 0) result.toLoad = clock.nsecsElapsed() / 1e6; });
+    QObject::connect(player, &VideoPlayer::playbackRestarted, player,
+                     [&] { if (result.toRestart < 0) result.toRestart = clock.nsecsElapsed() / 1e6; });
+    if (waitFor(player, SIGNAL(firstFrameShown())))
+        result.firstPicture = clock.nsecsElapsed() / 1e6;
+    if (zap && result.firstPicture >= 0) {
+        QEventLoop settle; // the first channel plays a moment before the zap
+        QTimer::singleShot(300, &settle, &QEventLoop::quit);
+        settle.exec();
+        clock.restart();
+        controller->changeChannel(1);
+        QObject::connect(player, &VideoPlayer::playbackRestarted, player,
+                     [&] { if (result.toRestart < 0) result.toRestart = clock.nsecsElapsed() / 1e6; });
+    if (waitFor(player, SIGNAL(firstFrameShown())))
+            result.zap = clock.nsecsElapsed() / 1e6;
+    }
+    delete widget;
+    QCoreApplication::processEvents();
+    return result;
+}
+
+int runPlayerBench(const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.addOption({"rounds", "Timed openings per kind.", "n", "5"});
+    parser.addOption({"media", "Media folder of the demo provider.", "dir",
+                      QCoreApplication::applicationDirPath() + QStringLiteral("/../media")});
+    parser.process(QStringList{"player"} + arguments);
+    const int rounds = std::max(1, parser.value("rounds").toInt());
+    qputenv("ORVINA_AUDIO_OUTPUT", "null");
+
+    QProcess provider;
+    const QString base = startProvider(provider, parser.value("media"));
+    if (base.isEmpty()) {
+        std::fprintf(stderr, "the demo provider did not start\n");
+        return 1;
+    }
+    QTemporaryDir dir;
+    AppDatabase db(dir.filePath("player.sqlite"));
+    ServiceLocator::registerSingleton<AppDatabase>(&db);
+    const Playlist playlist{"bench_0", "Bench", PlaylistType::xtream, base, QString("bench"), QString("bench"),
+                            QDateTime::currentDateTime()};
+    AppState::instance().setCurrentPlaylist(playlist);
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.resize(1280, 720);
+    view.show();
+    QQmlComponent component(view.engine());
+    component.setData("import Orvina\nPlayerWidget {}", QUrl());
+
+    auto live = [](int id) {
+        LiveStream stream;
+        stream.streamId = QString::number(id);
+        stream.name = QStringLiteral("Channel %1").arg(id);
+        stream.categoryId = "1";
+        return ContentItem(stream.streamId, stream.name, "", ContentType::liveStream, {.liveStream = stream});
+    };
+    struct Kind {
+        const char *name;
+        QStringList formats;
+        bool isLive;
+    };
+    for (const Kind &kind : {Kind{"film (MKV)", {"ts"}, false}, Kind{"live MPEG-TS", {"ts"}, true},
+                             Kind{"live HLS", {"m3u8"}, true}}) {
+        AppState::instance().setCurrentAllowedOutputFormats(kind.formats);
+        std::vector<double> floors, pictures, loads, restarts, zaps;
+        for (int round = -1; round < rounds; ++round) { // round -1 warms up (QML types, shaders)
+            QList<ContentItem> queue;
+            ContentItem item;
+            if (kind.isLive) {
+                for (int i = 1; i <= 10; ++i)
+                    queue << live(round * 20 + i);
+                item = queue.first();
+            } else {
+                const QString id = QString::number(160 + round); // beyond the live range: films
+                item = ContentItem(id, "Film", "", ContentType::vod, {.containerExtension = "mkv"});
+                queue = {item};
+            }
+            const double floor = floorMs(item.url());
+            const Opening opening = openInPlayer(view, component, item, queue, kind.isLive);
+            if (round < 0)
+                continue;
+            floors.push_back(floor);
+            pictures.push_back(opening.firstPicture);
+            loads.push_back(opening.toLoad);
+            restarts.push_back(opening.toRestart);
+            if (kind.isLive)
+                zaps.push_back(opening.zap);
+        }
+        std::printf("%-13s first picture median %6.1f ms (loadfile at %5.1f, playback at %5.1f) | floor libmpv "
+                    "%5.1f ms | above floor %6.1f ms (goal < 300 ms from the request)\n",
+                    kind.name, median(pictures), median(loads), median(restarts), median(floors),
+                    median(pictures) - median(floors));
+        if (kind.isLive)
+            std::printf("%-13s zap to the next channel median %6.1f ms (goal < 300 ms)\n", kind.name, median(zaps));
+    }
+
+    // A 5,000-channel category: its positions are read in one query before anything plays.
+    QList<ContentItem> category;
+    for (int i = 1; i <= 5000; ++i)
+        category << live(i);
+    WatchHistoryService service;
+    std::vector<double> opens;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        PlayerController controller(VideoPlayer::Output::none, nullptr);
+        controller.setInputContentItem(category[2500]);
+        controller.setInputQueue(std::optional<QList<ContentItem>>(category));
+        controller.start();
+        if (controller.isLoading())
+            waitFor(&controller, SIGNAL(isLoadingChanged()));
+        opens.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const ContentItem &item : std::as_const(category))
+        service.getWatchHistory(playlist.id, item.id()).waitForFinished();
+    const double oneByOne = clock.nsecsElapsed() / 1e6;
+    std::printf("queue of 5,000 channels opened in median %.1f ms (goal < 100 ms) | one lookup per channel: %.1f ms\n",
+                median(opens), oneByOne);
+
+    ServiceLocator::unregister<AppDatabase>();
+    provider.kill();
+    provider.waitForFinished();
+    return 0;
+}
+
+} // namespace
+
+ORVINA_BENCH_COMMAND("player", runPlayerBench);
