@@ -398,6 +398,7 @@ void PlayerController::onPlaylistIndex() {
     if (index < 0 || index == m_announcedIndex)
         return;
     m_announcedIndex = index;
+    savePendingPosition();
     m_currentItemIndex = index;
     m_contentItem = m_queue && index < m_queue->size() ? m_queue->at(index) : m_inputItem;
     publishCurrent();
@@ -441,6 +442,7 @@ void PlayerController::onIndexChangeRequest(int index) {
         const std::optional<QList<ContentItem>> list = state.currentQueue ? state.currentQueue : m_queue;
         if (!list || index < 0 || index >= list->size())
             return;
+        savePendingPosition();
         m_contentItem = list->at(index);
         m_queue = list;
         m_currentItemIndex = index;
@@ -506,12 +508,19 @@ void PlayerController::setShowChannelList(bool show) {
     emit showChannelListChanged();
 }
 
-void PlayerController::close() {
-    if (m_closed)
-        return;
+void PlayerController::savePendingPosition() {
+    // The item that was playing keeps its position even when the next one reports at once.
     m_saveTimer.stop();
     if (const auto history = pendingHistory())
         saveDetached(m_watchHistoryService, *history);
+    m_lastPosition.reset();
+    m_lastDuration.reset();
+}
+
+void PlayerController::close() {
+    if (m_closed)
+        return;
+    savePendingPosition();
     m_closed = true;
     if (m_audioHandler) {
         m_audioHandler->setPlayer(nullptr);

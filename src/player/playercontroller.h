@@ -112,6 +112,7 @@ private:
     void announceCurrent();
     void publishCurrent();
     std::optional<WatchHistory> pendingHistory() const;
+    void savePendingPosition();
 
     ContentItem m_inputItem;
     ContentItem m_contentItem;

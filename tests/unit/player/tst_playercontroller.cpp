@@ -164,9 +164,13 @@ private slots:
         controller->changeChannel(1);
         QTest::qWait(200);
         QCOMPARE(controller->currentItemIndex(), 1);
+        QTRY_VERIFY(controller->lastPosition().has_value());
+        const qint64 leftB = controller->lastPosition()->count();
         controller->changeChannel(-1);
         QTRY_COMPARE(controller->currentItemIndex(), 0);
         QCOMPARE(controller->contentItem().id(), QString("a"));
+        // Switching saved where b was left (past its stored 12 s), under b's key, though a reports at once.
+        QTRY_VERIFY(service.getWatchHistory("m3u_test", "entry-b").result()->watchDuration->count() >= leftB);
         QTRY_VERIFY_WITH_TIMEOUT(player->positionSeconds() > 0.5, 10000);
         QVERIFY(controller->savePending()); // written after reports stop, not at their rate
         player->pause();
