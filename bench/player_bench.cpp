@@ -8,6 +8,7 @@
 #include "app/qmlplugins.h"
 #include "benchcommand.h"
 #include "core/appstate.h"
+#include "core/contentitemlist.h"
 #include "core/servicelocator.h"
 #include "library/watchhistoryservice.h"
 #include "player/playercontroller.h"
@@ -102,9 +103,7 @@ struct Opening {
 Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentItem &item,
                      const QList<ContentItem> &queue, bool zap) {
     Opening result;
-    QVariantList list;
-    for (const ContentItem &entry : queue)
-        list.append(QVariant::fromValue(entry));
+    const QVariantList list = contentItemsToVariant(queue);
     QElapsedTimer clock;
     clock.start();
     QObject *object = component.createWithInitialProperties(

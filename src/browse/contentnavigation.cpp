@@ -1,6 +1,7 @@
 #include "contentnavigation.h"
 
 #include "core/appstate.h"
+#include "core/contentitemlist.h"
 
 namespace ContentNavigation {
 
@@ -39,13 +40,9 @@ Decision routeForM3uEntry(const M3uItem &entry) {
 
 QVariantMap toVariant(const Decision &decision, const QList<ContentItem> &queue) {
     static const char *const names[] = {"m3uPlayer", "liveStream", "movie", "series"};
-    QVariantList items;
-    items.reserve(queue.size());
-    for (const ContentItem &item : queue)
-        items.append(QVariant::fromValue(item));
     return {{QStringLiteral("route"), QString::fromLatin1(names[int(decision.route)])},
             {QStringLiteral("item"), QVariant::fromValue(decision.item)},
-            {QStringLiteral("queue"), items}};
+            {QStringLiteral("queue"), contentItemsToVariant(queue)}};
 }
 
 } // namespace ContentNavigation

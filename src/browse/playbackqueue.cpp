@@ -1,6 +1,7 @@
 #include "playbackqueue.h"
 
 #include "core/appstate.h"
+#include "core/contentitemlist.h"
 #include "core/diagnostics.h"
 #include "homestate.h"
 #include "livechannelfilter.h"
@@ -54,14 +55,6 @@ QList<ContentItem> episodeQueue(const QList<EpisodesData> &episodes) {
     return queue;
 }
 
-QVariantList toVariantList(const QList<ContentItem> &items) {
-    QVariantList list;
-    list.reserve(items.size());
-    for (const ContentItem &item : items)
-        list.append(QVariant::fromValue(item));
-    return list;
-}
-
 } // namespace PlaybackQueue
 
 QCoro::Task<> PlaybackQueueLoader::_initializeQueue() {
@@ -96,7 +89,7 @@ QCoro::Task<> PlaybackQueueLoader::_initializeQueue() {
     }
     if (!self)
         co_return;
-    m_queue = PlaybackQueue::toVariantList(queue);
+    m_queue = contentItemsToVariant(queue);
     m_ready = true;
     emit readyChanged();
 }

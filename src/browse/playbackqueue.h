@@ -23,8 +23,6 @@ QList<ContentItem> liveQueue(const QList<LiveStream> &streams);
 QList<ContentItem> liveQueue(const QList<M3uItem> &entries);
 // Every episode in order.
 QList<ContentItem> episodeQueue(const QList<EpisodesData> &episodes);
-
-QVariantList toVariantList(const QList<ContentItem> &items);
 } // namespace PlaybackQueue
 
 // The queue of a playback page, built once: `kind` "live" reads the channels of the item's

@@ -2,6 +2,7 @@
 
 #include "connectivitymonitor.h"
 #include "core/appstate.h"
+#include "core/contentitemlist.h"
 #include "core/diagnostics.h"
 #include "core/servicelocator.h"
 #include "myaudiohandler.h"
@@ -485,12 +486,7 @@ void PlayerController::selectQueueIndex(int index) {
 }
 
 QVariantList PlayerController::queueVariant() const {
-    QVariantList list;
-    if (m_queue) {
-        for (const ContentItem &item : *m_queue)
-            list.append(QVariant::fromValue(item));
-    }
-    return list;
+    return m_queue ? contentItemsToVariant(*m_queue) : QVariantList();
 }
 
 QVariant PlayerController::queueItem(int index) const {

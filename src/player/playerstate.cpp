@@ -1,5 +1,7 @@
 #include "playerstate.h"
 
+#include "core/contentitemlist.h"
+
 #include <QQmlEngine>
 
 PlayerState &PlayerState::instance() {
@@ -14,13 +16,7 @@ PlayerState *PlayerState::create(QQmlEngine *, QJSEngine *) {
 }
 
 QVariantList PlayerState::currentQueueVariant() const {
-    QVariantList list;
-    if (!currentQueue)
-        return list;
-    list.reserve(currentQueue->size());
-    for (const ContentItem &item : *currentQueue)
-        list.append(QVariant::fromValue(item));
-    return list;
+    return currentQueue ? contentItemsToVariant(*currentQueue) : QVariantList();
 }
 
 void PlayerState::setShowVideoInfo(bool show) {

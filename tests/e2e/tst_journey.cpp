@@ -299,6 +299,22 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_PageUp); // no wrap-around
         QTest::qWait(100);
         QCOMPARE(controller->currentItemIndex(), 0);
+
+        // The channel list: L opens it on the playing entry, arrows and Enter switch, Escape closes it.
+        QTest::keyClick(m_window, Qt::Key_L);
+        QTRY_VERIFY(visible("channelListOverlay"));
+        QCOMPARE(item("channelListTitle")->property("text").toString(), QString("Kanal Seç"));
+        QCOMPARE(item("channelListCounter")->property("text").toString(),
+                 QString("1 / %1").arg(controller->queueLength()));
+        STEP(shot("player-channel-list"));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_COMPARE(controller->currentItemIndex(), 1);
+        QTRY_COMPARE(item("channelListCounter")->property("text").toString(),
+                     QString("2 / %1").arg(controller->queueLength()));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!visible("channelListOverlay"));
+        QVERIFY(visible("playerWidget")); // Escape closed the list, not the player
         STEP(leavePlayer());
         QVERIFY(visible("xtreamCodeHomeScreen"));
     }

@@ -10,7 +10,6 @@ FocusScope {
     property var contentItem
     property var queue: []
     property bool ready: true
-    readonly property PlayerWidget player: playerLoader.item
 
     Rectangle { anchors.fill: parent; color: "black" }
 
@@ -34,7 +33,7 @@ FocusScope {
             focus: true
             onBackRequested: Navigation.pop()
         }
-        onLoaded: item.forceActiveFocus()
+        onLoaded: playerLoader.item.forceActiveFocus()
     }
     StackView.onActivated: forceActiveFocus()
 }
