@@ -4,11 +4,17 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPointer>
 
 namespace {
 const char *const kService = "org.freedesktop.ScreenSaver";
 const char *const kPath = "/org/freedesktop/ScreenSaver";
 const char *const kInterface = "org.freedesktop.ScreenSaver";
+void sendUnInhibit(uint cookie) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("UnInhibit"));
+    call << cookie;
+    QDBusConnection::sessionBus().asyncCall(call);
+}
 } // namespace
 
 KeepAwake::~KeepAwake() {
@@ -35,28 +41,31 @@ void KeepAwake::inhibit() {
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
     call << QStringLiteral("Orvina") << QStringLiteral("Playing video");
-    // Asynchronous: a slow or absent screen saver must never hold up the interface.
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    // Asynchronous: a slow or absent screen saver must never hold up the interface. The answer may
+    // come after we are gone: the watcher outlives us so that its cookie is handed back all the same.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     m_waiting = true;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+    QPointer<KeepAwake> self(this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [self](QDBusPendingCallWatcher *w) {
         w->deleteLater();
-        m_waiting = false;
         const QDBusPendingReply<uint> reply = *w;
+        if (self)
+            self->m_waiting = false;
         if (reply.isError())
             return;
-        m_cookie = reply.value();
-        emit inhibitingChanged();
-        if (!m_active) // released while we waited
-            release();
+        if (!self || !self->m_active) { // released, or gone, while we waited
+            sendUnInhibit(reply.value());
+            return;
+        }
+        self->m_cookie = reply.value();
+        emit self->inhibitingChanged();
     });
 }
 
 void KeepAwake::release() {
     if (m_cookie == 0)
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("UnInhibit"));
-    call << m_cookie;
-    QDBusConnection::sessionBus().asyncCall(call);
+    sendUnInhibit(m_cookie);
     m_cookie = 0;
     emit inhibitingChanged();
 }
