@@ -25,7 +25,11 @@ FocusScope {
     function typeLabel(type) { return type === 2 ? "Dizi" : type === 1 ? "Film" : "Canlı Yayın" }
     function hide() { controller.showChannelList = false }
 
-    onVisibleChanged: if (visible) { list.currentIndex = selected; list.positionViewAtIndex(selected, ListView.Center); list.forceActiveFocus() }
+    Component.onCompleted: {
+        list.currentIndex = selected
+        list.positionViewAtIndex(selected, ListView.Center)
+        list.forceActiveFocus()
+    }
     Keys.onEscapePressed: hide()
 
     Rectangle {

@@ -44,11 +44,12 @@ FocusScope {
         onBackRequested: root.backRequested()
     }
 
-    ChannelListOverlay {
+    // Made when shown: a hidden list would still load every thumbnail of its rows.
+    Loader {
         anchors.fill: parent
-        visible: controller.showChannelList && controller.queueLength > 1
-        controller: controller
-        onVisibleChanged: if (!visible) video.forceActiveFocus()
+        active: controller.showChannelList && controller.queueLength > 1
+        sourceComponent: ChannelListOverlay { controller: root.controller }
+        onActiveChanged: if (!active) video.forceActiveFocus()
     }
 
     MessageBar {

@@ -180,114 +180,127 @@ FocusScope {
         styleColor: "black"
     }
 
+    // The bars come a moment after the picture has started loading: the player opens without waiting for them.
     // Top bar: back and title; the information, channel selector, favourite and track buttons join it later.
-    Rectangle {
-        id: topBar
-        objectName: "playerTopBar"
+    Loader {
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 64
-        visible: opacity > 0
-        opacity: root.controlsShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#b0000000" }
-            GradientStop { position: 1; color: "transparent" }
-        }
-        RowLayout {
-            anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
-            spacing: 8
-            BackButtonWidget { onClicked: root.backRequested() }
-            VideoTitleWidget { Layout.fillWidth: true }
-            Item { id: topBarActions; objectName: "topBarActions"; Layout.preferredHeight: 48 }
+        asynchronous: true
+        sourceComponent: Component {
+            Rectangle {
+                id: topBar
+                objectName: "playerTopBar"
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 64
+                visible: opacity > 0
+                opacity: root.controlsShown ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#b0000000" }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+                RowLayout {
+                    anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+                    spacing: 8
+                    BackButtonWidget { onClicked: root.backRequested() }
+                    VideoTitleWidget { Layout.fillWidth: true }
+                    Item { id: topBarActions; objectName: "topBarActions"; Layout.preferredHeight: 48 }
+                }
+            }
         }
     }
 
-    Rectangle {
-        id: bottomBar
-        objectName: "playerBottomBar"
+    Loader {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 72
-        visible: opacity > 0
-        opacity: root.controlsShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
-        gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: "#c0000000" }
-        }
-        HoverHandler { onHoveredChanged: if (hovered) hideTimer.stop(); else hideTimer.restart() }
-        RowLayout {
-            anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 16 }
-            spacing: 4
-            Material.theme: Material.Dark
-            Material.foreground: "white"
-            PlayerButton {
-                objectName: "previousButton"
-                iconName: "skip_previous"
-                enabled: root.controller && root.controller.currentItemIndex > 0 && root.controller.queueLength > 1
-                onClicked: root.step(-1)
-            }
-            PlayerButton {
-                objectName: "playPauseButton"
-                iconName: root.player && root.player.paused ? "play" : "pause"
-                onClicked: root.player.playOrPause()
-            }
-            PlayerButton {
-                objectName: "nextButton"
-                iconName: "skip_next"
-                enabled: root.controller && root.controller.currentItemIndex < root.controller.queueLength - 1
-                onClicked: root.step(1)
-            }
-            PlayerButton {
-                objectName: "muteButton"
-                iconName: root.player && (root.player.muted || root.player.volume === 0) ? "volume_off" : "volume_up"
-                onClicked: root.player.setMuted(!root.player.muted)
-            }
-            Slider {
-                objectName: "volumeSlider"
-                Layout.preferredWidth: 100
-                from: 0; to: 100
-                value: root.player ? root.player.volume : 0
-                focusPolicy: Qt.NoFocus
-                onMoved: root.player.setVolume(value)
-            }
-            Label {
-                objectName: "elapsedTime"
-                visible: !root.live
-                color: "white"
-                text: root.player ? root.formatTime(root.player.positionSeconds) : ""
-            }
-            Slider {
-                id: seekBar
-                objectName: "seekBar"
-                visible: !root.live
-                Layout.fillWidth: true
-                from: 0
-                to: root.player ? Math.max(1, root.player.durationSeconds) : 1
-                enabled: root.player && root.player.seekable
-                focusPolicy: Qt.NoFocus
-                value: pressed ? value : (root.player ? root.player.positionSeconds : 0)
-                onMoved: root.player.seekTo(Math.round(value * 1000))
-            }
-            Label {
-                objectName: "totalTime"
-                visible: !root.live
-                color: "white"
-                text: root.player ? root.formatTime(root.player.durationSeconds) : ""
-            }
-            Label {
-                objectName: "liveLabel"
-                visible: root.live
-                text: "LIVE"
-                color: "white"
-                font.bold: true
-                leftPadding: 8; rightPadding: 8; topPadding: 2; bottomPadding: 2
-                background: Rectangle { color: "#d32f2f"; radius: 4 }
-            }
-            Item { visible: root.live; Layout.fillWidth: true }
-            PlayerButton {
-                objectName: "fullScreenButton"
-                iconName: root.fullScreen ? "fullscreen_exit" : "fullscreen"
-                onClicked: root.toggleFullScreen()
+        asynchronous: true
+        sourceComponent: Component {
+            Rectangle {
+                id: bottomBar
+                objectName: "playerBottomBar"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 72
+                visible: opacity > 0
+                opacity: root.controlsShown ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: "#c0000000" }
+                }
+                HoverHandler { onHoveredChanged: if (hovered) hideTimer.stop(); else hideTimer.restart() }
+                RowLayout {
+                    anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 16 }
+                    spacing: 4
+                    Material.theme: Material.Dark
+                    Material.foreground: "white"
+                    PlayerButton {
+                        objectName: "previousButton"
+                        iconName: "skip_previous"
+                        enabled: root.controller && root.controller.currentItemIndex > 0 && root.controller.queueLength > 1
+                        onClicked: root.step(-1)
+                    }
+                    PlayerButton {
+                        objectName: "playPauseButton"
+                        iconName: root.player && root.player.paused ? "play" : "pause"
+                        onClicked: root.player.playOrPause()
+                    }
+                    PlayerButton {
+                        objectName: "nextButton"
+                        iconName: "skip_next"
+                        enabled: root.controller && root.controller.currentItemIndex < root.controller.queueLength - 1
+                        onClicked: root.step(1)
+                    }
+                    PlayerButton {
+                        objectName: "muteButton"
+                        iconName: root.player && (root.player.muted || root.player.volume === 0) ? "volume_off" : "volume_up"
+                        onClicked: root.player.setMuted(!root.player.muted)
+                    }
+                    Slider {
+                        objectName: "volumeSlider"
+                        Layout.preferredWidth: 100
+                        from: 0; to: 100
+                        value: root.player ? root.player.volume : 0
+                        focusPolicy: Qt.NoFocus
+                        onMoved: root.player.setVolume(value)
+                    }
+                    Label {
+                        objectName: "elapsedTime"
+                        visible: !root.live
+                        color: "white"
+                        text: root.player ? root.formatTime(root.player.positionSeconds) : ""
+                    }
+                    Slider {
+                        id: seekBar
+                        objectName: "seekBar"
+                        visible: !root.live
+                        Layout.fillWidth: true
+                        from: 0
+                        to: root.player ? Math.max(1, root.player.durationSeconds) : 1
+                        enabled: root.player && root.player.seekable
+                        focusPolicy: Qt.NoFocus
+                        value: pressed ? value : (root.player ? root.player.positionSeconds : 0)
+                        onMoved: root.player.seekTo(Math.round(value * 1000))
+                    }
+                    Label {
+                        objectName: "totalTime"
+                        visible: !root.live
+                        color: "white"
+                        text: root.player ? root.formatTime(root.player.durationSeconds) : ""
+                    }
+                    Label {
+                        objectName: "liveLabel"
+                        visible: root.live
+                        text: "LIVE"
+                        color: "white"
+                        font.bold: true
+                        leftPadding: 8; rightPadding: 8; topPadding: 2; bottomPadding: 2
+                        background: Rectangle { color: "#d32f2f"; radius: 4 }
+                    }
+                    Item { visible: root.live; Layout.fillWidth: true }
+                    PlayerButton {
+                        objectName: "fullScreenButton"
+                        iconName: root.fullScreen ? "fullscreen_exit" : "fullscreen"
+                        onClicked: root.toggleFullScreen()
+                    }
+                }
             }
         }
     }
