@@ -30,6 +30,10 @@ QtObject {
     // Replaces every screen: nothing to go back to.
     function replaceAll(path, properties) { whenIdle(() => stack.replace(null, url(path), properties || {})) }
     function pop() { whenIdle(() => { if (stack.depth > 1) stack.pop() }) }
+    // Without the page animation: playback starts at once instead of sharing the first frames with it.
+    function pushImmediate(path, properties) {
+        whenIdle(() => stack.push(url(path), properties || {}, StackView.Immediate))
+    }
     // Opens what a card, a row or a history entry stands for (see ContentNavigation::toVariant).
     // Films play at once until their detail page exists; series wait for theirs.
     function openContent(decision) {
@@ -37,13 +41,13 @@ QtObject {
             return
         switch (decision.route) {
         case "liveStream":
-            push("player/LiveStreamScreen.qml", { contentItem: decision.item })
+            pushImmediate("player/LiveStreamScreen.qml", { contentItem: decision.item })
             break
         case "m3uPlayer":
-            push("player/M3uPlayerScreen.qml", { contentItem: decision.item })
+            pushImmediate("player/M3uPlayerScreen.qml", { contentItem: decision.item })
             break
         case "movie":
-            push("player/MoviePlayerPage.qml", { contentItem: decision.item, contentItems: decision.queue })
+            pushImmediate("player/MoviePlayerPage.qml", { contentItem: decision.item, contentItems: decision.queue })
             break
         }
     }
