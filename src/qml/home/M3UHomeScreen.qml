@@ -12,7 +12,8 @@ Page {
     M3UHomeController { id: controller }
     property alias controller: controller
 
-    readonly property bool desktop: width >= 900
+    readonly property real windowWidth: ApplicationWindow.window ? ApplicationWindow.window.width : width
+    readonly property bool desktop: ResponsiveHelper.desktopOrTV(windowWidth)
     readonly property var navItems: [
         { label: qsTrId("history"), icon: "history" },
         { label: qsTrId("all"), icon: "playlist_play" },

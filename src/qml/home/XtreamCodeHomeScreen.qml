@@ -12,8 +12,8 @@ Page {
     XtreamCodeHomeController { id: controller }
     property alias controller: controller
 
-    readonly property bool desktop: width >= 900
     readonly property real windowWidth: ApplicationWindow.window ? ApplicationWindow.window.width : width
+    readonly property bool desktop: ResponsiveHelper.desktopOrTV(windowWidth)
     readonly property var navItems: [
         { label: qsTrId("history"), icon: "history" },
         { label: qsTrId("live"), icon: "live_tv" },
@@ -33,7 +33,7 @@ Page {
     }
     // On the desktop the title follows the page's content type; on narrow windows the current page.
     function contentTitle(contentType) {
-        if (ResponsiveHelper.desktopOrTV(windowWidth))
+        if (root.desktop)
             return [qsTrId("live_streams"), qsTrId("movies"), qsTrId("series_plural")][contentType]
         return pageTitle(controller.pageIndex)
     }
