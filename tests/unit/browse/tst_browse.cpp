@@ -1,6 +1,9 @@
 #include "browse/imageurl.h"
 #include "browse/livechannelfilter.h"
 #include "browse/m3uitemsmodel.h"
+#include "browse/playbackqueue.h"
+#include "core/appstate.h"
+#include "store/schema.h"
 #include "browse/responsivehelper.h"
 #include "support/testmain.h"
 
@@ -128,6 +131,60 @@ private slots:
         const QVariantMap row = model.get(0);
         QCOMPARE(row.value("name").toString(), QString("Kids"));
         QCOMPARE(row.value("hasGroup").toBool(), true);
+    }
+
+    // The queues the playback pages build: separators left out, unnamed M3U channels named, episodes as rows.
+    void playbackQueues() {
+        AppState::instance().setCurrentPlaylist(Playlist{"x_1", "X", PlaylistType::xtream, "http://h", QString("u"),
+                                                         QString("p"), QDateTime::currentDateTime()});
+        QList<LiveStream> streams;
+        for (const char *name : {"News", "##### SPORTS #####", "  ## Music ##", "Sport 1", "#1 Hits"}) {
+            LiveStream stream;
+            stream.streamId = QString::number(streams.size() + 1);
+            stream.name = name;
+            streams << stream;
+        }
+        const QList<ContentItem> live = PlaybackQueue::liveQueue(streams);
+        QStringList names;
+        for (const ContentItem &item : live)
+            names << item.name();
+        QCOMPARE(names, (QStringList{"News", "Sport 1", "#1 Hits"}));
+        QCOMPARE(live[1].id(), QString("4"));
+        QVERIFY(live[1].liveStream().has_value());
+
+        M3uItem unnamed;
+        unnamed.id = "e1";
+        unnamed.url = "http://h/1.ts";
+        M3uItem separator = unnamed;
+        separator.name = "## Films ##";
+        const QList<ContentItem> m3u = PlaybackQueue::liveQueue(QList<M3uItem>{unnamed, separator});
+        QCOMPARE(m3u.size(), 1);
+        QCOMPARE(m3u[0].name(), QString("NO NAME"));
+        QCOMPARE(m3u[0].id(), QString("http://h/1.ts")); // an M3U channel is known by its address
+        QCOMPARE(m3u[0].contentType(), ContentType::liveStream);
+
+        const TableDef &table = schema::episodes();
+        QVariantList values(qsizetype(table.columns.size()));
+        auto set = [&](const char *column, const QVariant &value) {
+            values[table.columnIndex(QString::fromLatin1(column))] = value;
+        };
+        set("series_id", "7");
+        set("episode_id", "501");
+        set("episode_num", 1);
+        set("title", "Pilot");
+        set("container_extension", "mkv");
+        set("season", 2);
+        set("playlist_id", "x_1");
+        const QList<ContentItem> episodes = PlaybackQueue::episodeQueue({EpisodesData(RowData(table, values))});
+        QCOMPARE(episodes.size(), 1);
+        const ContentItem &episode = episodes.first();
+        QCOMPARE(episode.id(), QString("501"));
+        QCOMPARE(episode.name(), QString("Pilot"));
+        QCOMPARE(episode.imagePath(), QString());
+        QCOMPARE(episode.contentType(), ContentType::series);
+        QCOMPARE(episode.containerExtension(), std::optional<QString>("mkv"));
+        QCOMPARE(episode.season(), std::optional<int>(2));
+        QVERIFY(episode.url().endsWith("/series/u/p/501.mkv"));
     }
 };
 
