@@ -172,7 +172,7 @@ QCoro::Task<> PlayerController::_initializePlayer() {
     state.subtitleConfiguration = getSubtitleConfiguration();
     state.backgroundPlay = UserPreferences::getBackgroundPlay();
     state.notify();
-    m_player->applySubtitleConfiguration(state.subtitleConfiguration, 0);
+    m_player->applySubtitleConfiguration(state.subtitleConfiguration);
     if (m_audioHandler)
         m_audioHandler->setPlayer(m_player);
 

@@ -211,16 +211,15 @@ void VideoPlayer::setVolume(double volume) { setProperty("volume", qBound(0.0, v
 
 void VideoPlayer::setMuted(bool muted) { setProperty("mute", muted); }
 
-void VideoPlayer::applySubtitleConfiguration(const SubtitleConfiguration &c, int viewHeight) {
-    // mpv sizes subtitles for a 720-pixel-high window; ours are logical pixels of the view.
-    const double scale = viewHeight > 0 ? 720.0 / viewHeight : 1.0;
-    setProperty("sub-font-size", c.fontSize * scale);
+void VideoPlayer::applySubtitleConfiguration(const SubtitleConfiguration &c) {
+    // mpv measures subtitles in pixels of a 720-pixel-high window, close enough to our logical pixels.
+    setProperty("sub-font-size", c.fontSize);
     setProperty("sub-color", mpvColor(c.textColor));
     setProperty("sub-back-color", mpvColor(c.backgroundColor));
     setProperty("sub-bold", c.fontWeight >= 600);
-    setProperty("sub-spacing", c.letterSpacing * scale);
-    setProperty("sub-margin-x", int(c.padding.left() * scale));
-    setProperty("sub-margin-y", int(c.padding.bottom() * scale));
+    setProperty("sub-spacing", c.letterSpacing);
+    setProperty("sub-margin-x", int(c.padding.left()));
+    setProperty("sub-margin-y", int(c.padding.bottom()));
     setProperty("sub-align-x", c.alignment == Qt::AlignLeft    ? QStringLiteral("left")
                                : c.alignment == Qt::AlignRight ? QStringLiteral("right")
                                                                : QStringLiteral("center"));

@@ -68,7 +68,7 @@ public:
     QString selectedSubtitleTrack() const { return m_selectedSubtitle; }
     const MediaTracks &tracks() const { return m_tracks; }
 
-    void applySubtitleConfiguration(const SubtitleConfiguration &configuration, int viewHeight);
+    void applySubtitleConfiguration(const SubtitleConfiguration &configuration);
 
     // MediaSessionPlayer
     bool isPlaying() const override { return !m_paused && !m_idle; }
