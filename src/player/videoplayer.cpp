@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QtGlobal>
+#include <algorithm>
 #include <clocale>
 
 namespace {
@@ -62,7 +63,7 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
         {"pause", MPV_FORMAT_FLAG},            {"idle-active", MPV_FORMAT_FLAG},
         {"volume", MPV_FORMAT_DOUBLE},         {"mute", MPV_FORMAT_FLAG},
         {"seekable", MPV_FORMAT_FLAG},         {"paused-for-cache", MPV_FORMAT_FLAG},
-        {"eof-reached", MPV_FORMAT_FLAG},      {"playlist-pos", MPV_FORMAT_INT64},
+        {"eof-reached", MPV_FORMAT_FLAG},
         {"playlist-count", MPV_FORMAT_INT64},  {"speed", MPV_FORMAT_DOUBLE},
         {"track-list", MPV_FORMAT_NODE},       {"vid", MPV_FORMAT_STRING},
         {"aid", MPV_FORMAT_STRING},            {"sid", MPV_FORMAT_STRING},
@@ -124,21 +125,47 @@ void VideoPlayer::loadPending() {
         command({QStringLiteral("stop")});
         return;
     }
-    // libmpv 0.35 has no index argument to loadfile: start the new list at an entry through playlist-start,
-    // which goes back to automatic once that entry starts.
-    if (m_pendingStart > 0) {
-        setProperty("playlist-start", m_pendingStart);
-        m_resetPlaylistStart = true;
-    }
-    for (qsizetype i = 0; i < playlist.size(); ++i) {
-        const Media &media = playlist[i];
-        QVariantList args{QStringLiteral("loadfile"), media.url,
-                          i == 0 ? QStringLiteral("replace") : QStringLiteral("append")};
-        if (media.startMs > 0)
-            args.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
-        command(args);
-    }
+    // libmpv 0.35 has no index argument to loadfile, and entries added before the first one starts can be
+    // started in its place: the entry to play is loaded alone, the others join around it once it starts.
+    loadFile(playlist[m_pendingStart], QStringLiteral("replace"));
+    m_listAround = playlist.size() > 1 ? playlist : QList<Media>();
+    m_listStart = m_pendingStart;
+    readEntryIds();
+    // The newest entry is the one just loaded (ids only grow).
+    const auto ids = m_entryIndex.keys();
+    m_startingEntry = ids.isEmpty() ? -1 : *std::max_element(ids.cbegin(), ids.cend());
+    m_entryIndex = {{m_startingEntry, m_listStart}};
     emit mediaLoading();
+}
+
+void VideoPlayer::loadFile(const Media &media, const QString &mode) {
+    QVariantList args{QStringLiteral("loadfile"), media.url, mode};
+    if (media.startMs > 0)
+        args.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
+    command(args);
+}
+
+void VideoPlayer::addEntriesAround() {
+    const QList<Media> list = std::exchange(m_listAround, {});
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i != m_listStart)
+            loadFile(list[i], QStringLiteral("append"));
+    }
+    if (m_listStart > 0)
+        command({QStringLiteral("playlist-move"), 0, m_listStart + 1});
+    readEntryIds();
+}
+
+void VideoPlayer::readEntryIds() {
+    // Entries are told apart by mpv's ids: the position it reports while a list changes can be stale.
+    m_entryIndex.clear();
+    mpv_node list{};
+    if (mpv_get_property(m_mpv, "playlist", MPV_FORMAT_NODE, &list) < 0)
+        return;
+    const QVariantList entries = mpvNodeToVariant(&list).toList();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        m_entryIndex.insert(entries[i].toMap().value(QStringLiteral("id")).toLongLong(), int(i));
+    mpv_free_node_contents(&list);
 }
 
 void VideoPlayer::renderContextReady() {
@@ -243,10 +270,17 @@ void VideoPlayer::drainEvents() {
                                                             QString::fromUtf8(log->text).trimmed()));
             break;
         }
-        case MPV_EVENT_START_FILE:
-            if (std::exchange(m_resetPlaylistStart, false))
-                setProperty("playlist-start", QStringLiteral("auto"));
+        case MPV_EVENT_START_FILE: {
+            const qint64 entry = static_cast<mpv_event_start_file *>(event->data)->playlist_entry_id;
+            if (entry == m_startingEntry && !m_listAround.isEmpty())
+                addEntriesAround();
+            int64_t position = m_entryIndex.value(entry, -1);
+            if (position < 0)
+                mpv_get_property(m_mpv, "playlist-pos", MPV_FORMAT_INT64, &position);
+            m_playlistIndex = int(position);
+            emit playlistChanged();
             break;
+        }
         case MPV_EVENT_PLAYBACK_RESTART: {
             const quint64 generation = m_openGeneration;
             const bool first = m_link->restarted.exchange(generation) != generation;
@@ -315,9 +349,6 @@ void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
             m_completed = completed;
             emit completedChanged(completed);
         }
-    } else if (name == "playlist-pos") {
-        m_playlistIndex = int(integer());
-        emit playlistChanged();
     } else if (name == "playlist-count") {
         m_playlistCount = int(std::max<int64_t>(0, integer()));
         emit playlistChanged();

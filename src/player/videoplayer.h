@@ -4,6 +4,7 @@
 #include "mediatrack.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -130,6 +131,9 @@ private:
     void command(const QVariantList &args);
     void setProperty(const char *name, const QVariant &value);
     void loadPending();
+    void loadFile(const Media &media, const QString &mode);
+    void addEntriesAround();
+    void readEntryIds();
     static void onWakeup(void *context);
     void drainEvents();
     void onPropertyChange(const struct mpv_event_property &property);
@@ -142,8 +146,11 @@ private:
     bool m_renderReady = false;
     QList<Media> m_pendingPlaylist;
     int m_pendingStart = 0;
+    QHash<qint64, int> m_entryIndex; // mpv's playlist entry id -> position in the list
+    QList<Media> m_listAround;        // the list whose other entries join once its first one starts
+    int m_listStart = 0;
+    qint64 m_startingEntry = -1;
     bool m_hasPending = false;
-    bool m_resetPlaylistStart = false;
 
     QElapsedTimer m_openClock;
     qint64 m_openToFirstFrameMs = -1;

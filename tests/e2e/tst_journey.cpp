@@ -5,6 +5,7 @@
 #include "m3u/m3ucontroller.h"
 #include "m3u/m3uparser.h"
 #include "player/playercontroller.h"
+#include "prefs/userpreferences.h"
 #include "browse/xtreamcodehomecontroller.h"
 #include "library/watchhistoryservice.h"
 #include "store/appdatabase.h"
@@ -385,6 +386,21 @@ private slots:
         QTest::qWait(300); // a report sent before the pause took effect
         const double saved = player->positionSeconds();
         STEP(shot("player-film"));
+
+        // The track panel: Spanish sound and English subtitles, chosen once, come back with the next film.
+        QTest::keyClick(m_window, Qt::Key_T);
+        QTRY_VERIFY(visible("videoSettingsOverlay"));
+        QTRY_VERIFY(item("track_audio_2"));
+        STEP(click("track_audio_2"));
+        QTRY_COMPARE(player->selectedAudioTrack(), QString("2"));
+        STEP(click("track_subtitle_1"));
+        QTRY_COMPARE(player->selectedSubtitleTrack(), QString("1"));
+        QCOMPARE(UserPreferences::getAudioTrack(), QString("spa"));
+        QCOMPARE(UserPreferences::getSubtitleTrack(), QString("eng"));
+        STEP(shot("player-tracks"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!visible("videoSettingsOverlay"));
+        QVERIFY(visible("playerWidget"));
         STEP(leavePlayer()); // closing saves the position
 
         const QString playlistId = AppState::instance().currentPlaylistId();
@@ -399,6 +415,8 @@ private slots:
         QVERIFY(waitForPicture() >= 0);
         QVERIFY2(qAbs(playerController()->player()->positionSeconds() - saved) < 2.0,
                  qPrintable(QString::number(playerController()->player()->positionSeconds())));
+        QTRY_COMPARE(playerController()->player()->selectedAudioTrack(), QString("2"));
+        QTRY_COMPARE(playerController()->player()->selectedSubtitleTrack(), QString("1"));
         STEP(leavePlayer());
         STEP(click("railItem_1"));
     }

@@ -52,6 +52,15 @@ FocusScope {
         onActiveChanged: if (!active) video.forceActiveFocus()
     }
 
+    Loader {
+        anchors.fill: parent
+        active: PlayerState.showVideoSettings
+        sourceComponent: VideoSettingsOverlay {}
+        onActiveChanged: if (!active) video.forceActiveFocus()
+    }
+    // A panel left open by an earlier player does not come back with the next one.
+    Component.onCompleted: PlayerState.setShowVideoSettings(false)
+
     MessageBar {
         id: snack
         objectName: "playerMessage"

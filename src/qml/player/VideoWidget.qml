@@ -163,6 +163,8 @@ FocusScope {
         case Qt.Key_Escape:
         case Qt.Key_Back:
             root.leave(); break
+        case Qt.Key_T:
+            PlayerState.setShowVideoSettings(!PlayerState.showVideoSettings); break
         default:
             event.accepted = false
         }
@@ -181,7 +183,7 @@ FocusScope {
     }
 
     // The bars come a moment after the picture has started loading: the player opens without waiting for them.
-    // Top bar: back and title; the information, channel selector, favourite and track buttons join it later.
+    // Top bar: back, title and the track panel's button.
     Loader {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         asynchronous: true
@@ -203,7 +205,8 @@ FocusScope {
                     spacing: 8
                     BackButtonWidget { onClicked: root.backRequested() }
                     VideoTitleWidget { Layout.fillWidth: true }
-                    Item { id: topBarActions; objectName: "topBarActions"; Layout.preferredHeight: 48 }
+                    // The information, channel selector and favourite buttons join here.
+                    VideoSettingsWidget {}
                 }
             }
         }

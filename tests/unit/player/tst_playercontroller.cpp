@@ -6,6 +6,7 @@
 #include "player/playercontroller.h"
 #include "player/playererrorhandler.h"
 #include "player/streamaddress.h"
+#include "player/tracklabels.h"
 #include "store/appdatabase.h"
 #include "support/testmain.h"
 
@@ -122,6 +123,44 @@ private slots:
              QVariantMap{{"type", "sub"}, {"id", 4}, {"lang", "eng"}}});
         const TrackChoice choice = choosePreferredTracks(tracks, video, audio, subtitle);
         QCOMPARE((QStringList{choice.video, choice.audio, choice.subtitle}), expected);
+    }
+
+    void trackLabels_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("automatic") << "audio" << QVariantMap{{"id", "auto"}} << "Auto";
+        QTest::newRow("off") << "subtitle" << QVariantMap{{"id", "no"}} << "Disabled";
+        QTest::newRow("nothing known") << "video" << QVariantMap{{"id", "3"}} << "Track 3";
+        QTest::newRow("audio parts") << "audio"
+                                     << QVariantMap{{"id", "1"}, {"title", "English"}, {"codec", "aac"}, {"channels", 2}}
+                                     << "English • aac • 2ch";
+        QTest::newRow("video parts") << "video"
+                                     << QVariantMap{{"id", "1"}, {"width", 1920}, {"height", 1080}, {"fps", 25.0},
+                                                    {"codec", "h264"}, {"bitrate", 4499600}}
+                                     << "1920x1080 • 25.00 fps • h264 • 4500 kbps";
+        QTest::newRow("width without height") << "video" << QVariantMap{{"id", "2"}, {"width", 1920}} << "Track 2";
+        QTest::newRow("subtitle parts") << "subtitle"
+                                        << QVariantMap{{"id", "4"}, {"language", "tur"}, {"codec", "subrip"}}
+                                        << "tur • subrip";
+    }
+    void trackLabels() {
+        QFETCH(QString, kind);
+        QFETCH(QVariantMap, fields);
+        QFETCH(QString, label);
+        MediaTrack track = MediaTrack::withId(fields.value("id").toString());
+        track.title = fields.value("title").toString();
+        track.language = fields.value("language").toString();
+        track.codec = fields.value("codec").toString();
+        track.width = fields.value("width").toInt();
+        track.height = fields.value("height").toInt();
+        track.frameRate = fields.value("fps").toDouble();
+        track.bitrate = fields.value("bitrate").toLongLong();
+        track.channelCount = fields.value("channels").toInt();
+        const QString shown = kind == "video"   ? TrackLabels::videoLabel(track)
+                              : kind == "audio" ? TrackLabels::audioLabel(track)
+                                                : TrackLabels::subtitleLabel(track);
+        QCOMPARE(shown, label);
     }
 
     void streamAddressesLoseTheirCredentials_data() {

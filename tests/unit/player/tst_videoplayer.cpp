@@ -3,6 +3,7 @@
 #include "support/testmain.h"
 
 #include <QSignalSpy>
+#include <QUrl>
 
 // libmpv without a picture against the demo provider's media: every kind of stream opens.
 class TestVideoPlayer : public QObject {
@@ -31,6 +32,25 @@ private slots:
         player.openMedia({m_provider->baseUrl() + path, 0});
         QVERIFY2(started.wait(10000), qPrintable(errors.join('\n')));
         QVERIFY(player.lastOpenToFirstFrameMs() >= 0);
+    }
+
+    // A list starts at its given entry and that entry at its given position, every time.
+    void listStartsAtItsEntryAndPosition() {
+        const QString media = testsupport::ProviderProcess::mediaDir();
+        for (int round = 0; round < 5; ++round) {
+            VideoPlayer player(VideoPlayer::Output::none);
+            QList<int> started;
+            connect(&player, &VideoPlayer::playlistChanged, this, [&] { started << player.playlistIndex(); });
+            QSignalSpy restarted(&player, &VideoPlayer::playbackRestarted);
+            player.open({{QUrl::fromLocalFile(media + "/film-1.mkv").toString(), 0},
+                         {QUrl::fromLocalFile(media + "/film-2.mkv").toString(), 12000}},
+                        1);
+            QVERIFY(restarted.wait(10000));
+            QCOMPARE(player.playlistIndex(), 1);
+            QVERIFY2(player.positionSeconds() >= 11.5 && player.positionSeconds() < 13,
+                     qPrintable(QString::number(player.positionSeconds())));
+            QVERIFY(!started.contains(0)); // never announced an entry that does not play
+        }
     }
 };
 
