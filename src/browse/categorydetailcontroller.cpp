@@ -142,18 +142,23 @@ void CategoryDetailController::setLoaded(QList<ContentItem> items) {
     const size_t n = size_t(m_items.size());
     m_lowerNames.resize(n);
     m_lowerGenreParts.resize(n);
+    // A category repeats a handful of genre texts thousands of times: split each distinct text once.
     QSet<QString> genres;
+    QHash<QString, QStringList> lowerPartsOf;
     for (size_t i = 0; i < n; ++i) {
         const ContentItem &item = m_items.at(qsizetype(i));
         m_lowerNames[i] = item.name().toLower();
-        const QStringList parts = GenreText::split(GenreText::itemGenre(item));
-        QStringList lower;
-        lower.reserve(parts.size());
-        for (const QString &part : parts) {
-            genres.insert(part);
-            lower << part.toLower();
+        const QString genre = GenreText::itemGenre(item);
+        auto known = lowerPartsOf.constFind(genre);
+        if (known == lowerPartsOf.cend()) {
+            QStringList lower;
+            for (const QString &part : GenreText::split(genre)) {
+                genres.insert(part);
+                lower << part.toLower();
+            }
+            known = lowerPartsOf.insert(genre, lower);
         }
-        m_lowerGenreParts[i] = std::move(lower);
+        m_lowerGenreParts[i] = *known; // shared, not copied
     }
     m_genres = QStringList(genres.begin(), genres.end());
     std::sort(m_genres.begin(), m_genres.end());
