@@ -58,8 +58,9 @@ void CategoryDetailController::componentComplete() {
     if (m_started)
         return;
     m_started = true;
-    m_fetch = [repository = HomeState::currentXtreamRepository()](CategoryViewModel category) {
-        return ContentService::fetchContentByCategory(std::move(category), repository);
+    // The open playlist's repository at each load, so a retry after a playlist was opened can succeed.
+    m_fetch = [](CategoryViewModel category) {
+        return ContentService::fetchContentByCategory(std::move(category), HomeState::currentXtreamRepository());
     };
     loadContent();
 }
