@@ -29,11 +29,11 @@ namespace {
 
 const QString kPlaylist = QStringLiteral("bench");
 
-const QStringList kWords = {"The",    "Last",   "Night",  "of",      "Love",   "Dark",     "City",   "Return",
-                            "Secret", "Island", "King",   "Man",     "Woman",  "Story",    "Red",    "Blue",
-                            "Storm",  "Fire",   "Ice",    "Dream",   "Lost",   "World",    "Between", "Hearts",
-                            "Summer", "Winter", "House",  "River",   "Shadow", "Istanbul", "Çocuk",  "Kalp",
-                            "Sokak",  "Yıldız", "Ángel",  "Mañana",  "Paris",  "Deep",     "Gölge",  "Дом"};
+const QStringList kWords = {"The",    "Last",   "Night", "of",     "Love",   "Dark",     "City",    "Return",
+                            "Secret", "Island", "King",  "Man",    "Woman",  "Story",    "Red",     "Blue",
+                            "Storm",  "Fire",   "Ice",   "Dream",  "Lost",   "World",    "Between", "Hearts",
+                            "Summer", "Winter", "House", "River",  "Shadow", "Istanbul", "Çocuk",   "Kalp",
+                            "Sokak",  "Yıldız", "Ángel", "Mañana", "Paris",  "Deep",     "Gölge",   "Дом"};
 const QStringList kGenres = {"Action", "Drama", "Thriller", "Comedy", "Horror", "Sci-Fi", "Romance",
                              "War",    "drama", "Crime",    "Family", "دراما",  "Western"};
 
@@ -100,13 +100,15 @@ int runCategoryBench(const QStringList &arguments) {
     AppDatabase db(dir.filePath("category.sqlite"));
     // The category under test plus as many films in other categories around it.
     db.insertVodStreams(makeFilms(films * 2, 2)).waitForFinished();
-    auto repository = std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
+    auto repository =
+        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
     const CategoryViewModel category{Category{"0", "Bench", 0, kPlaylist, CategoryType::vod, {}, {}}, {}};
 
     std::vector<double> floor, load;
     std::unique_ptr<CategoryDetailController> page;
     for (int r = 0; r < rounds; ++r) {
-        floor.push_back(msOf([&] { db.getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
+        floor.push_back(
+            msOf([&] { db.getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
         load.push_back(msOf([&] {
             page = std::make_unique<CategoryDetailController>(category, [repository](CategoryViewModel c) {
                 return ContentService::fetchContentByCategory(std::move(c), repository);
@@ -132,13 +134,17 @@ int runCategoryBench(const QStringList &arguments) {
 
     double worstSort = 0;
     for (const QString option : {"ascending", "descending", "release_date", "rating"}) {
+        // The first sort by a key also makes the keys; later ones reuse them.
+        page->sortItems("ascending" == option ? "descending" : "ascending"); // start from another order
+        const double first = msOf([&] { page->sortItems(option); });
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r) {
-            page->sortItems("ascending" == option ? "descending" : "ascending"); // start from another order
+            page->sortItems("ascending" == option ? "descending" : "ascending");
             times.push_back(msOf([&] { page->sortItems(option); }));
         }
-        worstSort = std::max(worstSort, median(times));
-        std::printf("  sort %-13s         %8.2f ms   goal < 30\n", qPrintable(option), median(times));
+        worstSort = std::max({worstSort, first, median(times)});
+        std::printf("  sort %-13s         %8.2f ms first, %.2f ms median   goal < 30\n", qPrintable(option), first,
+                    median(times));
     }
 
     std::vector<double> keystrokes;
@@ -152,8 +158,8 @@ int runCategoryBench(const QStringList &arguments) {
     }
     page->stopSearch();
     const double worstKey = *std::max_element(keystrokes.begin(), keystrokes.end());
-    std::printf("  search keystroke           %8.2f ms median, %.2f ms worst   goal < 10\n", median(keystrokes),
-                worstKey);
+    std::printf("  search keystroke           %8.2f ms median, %.2f ms worst   goal < 10\n",
+                median(keystrokes), worstKey);
 
     std::vector<double> chips;
     for (int r = 0; r < rounds; ++r) {
@@ -162,7 +168,8 @@ int runCategoryBench(const QStringList &arguments) {
         chips.push_back(msOf([&] { page->filterByGenre(QString()); }));
     }
     const double worstChip = *std::max_element(chips.begin(), chips.end());
-    std::printf("  genre chip                 %8.2f ms median, %.2f ms worst   goal < 10\n", median(chips), worstChip);
+    std::printf("  genre chip                 %8.2f ms median, %.2f ms worst   goal < 10\n", median(chips),
+                worstChip);
     const bool met = loadMs < 150 && worstSort < 30 && worstKey < 10 && median(chips) < 10;
     std::printf("goals %s\n", met ? "met" : "NOT met");
     return met ? 0 : 1;
@@ -183,9 +190,9 @@ int runSearchBench(const QStringList &arguments) {
 
     std::printf("catalogue search over %d films (median of %d runs)\n", films, rounds);
     bool storeMet = true;
-    const QList<QPair<const char *, QString>> texts = {
-        {"frequent", "night"}, {"rare", "zanzibar"}, {"no match", "qqxz"},
-        {"one letter", "a"},   {"non-Latin", "Дом"}, {"accented", "çocuk"}};
+    const QList<QPair<const char *, QString>> texts = {{"frequent", "night"}, {"rare", "zanzibar"},
+                                                       {"no match", "qqxz"},  {"one letter", "a"},
+                                                       {"non-Latin", "Дом"},  {"accented", "çocuk"}};
     for (const auto &[kind, text] : texts) {
         std::vector<double> times;
         int found = 0;
@@ -197,7 +204,8 @@ int runSearchBench(const QStringList &arguments) {
     }
 
     // Keystroke to results: each prefix of a typed word, from the call to the model holding the answer.
-    auto repository = std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
+    auto repository =
+        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
     SearchController controller(ContentType::vod, [repository](ContentType kind, QString text) {
         return ContentService::search(kind, std::move(text), repository);
     });

@@ -35,11 +35,18 @@ qint64 releaseKey(const ContentItem &item) {
     return created ? created->toMSecsSinceEpoch() : 0;
 }
 
-template <typename Key>
-void sortByKey(std::vector<int> &rows, const QList<ContentItem> &items, Key key) {
-    std::vector<decltype(key(items.first()))> keys(size_t(items.size()));
-    for (int row : rows)
-        keys[size_t(row)] = key(items.at(row));
+// Keys of every item, made at the first sort by them and kept until the next load.
+template <typename K, typename Key>
+const std::vector<K> &keysOf(std::vector<K> &cache, const QList<ContentItem> &items, Key key) {
+    if (cache.size() != size_t(items.size())) {
+        cache.resize(size_t(items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i)
+            cache[size_t(i)] = key(items.at(i));
+    }
+    return cache;
+}
+
+template <typename K> void sortDescending(std::vector<int> &rows, const std::vector<K> &keys) {
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return keys[size_t(a)] > keys[size_t(b)]; });
 }
 } // namespace
@@ -60,7 +67,8 @@ void CategoryDetailController::componentComplete() {
     m_started = true;
     // The open playlist's repository at each load, so a retry after a playlist was opened can succeed.
     m_fetch = [](CategoryViewModel category) {
-        return ContentService::fetchContentByCategory(std::move(category), HomeState::currentXtreamRepository());
+        return ContentService::fetchContentByCategory(std::move(category),
+                                                      HomeState::currentXtreamRepository());
     };
     loadContent();
 }
@@ -167,6 +175,8 @@ void CategoryDetailController::setLoaded(QList<ContentItem> items) {
     m_order.resize(n);
     std::iota(m_order.begin(), m_order.end(), 0);
     m_searchRows.clear();
+    m_releaseKeys.clear();
+    m_ratingKeys.clear();
 }
 
 std::vector<int> CategoryDetailController::genreFiltered() const {
@@ -203,9 +213,9 @@ void CategoryDetailController::sortItems(const QString &option) {
     else if (option == QLatin1String("descending"))
         std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return byName(b, a); });
     else if (option == QLatin1String("release_date"))
-        sortByKey(rows, m_items, releaseKey);
+        sortDescending(rows, keysOf(m_releaseKeys, m_items, releaseKey));
     else if (option == QLatin1String("rating"))
-        sortByKey(rows, m_items, ratingKey);
+        sortDescending(rows, keysOf(m_ratingKeys, m_items, ratingKey));
     updateDisplay();
 }
 
@@ -238,6 +248,6 @@ QVariantMap CategoryDetailController::openItem(int row) const {
     if (row < 0 || row >= m_display.count())
         return {};
     const auto decision = ContentNavigation::navigateByContentType(m_display.itemAt(row));
-    return ContentNavigation::toVariant(decision, decision.route == ContentNavigation::Route::movie ? allItems()
-                                                                                                   : QList<ContentItem>{});
+    return ContentNavigation::toVariant(
+        decision, decision.route == ContentNavigation::Route::movie ? allItems() : QList<ContentItem>{});
 }

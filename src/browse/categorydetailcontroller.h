@@ -107,5 +107,7 @@ private:
     std::vector<QStringList> m_lowerGenreParts; // per item, for the genre filter
     std::vector<int> m_order;                   // allItems as rows of m_items
     std::vector<int> m_searchRows;              // searchResults as rows of m_items
+    std::vector<qint64> m_releaseKeys;          // per item, made at the first sort by release date
+    std::vector<double> m_ratingKeys;           // per item, made at the first sort by rating
     ContentItemsModel m_display;
 };

@@ -28,7 +28,9 @@ QList<ContentItem> ContentItemsModel::shownItems() const {
     return out;
 }
 
-int ContentItemsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+int ContentItemsModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : count();
+}
 
 QVariant ContentItemsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= count())

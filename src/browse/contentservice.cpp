@@ -11,7 +11,8 @@ QList<ContentItem> liveItems(const QList<LiveStream> &streams) {
     items.reserve(streams.size());
     for (const LiveStream &s : streams) {
         if (!LiveChannelFilter::isSeparatorName(s.name))
-            items << ContentItem(s.streamId, s.name, s.streamIcon, ContentType::liveStream, {.liveStream = s});
+            items << ContentItem(s.streamId, s.name, s.streamIcon, ContentType::liveStream,
+                                 {.liveStream = s});
     }
     return items;
 }
@@ -47,8 +48,9 @@ QString causeText(const std::exception_ptr &error) {
 
 QCoro::Task<QList<ContentItem>> fetchKind(Category category, std::shared_ptr<IptvRepository> repository) {
     const QString prefix = category.type == CategoryType::series ? QStringLiteral("Diziler yüklenirken hata")
-                           : category.type == CategoryType::vod  ? QStringLiteral("Filmler yüklenirken hata")
-                                                                 : QStringLiteral("Canlı kanallar yüklenirken hata");
+                           : category.type == CategoryType::vod
+                               ? QStringLiteral("Filmler yüklenirken hata")
+                               : QStringLiteral("Canlı kanallar yüklenirken hata");
     std::exception_ptr failure;
     try {
         if (!repository)
@@ -56,12 +58,14 @@ QCoro::Task<QList<ContentItem>> fetchKind(Category category, std::shared_ptr<Ipt
         // The repository answers none for an empty category and for store errors it absorbed.
         switch (category.type) {
         case CategoryType::series:
-            co_return seriesItems((co_await repository->getSeries(category.categoryId)).value_or(QList<SeriesStream>{}));
+            co_return seriesItems(
+                (co_await repository->getSeries(category.categoryId)).value_or(QList<SeriesStream>{}));
         case CategoryType::vod:
-            co_return filmItems((co_await repository->getMovies(category.categoryId)).value_or(QList<VodStream>{}));
+            co_return filmItems(
+                (co_await repository->getMovies(category.categoryId)).value_or(QList<VodStream>{}));
         case CategoryType::live:
-            co_return liveItems(
-                (co_await repository->getLiveChannelsByCategoryId(category.categoryId)).value_or(QList<LiveStream>{}));
+            co_return liveItems((co_await repository->getLiveChannelsByCategoryId(category.categoryId))
+                                    .value_or(QList<LiveStream>{}));
         }
     } catch (...) {
         failure = std::current_exception();
@@ -84,7 +88,8 @@ QCoro::Task<QList<ContentItem>> fetchContentByCategory(CategoryViewModel categor
         (QStringLiteral("İçerik yüklenirken hata oluştu: ") + causeText(failure)).toStdString());
 }
 
-QCoro::Task<QList<ContentItem>> search(ContentType kind, QString text, std::shared_ptr<IptvRepository> repository) {
+QCoro::Task<QList<ContentItem>> search(ContentType kind, QString text,
+                                       std::shared_ptr<IptvRepository> repository) {
     if (!repository)
         throw std::logic_error("no Xtream playlist is open");
     switch (kind) {

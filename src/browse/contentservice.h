@@ -16,7 +16,8 @@ QCoro::Task<QList<ContentItem>> fetchContentByCategory(CategoryViewModel categor
                                                        std::shared_ptr<IptvRepository> repository);
 // At most 20 items of the kind whose name contains the text as typed, by name; live separators
 // dropped. Store errors reach the caller.
-QCoro::Task<QList<ContentItem>> search(ContentType kind, QString text, std::shared_ptr<IptvRepository> repository);
+QCoro::Task<QList<ContentItem>> search(ContentType kind, QString text,
+                                       std::shared_ptr<IptvRepository> repository);
 
 QList<ContentItem> liveItems(const QList<LiveStream> &streams); // separators dropped
 QList<ContentItem> filmItems(const QList<VodStream> &films);

@@ -13,11 +13,11 @@
 #include <QSettings>
 
 // A step whose failure ends the test function, not only the helper it failed in.
-#define STEP(call)                                                                                                 \
-    do {                                                                                                           \
-        call;                                                                                                      \
-        if (QTest::currentTestFailed())                                                                            \
-            return;                                                                                                \
+#define STEP(call)                                                                                           \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
     } while (false)
 
 // The real window against the demo provider: "View All" of a film section, its genre chips, sort and
@@ -40,7 +40,8 @@ class TestBrowseJourney : public QObject {
     QQuickItem *item(const QString &name) const {
         QList<QQuickItem *> items;
         collect(m_window->contentItem(), name, items);
-        collect(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem() : m_window->contentItem(),
+        collect(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem()
+                                                      : m_window->contentItem(),
                 name, items); // popups live beside the content
         for (QQuickItem *i : items)
             if (i->isVisible())
@@ -122,8 +123,8 @@ private slots:
     void viewAllShowsTheWholeFilmCategory() {
         STEP(click("railItem_2"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("moviesPage"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(item("moviesPage")->findChild<QObject *>("sectionList")->property("count").toInt() > 0,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item("moviesPage")->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
         // "View All" of a section whose row is full, so the page has more than the row shows.
         QList<QQuickItem *> buttons;
         collect(item("moviesPage"), "seeAllButton", buttons);

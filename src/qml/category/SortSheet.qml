@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
-import Orvina
 
 // The sort choices of a category page, as a sheet from the bottom edge. Arrows move, Enter chooses.
 Drawer {

@@ -54,8 +54,9 @@ class TestBrowseScreens : public QObject {
 private slots:
     void initTestCase() {
         m_engine.addImportPath("qrc:/qt/qml");
-        AppState::instance().setCurrentPlaylist(Playlist{"x", "X", PlaylistType::xtream, QString("http://h:1"),
-                                                         QString("u"), QString("p"), QDateTime::currentDateTime()});
+        AppState::instance().setCurrentPlaylist(Playlist{"x", "X", PlaylistType::xtream,
+                                                         QString("http://h:1"), QString("u"), QString("p"),
+                                                         QDateTime::currentDateTime()});
         m_db = std::make_unique<AppDatabase>(m_dir.filePath("screens.sqlite"));
         VodStream a, b;
         a.streamId = "a";
@@ -82,8 +83,9 @@ private slots:
         AppTranslations::apply("de");
         show("CategoryDetailScreen { section: ({categoryId: 'v', categoryName: 'Films', categoryType: 1}) }");
         QTRY_VERIFY(find("errorState"));
-        QCOMPARE(text("errorMessage"),
-                 u"Hata: İçerik yüklenirken hata oluştu: Filmler yüklenirken hata: no Xtream playlist is open"_s);
+        QCOMPARE(
+            text("errorMessage"),
+            u"Hata: İçerik yüklenirken hata oluştu: Filmler yüklenirken hata: no Xtream playlist is open"_s);
         QCOMPARE(text("retryButton"), QString("Tekrar Dene"));
         QTRY_VERIFY(find("retryButton")->hasActiveFocus());
         // The retry reads again; with a playlist open the grid appears.
@@ -113,8 +115,10 @@ private slots:
         QTest::addColumn<int>("contentType");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("message");
-        QTest::newRow("live") << 0 << "en" << "No live stream found";
-        QTest::newRow("film") << 1 << "en" << "No movie found";
+        QTest::newRow("live") << 0 << "en"
+                              << "No live stream found";
+        QTest::newRow("film") << 1 << "en"
+                              << "No movie found";
         QTest::newRow("series") << 2 << "en" << u"Dizi bulunamadı"_s;
         QTest::newRow("series, any language") << 2 << "de" << u"Dizi bulunamadı"_s;
     }

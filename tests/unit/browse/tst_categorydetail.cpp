@@ -18,8 +18,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 Playlist xtreamPlaylist() {
-    return Playlist{"x", "X", PlaylistType::xtream, QString("http://h:1"), QString("u"), QString("p"),
-                    QDateTime::currentDateTime()};
+    return Playlist{"x",          "X",          PlaylistType::xtream,        QString("http://h:1"),
+                    QString("u"), QString("p"), QDateTime::currentDateTime()};
 }
 VodStream film(const QString &name, std::optional<QString> genre = std::nullopt, const QString &rating = "",
                std::optional<QDateTime> createdAt = std::nullopt) {
@@ -34,7 +34,8 @@ VodStream film(const QString &name, std::optional<QString> genre = std::nullopt,
     v.playlistId = "x";
     return v;
 }
-SeriesStream series(const QString &name, std::optional<QString> releaseDate, std::optional<QString> rating = {}) {
+SeriesStream series(const QString &name, std::optional<QString> releaseDate,
+                    std::optional<QString> rating = {}) {
     SeriesStream s;
     s.playlistId = "x";
     s.seriesId = name;
@@ -56,7 +57,8 @@ CategoryViewModel viewModel(CategoryType type, const QString &id = "c") {
 // A controller over fixed items, loaded at once (the reader completes without suspending).
 std::unique_ptr<CategoryDetailController> loaded(QList<ContentItem> items) {
     auto controller = std::make_unique<CategoryDetailController>(
-        viewModel(CategoryType::vod), [items](CategoryViewModel) -> QCoro::Task<QList<ContentItem>> { co_return items; });
+        viewModel(CategoryType::vod),
+        [items](CategoryViewModel) -> QCoro::Task<QList<ContentItem>> { co_return items; });
     return controller;
 }
 // The splitting rule as first written, the oracle of the scanner in GenreText::split.
@@ -88,12 +90,14 @@ private slots:
         QTest::addColumn<QStringList>("chips");
         QTest::newRow("mixed separators") << QStringList{"Action, Drama", "Drama / Thriller", "Action|Comedy"}
                                           << QStringList{"Action", "Comedy", "Drama", "Thriller"};
-        QTest::newRow("case kept apart, upper first") << QStringList{"drama", "Drama"} << QStringList{"Drama", "drama"};
-        QTest::newRow("arabic comma and runs") << QStringList{u"دراما، أكشن"_s, "Horror ;& Sci-Fi\\Crime"}
-                                               << QStringList{"Crime", "Horror", "Sci-Fi", u"أكشن"_s, u"دراما"_s};
+        QTest::newRow("case kept apart, upper first")
+            << QStringList{"drama", "Drama"} << QStringList{"Drama", "drama"};
+        QTest::newRow("arabic comma and runs")
+            << QStringList{u"دراما، أكشن"_s, "Horror ;& Sci-Fi\\Crime"}
+            << QStringList{"Crime", "Horror", "Sci-Fi", u"أكشن"_s, u"دراما"_s};
         QTest::newRow("blank and separator-only texts") << QStringList{"", "  ", " , / "} << QStringList{};
-        QTest::newRow("inner spaces kept") << QStringList{" science fiction ,  war "}
-                                           << QStringList{"science fiction", "war"};
+        QTest::newRow("inner spaces kept")
+            << QStringList{" science fiction ,  war "} << QStringList{"science fiction", "war"};
     }
     void genres() {
         QFETCH(QStringList, genreTexts);
@@ -123,10 +127,14 @@ private slots:
     void capitalize_data() {
         QTest::addColumn<QString>("genre");
         QTest::addColumn<QString>("label");
-        QTest::newRow("words") << "science fiction" << "Science Fiction";
-        QTest::newRow("hyphen is inside a word") << "sci-fi" << "Sci-fi";
-        QTest::newRow("rest unchanged") << "dRAMA" << "DRAMA";
-        QTest::newRow("double space kept") << "war  story" << "War  Story";
+        QTest::newRow("words") << "science fiction"
+                               << "Science Fiction";
+        QTest::newRow("hyphen is inside a word") << "sci-fi"
+                                                 << "Sci-fi";
+        QTest::newRow("rest unchanged") << "dRAMA"
+                                        << "DRAMA";
+        QTest::newRow("double space kept") << "war  story"
+                                           << "War  Story";
         QTest::newRow("combining mark stays on its letter") << u"e\u0301popee"_s << u"E\u0301popee"_s;
         QTest::newRow("non-latin without case") << u"دراما"_s << u"دراما"_s;
     }
@@ -137,8 +145,9 @@ private slots:
     }
 
     void genreFilterAndRatingSort() {
-        const auto controller = loaded(ContentService::filmItems(
-            {film("A", "drama", "5"), film("B", "Comedy", "9"), film("C", "Drama, War", "7"), film("D", {}, "8")}));
+        const auto controller =
+            loaded(ContentService::filmItems({film("A", "drama", "5"), film("B", "Comedy", "9"),
+                                              film("C", "Drama, War", "7"), film("D", {}, "8")}));
         QCOMPARE(controller->bodyState(), QString("grid"));
         // Either chip of 'drama' / 'Drama' shows both items.
         controller->filterByGenre(QString("drama"));
@@ -164,15 +173,18 @@ private slots:
         QTest::addColumn<QStringList>("order");
         // Films: B '7,5' reads as 0 (no comma conversion), E 'abc' as 0, F missing as 0.
         QTest::newRow("films by rating") << "rating" << false << QStringList{"C", "A", "D", "B", "E", "F"};
-        QTest::newRow("films by name, code units") << "ascending" << false << QStringList{"A", "B", "C", "D", "E", "F"};
-        QTest::newRow("films by name, reversed") << "descending" << false << QStringList{"F", "E", "D", "C", "B", "A"};
+        QTest::newRow("films by name, code units")
+            << "ascending" << false << QStringList{"A", "B", "C", "D", "E", "F"};
+        QTest::newRow("films by name, reversed")
+            << "descending" << false << QStringList{"F", "E", "D", "C", "B", "A"};
         // Films by the time they were stored; missing counts as the epoch.
-        QTest::newRow("films by release") << "release_date" << false << QStringList{"D", "A", "C", "B", "E", "F"};
+        QTest::newRow("films by release")
+            << "release_date" << false << QStringList{"D", "A", "C", "B", "E", "F"};
         // Series: missing and unreadable dates count as 1970 and come after every dated series.
-        QTest::newRow("series by release") << "release_date" << true << QStringList{"s2", "s1", "s3", "s4", "s5"};
+        QTest::newRow("series by release")
+            << "release_date" << true << QStringList{"s2", "s1", "s3", "s4", "s5"};
         QTest::newRow("series by rating") << "rating" << true << QStringList{"s3", "s1", "s2", "s4", "s5"};
-        QTest::newRow("series by name") << "ascending" << true
-                                                         << QStringList{"s1", "s2", "s3", "s4", "s5"};
+        QTest::newRow("series by name") << "ascending" << true << QStringList{"s1", "s2", "s3", "s4", "s5"};
     }
     void sorts() {
         QFETCH(QString, option);
@@ -180,9 +192,10 @@ private slots:
         QFETCH(QStringList, order);
         const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1'700'000'000);
         const QList<ContentItem> items =
-            ofSeries ? ContentService::seriesItems({series("s4", std::nullopt, "x"), series("s2", "2024-05-01", "6"),
-                                                    series("s5", "not a date"), series("s1", "2023-01-01T10:00:00", "8.5"),
-                                                    series("s3", "2001-09-09", "9")})
+            ofSeries ? ContentService::seriesItems(
+                           {series("s4", std::nullopt, "x"), series("s2", "2024-05-01", "6"),
+                            series("s5", "not a date"), series("s1", "2023-01-01T10:00:00", "8.5"),
+                            series("s3", "2001-09-09", "9")})
                      : ContentService::filmItems({film("D", {}, "6", t0.addDays(3)), film("B", {}, "7,5", t0),
                                                   film("A", {}, "8", t0.addDays(2)), film("E", {}, "abc"),
                                                   film("C", {}, "9.1", t0.addDays(1)), film("F")});
@@ -193,8 +206,9 @@ private slots:
     }
 
     void search() {
-        const auto controller = loaded(ContentService::filmItems(
-            {film("The Matrix", "Action"), film("matrix reloaded", "Action"), film("Amélie", "Comedy"), film("Heat")}));
+        const auto controller =
+            loaded(ContentService::filmItems({film("The Matrix", "Action"), film("matrix reloaded", "Action"),
+                                              film("Amélie", "Comedy"), film("Heat")}));
         controller->filterByGenre(QString("Comedy"));
         controller->startSearch();
         // Opening the search shows the empty state until a character is typed; spaces keep it empty.
@@ -210,7 +224,8 @@ private slots:
         controller->searchContent("matrix");
         controller->sortItems("descending");
         QCOMPARE(names(controller->displayItems()), (QStringList{"matrix reloaded", "The Matrix"}));
-        QCOMPARE(names(controller->allItems()), (QStringList{"The Matrix", "matrix reloaded", u"Amélie"_s, "Heat"}));
+        QCOMPARE(names(controller->allItems()),
+                 (QStringList{"The Matrix", "matrix reloaded", u"Amélie"_s, "Heat"}));
         // Leaving the search shows the genre-filtered list again.
         controller->stopSearch();
         QVERIFY(controller->searchResults().isEmpty());
@@ -223,7 +238,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("films") << int(CategoryType::vod) << "v" << QStringList{"Film 1", "Film 2"};
         QTest::newRow("series") << int(CategoryType::series) << "s" << QStringList{"Show"};
-        QTest::newRow("live, separators dropped") << int(CategoryType::live) << "l" << QStringList{"One", "Two"};
+        QTest::newRow("live, separators dropped")
+            << int(CategoryType::live) << "l" << QStringList{"One", "Two"};
         QTest::newRow("empty category") << int(CategoryType::vod) << "none" << QStringList{};
     }
     void loadsThroughTheStore() {
@@ -239,15 +255,17 @@ private slots:
             show.categoryId = "s";
             m_db->insertVodStreams({f1, f2}).waitForFinished();
             m_db->insertSeriesStreams({show}).waitForFinished();
-            m_db->insertLiveStreams({LiveStream{"1", "One", "", "l", "", "x"}, LiveStream{"2", " ## SPORT ##", "", "l", "", "x"},
+            m_db->insertLiveStreams({LiveStream{"1", "One", "", "l", "", "x"},
+                                     LiveStream{"2", " ## SPORT ##", "", "l", "", "x"},
                                      LiveStream{"3", "Two", "", "l", "", "x"}})
                 .waitForFinished();
         }
-        auto repository = std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db);
-        CategoryDetailController controller(viewModel(CategoryType(type), categoryId),
-                                            [repository](CategoryViewModel category) {
-                                                return ContentService::fetchContentByCategory(category, repository);
-                                            });
+        auto repository =
+            std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db);
+        CategoryDetailController controller(
+            viewModel(CategoryType(type), categoryId), [repository](CategoryViewModel category) {
+                return ContentService::fetchContentByCategory(category, repository);
+            });
         QCOMPARE(controller.bodyState(), QString("loading"));
         QTRY_VERIFY(!controller.isLoading());
         QVERIFY(!controller.hasError());
@@ -256,11 +274,13 @@ private slots:
     }
 
     void failedLoadAndRetry() {
-        const auto store = std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db);
+        const auto store =
+            std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db);
         auto repository = std::make_shared<std::shared_ptr<IptvRepository>>(store);
-        CategoryDetailController controller(viewModel(CategoryType::vod, "v"), [repository](CategoryViewModel category) {
-            return ContentService::fetchContentByCategory(category, *repository);
-        });
+        CategoryDetailController controller(
+            viewModel(CategoryType::vod, "v"), [repository](CategoryViewModel category) {
+                return ContentService::fetchContentByCategory(category, *repository);
+            });
         QTRY_VERIFY(!controller.isLoading());
         QCOMPARE(controller.allItems().size(), 2);
         // No Xtream playlist open: the kind's reader fails.

@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 // latest text's answer is ever shown.
 namespace {
 Playlist xtreamPlaylist() {
-    return Playlist{"x", "X", PlaylistType::xtream, QString("http://h:1"), QString("u"), QString("p"),
-                    QDateTime::currentDateTime()};
+    return Playlist{"x",          "X",          PlaylistType::xtream,        QString("http://h:1"),
+                    QString("u"), QString("p"), QDateTime::currentDateTime()};
 }
 QStringList names(const QList<ContentItem> &items) {
     QStringList out;
@@ -55,10 +55,13 @@ private slots:
         m_db = new AppDatabase(m_dir.filePath("search.sqlite"));
         QList<LiveStream> channels;
         for (int i = 0; i < 25; ++i)
-            channels << LiveStream{QString::number(i), QString("News %1").arg(i, 2, 10, QChar('0')), "", "c", "", "x"};
+            channels << LiveStream{
+                QString::number(i), QString("News %1").arg(i, 2, 10, QChar('0')), "", "c", "", "x"};
         // Separators sort first ("#" before letters) and take places of the 20.
-        channels << LiveStream{"s1", "## News ##", "", "c", "", "x"} << LiveStream{"s2", "  ### news", "", "c", "", "x"};
-        channels << LiveStream{"r", "Newsroom", "", "c", "", "x"} << LiveStream{"w", "World news", "", "c", "", "x"};
+        channels << LiveStream{"s1", "## News ##", "", "c", "", "x"}
+                 << LiveStream{"s2", "  ### news", "", "c", "", "x"};
+        channels << LiveStream{"r", "Newsroom", "", "c", "", "x"}
+                 << LiveStream{"w", "World news", "", "c", "", "x"};
         m_db->insertLiveStreams(channels).waitForFinished();
         VodStream film;
         film.streamId = "f";
@@ -91,7 +94,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, text);
         QFETCH(QStringList, found);
-        auto repository = std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db);
+        auto repository =
+            std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db);
         SearchController controller(ContentType(kind), [repository](ContentType type, QString query) {
             return ContentService::search(type, std::move(query), repository);
         });
