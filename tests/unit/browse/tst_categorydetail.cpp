@@ -266,7 +266,7 @@ private slots:
             viewModel(CategoryType(type), categoryId), [repository](CategoryViewModel category) {
                 return ContentService::fetchContentByCategory(category, repository);
             });
-        QCOMPARE(controller.bodyState(), QString("loading"));
+        // Store reads can finish before they are awaited, so the load may already be complete here.
         QTRY_VERIFY(!controller.isLoading());
         QVERIFY(!controller.hasError());
         QCOMPARE(names(controller.displayItems()), shown);
