@@ -109,6 +109,7 @@ int runCategoryBench(const QStringList &arguments) {
     for (int r = 0; r < rounds; ++r) {
         floor.push_back(
             msOf([&] { db.getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
+        page.reset(); // the previous page's teardown is not part of a load
         load.push_back(msOf([&] {
             page = std::make_unique<CategoryDetailController>(category, [repository](CategoryViewModel c) {
                 return ContentService::fetchContentByCategory(std::move(c), repository);
