@@ -152,7 +152,20 @@ private slots:
         QVERIFY(!page->genres().isEmpty());
 
         // A genre chip narrows the grid; every card shown carries that genre.
-        const QString genre = page->genres().last();
+        // The genre with the most films short of all of them, so the rating sort below has work.
+        const QList<ContentItem> all = page->allItems();
+        QString genre;
+        qsizetype most = 0;
+        for (const QString &g : page->genres()) {
+            const qsizetype n = std::count_if(all.cbegin(), all.cend(), [&](const ContentItem &f) {
+                return f.vodStream()->genre.value_or(QString()).contains(g, Qt::CaseInsensitive);
+            });
+            if (n > most && n < all.size()) {
+                most = n;
+                genre = g;
+            }
+        }
+        QVERIFY(most > 1);
         STEP(click("chip_" + genre));
         QTRY_COMPARE(page->selectedGenre().value_or(QString()), genre);
         QVERIFY(page->displayItems().size() < page->allItems().size());
