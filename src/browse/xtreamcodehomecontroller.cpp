@@ -127,6 +127,7 @@ QVariantList XtreamCodeHomeController::toVariant(const QList<CategoryViewModel> 
             items << ContentCardInfo::toVariant(item);
         list << QVariantMap{{QStringLiteral("categoryId"), section.category.categoryId},
                             {QStringLiteral("categoryName"), section.category.categoryName},
+                            {QStringLiteral("categoryType"), int(section.category.type)},
                             {QStringLiteral("items"), items}};
     }
     return list;

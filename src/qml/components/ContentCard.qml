@@ -19,8 +19,6 @@ ItemDelegate {
     background: Rectangle {
         radius: 10
         color: Material.theme === Material.Dark ? "#2C2C2C" : "#E0E0E0"
-        border.color: root.visualFocus ? Material.accentColor : "transparent"
-        border.width: root.visualFocus ? 3 : 0
     }
 
     contentItem: Item {
@@ -120,6 +118,19 @@ ItemDelegate {
                 horizontalAlignment: Text.AlignHCenter
             }
         }
+    }
+
+    // Above the picture, so the mark shows on every card. Focus reached by arrows inside a grid or
+    // row is not a "visual" focus reason, so any focus is marked.
+    Rectangle {
+        objectName: "focusMark"
+        anchors.fill: parent
+        radius: 10
+        color: "transparent"
+        visible: root.activeFocus
+        border.color: Material.accentColor
+        border.width: 3
+        z: 10
     }
 
     onClicked: activated()

@@ -38,6 +38,13 @@ Page {
         return pageTitle(controller.pageIndex)
     }
 
+    function openCategory(section) {
+        Navigation.push("category/CategoryDetailScreen.qml", { section: section })
+    }
+    function openSearch(contentType) {
+        Navigation.push("search/SearchScreen.qml", { contentType: contentType })
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -72,6 +79,8 @@ Page {
                 objectName: "livePage"
                 onItemActivated: function(section, item) { Navigation.openContent(controller.openItem(0, section, item)) }
                 sections: controller.liveSections
+                onSeeAll: function(section) { root.openCategory(controller.liveSections[section]) }
+                onSearchRequested: root.openSearch(0)
                 contentType: 0
                 title: root.contentTitle(0)
             }
@@ -79,6 +88,8 @@ Page {
                 objectName: "moviesPage"
                 onItemActivated: function(section, item) { Navigation.openContent(controller.openItem(1, section, item)) }
                 sections: controller.movieSections
+                onSeeAll: function(section) { root.openCategory(controller.movieSections[section]) }
+                onSearchRequested: root.openSearch(1)
                 contentType: 1
                 title: root.contentTitle(1)
             }
@@ -86,6 +97,8 @@ Page {
                 objectName: "seriesPage"
                 onItemActivated: function(section, item) { Navigation.openContent(controller.openItem(2, section, item)) }
                 sections: controller.seriesSections
+                onSeeAll: function(section) { root.openCategory(controller.seriesSections[section]) }
+                onSearchRequested: root.openSearch(2)
                 contentType: 2
                 title: root.contentTitle(2)
             }

@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvina
+import Orvina.Browse
+
+// Searches the open Xtream playlist's live channels, films or series by name, on every keystroke.
+// Opens with the field focused; Escape closes the field, then the screen.
+Page {
+    id: root
+    objectName: "searchScreen"
+    property int contentType: 1 // 0 live, 1 films, 2 series
+
+    readonly property real windowWidth: ApplicationWindow.window ? ApplicationWindow.window.width : width
+    property alias controller: controller
+    readonly property string hint: [qsTrId("search_live_stream"), qsTrId("search_movie"),
+                                    qsTrId("search_series")][contentType]
+
+    SearchController {
+        id: controller
+        contentType: root.contentType
+    }
+
+    function startSearch() {
+        controller.startSearch()
+        // The field appears on this change; focus it once it can take focus.
+        focusTimer.restart()
+    }
+    function stopSearch() {
+        controller.stopSearch()
+        searchField.text = ""
+        searchField.focus = false
+        // The search button is what the keyboard wants next: Enter opens the field again.
+        searchToggle.forceActiveFocus()
+    }
+    Timer {
+        id: focusTimer
+        interval: 100
+        // Unless the user has already moved on into the results.
+        onTriggered: if (controller.isSearching && !grid.activeFocus) searchField.forceActiveFocus()
+    }
+
+    // Once the screen exists, so it opens searching; the push transition may take the focus back
+    // to the page when it ends, so the field takes it again then.
+    Component.onCompleted: Qt.callLater(startSearch)
+    StackView.onActivated: if (controller.isSearching) searchField.forceActiveFocus()
+    Keys.onEscapePressed: controller.isSearching ? stopSearch() : Navigation.pop()
+
+    header: ToolBar {
+        Material.elevation: 0
+        Material.background: Material.backgroundColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            ToolButton {
+                objectName: "backButton"
+                icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+                onClicked: Navigation.pop()
+            }
+            TextEdit {
+                objectName: "searchTitle"
+                visible: !controller.isSearching
+                Layout.fillWidth: true
+                text: root.hint
+                readOnly: true
+                selectByMouse: true
+                activeFocusOnPress: false
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                color: Material.foreground
+                clip: true
+            }
+            TextField {
+                id: searchField
+                objectName: "searchField"
+                visible: controller.isSearching
+                Layout.fillWidth: true
+                placeholderText: root.hint
+                background: null
+                // Every change searches at once: no delay, no debounce.
+                onTextChanged: if (controller.isSearching) controller.performSearch(text)
+                Keys.onEscapePressed: root.stopSearch()
+                Keys.onDownPressed: if (grid.visible) grid.forceActiveFocus()
+                Keys.onReturnPressed: if (grid.visible) grid.forceActiveFocus()
+            }
+            ToolButton {
+                id: searchToggle
+                objectName: controller.isSearching ? "clearSearchButton" : "searchButton"
+                icon.source: Qt.resolvedUrl("../icons/" + (controller.isSearching ? "close" : "search") + ".svg")
+                onClicked: controller.isSearching ? root.stopSearch() : root.startSearch()
+            }
+        }
+    }
+
+    LoadingState {
+        anchors.fill: parent
+        visible: controller.bodyState === "loading"
+    }
+    ErrorState {
+        anchors.fill: parent
+        visible: controller.bodyState === "error"
+        message: qsTrId("error_occurred") + ": " + controller.errorMessage
+    }
+    EmptyState {
+        anchors.fill: parent
+        visible: controller.bodyState === "notFound"
+        iconName: ["live_tv", "movie", "tv"][root.contentType]
+        // The series text is fixed, the same in every interface language.
+        message: root.contentType === 2 ? "Dizi bulunamadı"
+               : root.contentType === 1 ? qsTrId("movie_not_found") : qsTrId("live_stream_not_found")
+    }
+    EmptyState {
+        objectName: "initialState"
+        anchors.fill: parent
+        visible: controller.bodyState === "initial"
+        iconName: "search"
+        iconSize: 96
+    }
+    ContentGrid {
+        id: grid
+        objectName: "searchGrid"
+        anchors.fill: parent
+        visible: controller.bodyState === "results"
+        windowWidth: root.windowWidth
+        model: controller.results
+        onItemActivated: function(row) { Navigation.openContent(controller.openItem(row)) }
+        onTyped: function(text) {
+            if (!controller.isSearching)
+                controller.startSearch()
+            searchField.text += text
+            searchField.forceActiveFocus()
+        }
+        Keys.onUpPressed: function(event) {
+            if (currentIndex < columns && controller.isSearching)
+                searchField.forceActiveFocus()
+            else
+                event.accepted = false
+        }
+    }
+}

@@ -1,0 +1,288 @@
+#include "app/qmlplugins.h"
+#include "app/startup.h"
+#include "browse/categorydetailcontroller.h"
+#include "browse/searchcontroller.h"
+#include "support/providerprocess.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+
+// A step whose failure ends the test function, not only the helper it failed in.
+#define STEP(call)                                                                                           \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
+
+// The real window against the demo provider: "View All" of a film section, its genre chips, sort and
+// search, a card opened; the series search typed into and a result opened; all by keyboard and mouse.
+class TestBrowseJourney : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::ProviderProcess> m_provider;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
+
+    // Items made by views have no object parent: walk the visual tree too.
+    static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &found) {
+        for (QQuickItem *child : from->childItems()) {
+            if (child->objectName() == name && !found.contains(child))
+                found << child;
+            collect(child, name, found);
+        }
+    }
+    QQuickItem *item(const QString &name) const {
+        QList<QQuickItem *> items;
+        collect(m_window->contentItem(), name, items);
+        collect(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem()
+                                                      : m_window->contentItem(),
+                name, items); // popups live beside the content
+        for (QQuickItem *i : items)
+            if (i->isVisible())
+                return i;
+        return items.isEmpty() ? nullptr : items.first();
+    }
+    bool visible(const QString &name) const {
+        QQuickItem *i = item(name);
+        return i && i->isVisible();
+    }
+    void idle() { QTRY_VERIFY(!item("navigator")->property("busy").toBool()); }
+    void click(const QString &name) {
+        STEP(idle());
+        QTRY_VERIFY2(visible(name), qPrintable("no visible item " + name));
+        QQuickItem *target = item(name);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void type(const QString &text) {
+        for (QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+    }
+    void shot(const QString &name) {
+        QDir().mkpath(m_shots);
+        QTest::qWait(400); // let pictures arrive
+        QVERIFY(m_window->grabWindow().save(m_shots + "/" + name + ".png"));
+    }
+    CategoryDetailController *category() const {
+        QQuickItem *screen = item("categoryDetailScreen");
+        return screen ? screen->property("controller").value<CategoryDetailController *>() : nullptr;
+    }
+    SearchController *search() const {
+        QQuickItem *screen = item("searchScreen");
+        return screen ? screen->property("controller").value<SearchController *>() : nullptr;
+    }
+    bool focusIsIn(const QString &name) const {
+        QQuickItem *focused = m_window->activeFocusItem();
+        for (QQuickItem *i = focused; i; i = i->parentItem())
+            if (i->objectName() == name)
+                return true;
+        return false;
+    }
+    static double rating(const ContentItem &item) {
+        bool ok = false;
+        const double value = item.vodStream() ? item.vodStream()->rating.toDouble(&ok) : 0;
+        return ok ? value : 0;
+    }
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (make test runs the suite under xvfb-run)");
+        m_provider = std::make_unique<testsupport::ProviderProcess>(
+            QStringList{"--generate", "3000", "--media", testsupport::ProviderProcess::mediaDir()});
+        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
+        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
+        QSettings().setValue("locale", "en");
+        startup::configureApplication();
+        startup::setupServiceLocator();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        QVERIFY(startup::startInterface(*m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_window->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void demoPlaylistOpensItsHome() {
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
+        STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
+        item("playlistNameField")->setProperty("text", "Demo");
+        item("usernameField")->setProperty("text", "demo");
+        item("passwordField")->setProperty("text", "demo");
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
+        STEP(idle());
+    }
+
+    void viewAllShowsTheWholeFilmCategory() {
+        STEP(click("railItem_2"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviesPage"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            item("moviesPage")->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
+        // "View All" of a section whose row is full, so the page has more than the row shows.
+        QList<QQuickItem *> buttons;
+        collect(item("moviesPage"), "seeAllButton", buttons);
+        QQuickItem *full = nullptr;
+        for (QQuickItem *button : buttons) {
+            QQuickItem *section = button;
+            while (section && !section->property("section").isValid())
+                section = section->parentItem();
+            const QPointF at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+            if (section && section->property("section").toMap().value("items").toList().size() == 10 &&
+                at.y() > 0 && at.y() < m_window->height()) {
+                full = button;
+                break;
+            }
+        }
+        QVERIFY2(full, "no full section on screen");
+        const QPointF centre = full->mapToScene(QPointF(full->width() / 2, full->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(category(), 5000);
+        CategoryDetailController *page = category();
+        QTRY_COMPARE_WITH_TIMEOUT(page->bodyState(), QString("grid"), 10000);
+        // The whole category, more than the ten cards of the home row, with the grid focused.
+        QVERIFY2(page->allItems().size() > 10, qPrintable(QString::number(page->allItems().size())));
+        QTRY_VERIFY(focusIsIn("categoryGrid"));
+        QVERIFY(!page->genres().isEmpty());
+
+        // A genre chip narrows the grid; every card shown carries that genre.
+        // The genre with the most films short of all of them, so the rating sort below has work.
+        const QList<ContentItem> all = page->allItems();
+        QString genre;
+        qsizetype most = 0;
+        for (const QString &g : page->genres()) {
+            const qsizetype n = std::count_if(all.cbegin(), all.cend(), [&](const ContentItem &f) {
+                return f.vodStream()->genre.value_or(QString()).contains(g, Qt::CaseInsensitive);
+            });
+            if (n > most && n < all.size()) {
+                most = n;
+                genre = g;
+            }
+        }
+        QVERIFY(most > 1);
+        STEP(click("chip_" + genre));
+        QTRY_COMPARE(page->selectedGenre().value_or(QString()), genre);
+        QVERIFY(page->displayItems().size() < page->allItems().size());
+        for (const ContentItem &film : page->displayItems())
+            QVERIFY(film.vodStream()->genre.value_or(QString()).contains(genre, Qt::CaseInsensitive));
+        STEP(shot("category-chips"));
+
+        // The sort sheet, by keyboard: the rating entry is the fourth.
+        STEP(click("sortButton"));
+        QTRY_VERIFY(visible("sortOptions"));
+        QTRY_VERIFY(focusIsIn("sortOptions"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(m_window, Qt::Key_Down);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(!visible("sortOptions"));
+        const QList<ContentItem> sorted = page->displayItems();
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            QVERIFY2(rating(sorted.at(i - 1)) >= rating(sorted.at(i)), qPrintable(sorted.at(i).name()));
+        STEP(shot("category-sorted-by-rating"));
+    }
+
+    void searchInsideAndOpenACard() {
+        CategoryDetailController *page = category();
+        QVERIFY(page);
+        const QList<ContentItem> shownBefore = page->displayItems();
+        // Typing in the grid starts the search with that letter.
+        QTRY_VERIFY(focusIsIn("categoryGrid"));
+        const QString name = page->allItems().first().name();
+        const QString letters = name.left(3).toLower();
+        type(letters.left(1));
+        QTRY_VERIFY(page->isSearching());
+        QTRY_VERIFY(focusIsIn("categorySearchField"));
+        type(letters.mid(1));
+        QTRY_COMPARE(item("categorySearchField")->property("text").toString(), letters);
+        QVERIFY(!page->displayItems().isEmpty());
+        for (const ContentItem &film : page->displayItems())
+            QVERIFY(film.name().toLower().contains(letters));
+        STEP(shot("category-search"));
+
+        // Down into the grid, Enter opens the first card: a film plays.
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(focusIsIn("categoryGrid"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviePlayerPage"), 5000);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("categoryDetailScreen"), 5000);
+        STEP(idle());
+
+        // Escape closes the search, then the page.
+        item("categorySearchField")->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!page->isSearching());
+        QCOMPARE(page->displayItems(), shownBefore); // the chosen genre, in rating order, again
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 5000);
+        QTRY_VERIFY(!item("categoryDetailScreen"));
+    }
+
+    void seriesSearchFindsAndOpens() {
+        STEP(idle());
+        STEP(click("railItem_3"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("seriesPage"), 5000);
+        STEP(click("searchButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(search(), 5000);
+        SearchController *controller = search();
+        QCOMPARE(controller->contentType(), int(ContentType::series));
+        // The screen opens searching, the field focused.
+        QTRY_VERIFY(controller->isSearching());
+        QTRY_VERIFY(focusIsIn("searchField"));
+        QCOMPARE(controller->bodyState(), QString("initial"));
+        type("zzqx");
+        QTRY_COMPARE(controller->bodyState(), QString("notFound"));
+        QCOMPARE(item("emptyMessage")->property("text").toString(), QString::fromUtf8("Dizi bulunamadı"));
+        item("searchField")->setProperty("text", QString());
+        QTRY_COMPARE(controller->bodyState(), QString("initial"));
+        type("the");
+        QTRY_COMPARE_WITH_TIMEOUT(controller->bodyState(), QString("results"), 5000);
+        const QList<ContentItem> found = controller->results()->shownItems();
+        QVERIFY(found.size() <= 20);
+        for (const ContentItem &series : found) {
+            QCOMPARE(series.contentType(), ContentType::series);
+            QVERIFY(series.name().contains("the", Qt::CaseInsensitive));
+        }
+        STEP(shot("search-grid"));
+        // Series pages come later: opening a result must leave the screen usable.
+        STEP(click("gridCard_0"));
+        QTest::qWait(300);
+        QVERIFY(visible("searchScreen"));
+        // Escape closes the field, then the screen.
+        item("searchField")->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!controller->isSearching());
+        QCOMPARE(controller->bodyState(), QString("initial"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 5000);
+    }
+
+    void liveSearchOpensTheChannel() {
+        STEP(idle());
+        STEP(click("railItem_1"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("livePage"), 5000);
+        STEP(click("searchButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(search() && search()->contentType() == int(ContentType::liveStream), 5000);
+        QTRY_VERIFY(focusIsIn("searchField"));
+        type("a");
+        QTRY_COMPARE_WITH_TIMEOUT(search()->bodyState(), QString("results"), 5000);
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(focusIsIn("searchGrid"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen"), 5000);
+    }
+
+    void cleanupTestCase() {
+        m_engine.reset();
+        m_provider.reset();
+    }
+};
+
+ORVINA_TEST_MAIN(QGuiApplication, TestBrowseJourney)
+#include "tst_browsejourney.moc"
