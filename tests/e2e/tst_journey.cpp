@@ -316,6 +316,21 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY(!visible("channelListOverlay"));
         QVERIFY(visible("playerWidget")); // Escape closed the list, not the player
+
+        // The heart marks the channel as a favourite; a new player of the same channel shows it filled.
+        QTRY_VERIFY(visible("favoriteButton"));
+        QCOMPARE(item("favoriteButton")->property("isFavorite").toBool(), false);
+        STEP(click("favoriteButton"));
+        QTRY_VERIFY(item("favoriteButton")->property("isFavorite").toBool());
+        STEP(shot("player-favourite"));
+        const QString favouriteId = controller->contentItem().id();
+        STEP(leavePlayer()); // the controller goes with its page
+        QMetaObject::invokeMethod(item("livePage"), "itemActivated", Q_ARG(int, 0), Q_ARG(int, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QCOMPARE(playerController()->contentItem().id(), favouriteId); // the same card
+        QTRY_VERIFY(item("favoriteButton") && item("favoriteButton")->property("isFavorite").toBool());
+        STEP(click("favoriteButton")); // and unmarks it
+        QTRY_VERIFY(!item("favoriteButton")->property("isFavorite").toBool());
         STEP(leavePlayer());
         QVERIFY(visible("xtreamCodeHomeScreen"));
     }

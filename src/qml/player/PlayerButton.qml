@@ -6,12 +6,13 @@ import Orvina
 ToolButton {
     id: button
     property string iconName
+    property color iconColor: "white"
     implicitWidth: 44
     implicitHeight: 44
     focusPolicy: Qt.TabFocus
     contentItem: Icon {
         iconName: button.iconName
-        color: button.enabled ? "white" : "#80ffffff"
+        color: button.enabled ? button.iconColor : "#80ffffff"
         size: 26
         anchors.centerIn: parent
     }

@@ -205,7 +205,8 @@ FocusScope {
                     spacing: 8
                     BackButtonWidget { onClicked: root.backRequested() }
                     VideoTitleWidget { Layout.fillWidth: true }
-                    // The information, channel selector and favourite buttons join here.
+                    // The information and channel selector buttons join here.
+                    VideoFavoriteWidget {}
                     VideoSettingsWidget {}
                 }
             }

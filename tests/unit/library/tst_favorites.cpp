@@ -1,0 +1,146 @@
+#include "core/appstate.h"
+#include "core/servicelocator.h"
+#include "library/favoritescontroller.h"
+#include "library/favoritesrepository.h"
+#include "store/appdatabase.h"
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+#include <qcorotask.h>
+
+// Favourites of the current playlist over a temporary store.
+class TestFavorites : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AppDatabase> m_db;
+    int m_playlists = 0;
+
+    // A fresh playlist for every test: nothing carries over.
+    QString usePlaylist(PlaylistType type = PlaylistType::xtream) {
+        const QString id = QStringLiteral("p_%1").arg(++m_playlists);
+        AppState::instance().setCurrentPlaylist(
+            Playlist{id, "List", type, "http://h", QString("u"), QString("p"), QDateTime::currentDateTime()});
+        return id;
+    }
+    static ContentItem film(const QString &id) {
+        return ContentItem(id, "Film " + id, "http://h/p.png", ContentType::vod, {.containerExtension = "mkv"});
+    }
+
+    // The message a step fails with, or "" when it succeeds.
+    static QString failureOf(QCoro::Task<> task) {
+        QString failure;
+        bool done = false;
+        [](QCoro::Task<> t, QString &f, bool &d) -> QCoro::Task<> {
+            try {
+                co_await t;
+            } catch (const std::exception &e) {
+                f = QString::fromUtf8(e.what());
+            }
+            d = true;
+        }(std::move(task), failure, done);
+        if (!QTest::qWaitFor([&] { return done; }, 5000))
+            return QStringLiteral("(no answer)");
+        return failure;
+    }
+
+private slots:
+    void initTestCase() {
+        m_db = std::make_unique<AppDatabase>(testsupport::isolatedHome().filePath("favorites.sqlite"));
+        ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
+    }
+
+    void toggleAlternates() {
+        usePlaylist();
+        FavoritesRepository repository;
+        const ContentItem item = film("7");
+        QCOMPARE(QCoro::waitFor(repository.toggleFavorite(item)), true);
+        QCOMPARE(QCoro::waitFor(repository.toggleFavorite(item)), false);
+        QVERIFY(QCoro::waitFor(repository.getAllFavorites()).isEmpty()); // twice: none
+        QCoro::waitFor(repository.toggleFavorite(item));
+        QCoro::waitFor(repository.toggleFavorite(item));
+        QCOMPARE(QCoro::waitFor(repository.toggleFavorite(item)), true);
+        const QList<Favorite> all = QCoro::waitFor(repository.getAllFavorites());
+        QCOMPARE(all.size(), 1); // three times: exactly one
+        QCOMPARE(all.first().streamId, QString("7"));
+        QCOMPARE(all.first().name, QString("Film 7"));
+        QVERIFY(!all.first().episodeId.has_value());
+        QVERIFY(QCoro::waitFor(repository.isFavorite("7", ContentType::vod)));
+        QVERIFY(!QCoro::waitFor(repository.isFavorite("7", ContentType::liveStream))); // the type counts
+    }
+
+    void addingTwiceAndRemovingTwiceFail() {
+        usePlaylist();
+        FavoritesRepository repository;
+        QCOMPARE(failureOf(repository.addFavorite(film("1"))), QString());
+        QCOMPARE(failureOf(repository.addFavorite(film("1"))), QString("Bu içerik zaten favorilerde"));
+        QCOMPARE(failureOf(repository.removeFavorite("1", ContentType::vod)), QString());
+        // Removed elsewhere already.
+        QCOMPARE(failureOf(repository.removeFavorite("1", ContentType::vod)), QString("Favori bulunamadı"));
+        FavoritesController controller;
+        QCOMPARE(QCoro::waitFor(controller.removeFavorite("1", ContentType::vod)), false);
+    }
+
+    void otherPlaylistsAreNeitherListedNorMatched() {
+        usePlaylist();
+        FavoritesRepository repository;
+        QCoro::waitFor(repository.addFavorite(film("5")));
+        usePlaylist();
+        QVERIFY(QCoro::waitFor(repository.getAllFavorites()).isEmpty());
+        QVERIFY(!QCoro::waitFor(repository.isFavorite("5", ContentType::vod)));
+        QCOMPARE(QCoro::waitFor(repository.toggleFavorite(film("5"))), true); // a favourite of its own here
+    }
+
+    // A favourite whose record is gone still opens, as what it remembers.
+    void favouritesTurnBackIntoItems() {
+        const QString playlistId = usePlaylist();
+        FavoritesRepository repository;
+        VodStream stored;
+        stored.streamId = "9";
+        stored.name = "Stored film";
+        stored.playlistId = playlistId;
+        stored.categoryId = "101";
+        stored.containerExtension = "mp4";
+        m_db->insertVodStreams({stored}).waitForFinished();
+        QCoro::waitFor(repository.addFavorite(film("9")));
+        QCoro::waitFor(repository.addFavorite(film("404")));
+        for (const Favorite &favorite : QCoro::waitFor(repository.getAllFavorites())) {
+            const ContentItem item = QCoro::waitFor(repository.getContentItemFromFavorite(favorite));
+            QCOMPARE(item.id(), favorite.streamId);
+            QCOMPARE(item.name(), favorite.name);
+            QCOMPARE(item.vodStream().has_value(), favorite.streamId == "9");
+            if (favorite.streamId == "9")
+                QCOMPARE(item.containerExtension(), std::optional<QString>("mp4"));
+        }
+
+        usePlaylist(PlaylistType::m3u);
+        Favorite m3u;
+        m3u.playlistId = AppState::instance().currentPlaylistId();
+        m3u.contentType = ContentType::liveStream;
+        m3u.streamId = "http://h/1.ts";
+        m3u.name = "Remembered";
+        const ContentItem fallback = QCoro::waitFor(repository.getContentItemFromFavorite(m3u)); // no entry id
+        QCOMPARE(fallback.id(), QString("http://h/1.ts"));
+        QCOMPARE(fallback.name(), QString("Remembered"));
+        QVERIFY(!fallback.m3uItem().has_value());
+    }
+
+    void controllerAnswersThroughItsSignal() {
+        usePlaylist();
+        FavoritesController controller;
+        QSignalSpy answers(&controller, &FavoritesController::favoriteAnswered);
+        controller.toggle(film("3"));
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers.last().at(2).toBool(), true);
+        QTRY_COMPARE(controller.count(), 1); // reloaded after the toggle
+        controller.checkFavorite(film("3"));
+        QTRY_COMPARE(answers.size(), 2);
+        QCOMPARE(answers.last().at(2).toBool(), true);
+    }
+
+    void cleanupTestCase() {
+        ServiceLocator::unregister<AppDatabase>();
+        m_db.reset();
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestFavorites)
+#include "tst_favorites.moc"
