@@ -5,6 +5,7 @@
 //     orvina-bench home [--generate 100000] [--rounds 5]
 //     orvina-bench m3u-filter [--entries 150000] [--rounds 20]
 #include "benchcommand.h"
+#include "demoprovider_bench.h"
 #include "browse/m3uitemsmodel.h"
 #include "browse/xtreamcodehomecontroller.h"
 #include "core/appstate.h"
@@ -42,26 +43,6 @@ template <typename T> T runTask(QCoro::Task<T> task) {
     return std::move(*result);
 }
 
-QString startProvider(QProcess &process, int items) {
-    const QString binary = QCoreApplication::applicationDirPath() + QStringLiteral("/orvina-demo-provider");
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(binary, {"--port", "0", "--user", "bench", "--password", "bench", "--generate",
-                           QString::number(items)});
-    if (!process.waitForStarted(5000))
-        return {};
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 60000 && process.state() == QProcess::Running) {
-        while (process.canReadLine()) {
-            const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("PORT "))
-                return QStringLiteral("http://127.0.0.1:%1").arg(QString::fromLatin1(line.mid(5)));
-        }
-        process.waitForReadyRead(200);
-    }
-    return {};
-}
-
 int runHomeBench(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOption({"generate", "Catalogue size.", "n", "100000"});
@@ -71,7 +52,8 @@ int runHomeBench(const QStringList &arguments) {
     const int rounds = std::max(1, parser.value("rounds").toInt());
 
     QProcess provider;
-    const QString url = startProvider(provider, items);
+    const QString url =
+        startDemoProvider(provider, {"--user", "bench", "--password", "bench", "--generate", QString::number(items)});
     if (url.isEmpty()) {
         std::fprintf(stderr, "the demo provider did not start\n");
         return 1;

@@ -7,6 +7,7 @@
 //     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
 #include "app/qmlplugins.h"
 #include "benchcommand.h"
+#include "demoprovider_bench.h"
 #include "core/appstate.h"
 #include "core/contentitemlist.h"
 #include "core/servicelocator.h"
@@ -34,26 +35,6 @@ namespace {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? -1 : values[values.size() / 2];
-}
-
-QString startProvider(QProcess &process, const QString &media) {
-    const QString binary = QCoreApplication::applicationDirPath() + QStringLiteral("/orvina-demo-provider");
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(binary, {"--port", "0", "--user", "bench", "--password", "bench", "--generate", "200", "--media",
-                           media});
-    if (!process.waitForStarted(5000))
-        return {};
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 30000 && process.state() == QProcess::Running) {
-        while (process.canReadLine()) {
-            const QByteArray line = process.readLine().trimmed();
-            if (line.startsWith("PORT "))
-                return QStringLiteral("http://127.0.0.1:%1").arg(QString::fromLatin1(line.mid(5)));
-        }
-        process.waitForReadyRead(200);
-    }
-    return {};
 }
 
 // Bare libmpv without picture or sound: loadfile to the first playback restart.
@@ -148,7 +129,8 @@ int runPlayerBench(const QStringList &arguments) {
     qputenv("ORVINA_AUDIO_OUTPUT", "null");
 
     QProcess provider;
-    const QString base = startProvider(provider, parser.value("media"));
+    const QString base = startDemoProvider(
+        provider, {"--user", "bench", "--password", "bench", "--generate", "200", "--media", parser.value("media")});
     if (base.isEmpty()) {
         std::fprintf(stderr, "the demo provider did not start\n");
         return 1;
