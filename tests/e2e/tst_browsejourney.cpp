@@ -3,6 +3,7 @@
 #include "browse/categorydetailcontroller.h"
 #include "browse/searchcontroller.h"
 #include "support/providerprocess.h"
+#include "support/quickitems.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -29,25 +30,7 @@ class TestBrowseJourney : public QObject {
     QQuickWindow *m_window = nullptr;
     QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
 
-    // Items made by views have no object parent: walk the visual tree too.
-    static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &found) {
-        for (QQuickItem *child : from->childItems()) {
-            if (child->objectName() == name && !found.contains(child))
-                found << child;
-            collect(child, name, found);
-        }
-    }
-    QQuickItem *item(const QString &name) const {
-        QList<QQuickItem *> items;
-        collect(m_window->contentItem(), name, items);
-        collect(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem()
-                                                      : m_window->contentItem(),
-                name, items); // popups live beside the content
-        for (QQuickItem *i : items)
-            if (i->isVisible())
-                return i;
-        return items.isEmpty() ? nullptr : items.first();
-    }
+    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
     bool visible(const QString &name) const {
         QQuickItem *i = item(name);
         return i && i->isVisible();
@@ -127,7 +110,7 @@ private slots:
             item("moviesPage")->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
         // "View All" of a section whose row is full, so the page has more than the row shows.
         QList<QQuickItem *> buttons;
-        collect(item("moviesPage"), "seeAllButton", buttons);
+        testsupport::collectItems(item("moviesPage"), "seeAllButton", buttons);
         QQuickItem *full = nullptr;
         for (QQuickItem *button : buttons) {
             QQuickItem *section = button;

@@ -10,6 +10,7 @@
 #include "library/watchhistoryservice.h"
 #include "store/appdatabase.h"
 #include "support/privatebus.h"
+#include "support/quickitems.h"
 #include "support/providerprocess.h"
 #include "support/testmain.h"
 
@@ -48,22 +49,7 @@ class TestJourney : public QObject {
     QQuickWindow *m_window = nullptr;
     QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
 
-    // Items made by repeaters and views have no object parent: walk the visual tree too.
-    static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &found) {
-        for (QQuickItem *child : from->childItems()) {
-            if (child->objectName() == name && !found.contains(child))
-                found << child;
-            collect(child, name, found);
-        }
-    }
-    QQuickItem *item(const QString &name) const {
-        QList<QQuickItem *> items = m_window->findChildren<QQuickItem *>(name);
-        collect(m_window->contentItem(), name, items);
-        for (QQuickItem *i : items)
-            if (i->isVisible())
-                return i;
-        return items.isEmpty() ? nullptr : items.first();
-    }
+    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
     bool visible(const QString &name) const {
         QQuickItem *i = item(name);
         return i && i->isVisible();

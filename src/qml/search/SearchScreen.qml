@@ -42,9 +42,9 @@ Page {
     }
 
     // Once the screen exists, so it opens searching; the push transition may take the focus back
-    // to the page when it ends, so the field takes it again then.
+    // to the page when it ends, so the field takes it again then (unless the user is in the results).
     Component.onCompleted: Qt.callLater(startSearch)
-    StackView.onActivated: if (controller.isSearching) searchField.forceActiveFocus()
+    StackView.onActivated: if (controller.isSearching && !grid.activeFocus) searchField.forceActiveFocus()
     Keys.onEscapePressed: controller.isSearching ? stopSearch() : Navigation.pop()
 
     header: ToolBar {
