@@ -124,6 +124,11 @@ fetchCatalogueList(IptvRepository self, AppDatabase *db, QString action, QString
         const QList<Record> fetched = co_await parsing;
         co_await (db->*replace)(playlistId, fetched);
         co_return fetched;
+    } catch (const DatabaseError &e) {
+        // The list arrived but could not be stored (a full disk, say): the stored one is kept, and the
+        // user must see why instead of a download failure.
+        printDiagnostic(errorPrefix + exceptionText(e));
+        throw;
     } catch (const std::exception &e) {
         printDiagnostic(errorPrefix + exceptionText(e));
     }

@@ -134,6 +134,50 @@ private slots:
         QCOMPARE(count(*m_db, "live_streams", id), 180);
     }
 
+    // The store runs out of space in the middle of a refresh: the user learns why, every stored row
+    // stays, and once there is room again the same refresh goes through.
+    void fullDiskKeepsTheStoredCatalogue() {
+        AppDatabase db(m_dir.filePath("full.sqlite"));
+        const QString id = freshPlaylist();
+        auto repo = [&] {
+            return std::make_shared<IptvRepository>(
+                ApiConfig{m_provider->baseUrl(), m_provider->user(), m_provider->password()}, id, &db);
+        };
+        {
+            IptvController first(repo(), false);
+            QVERIFY(runLoad(first));
+        }
+        // A smaller stored list, packed, so that the refreshed one needs pages the file may not grow by.
+        db.run([id](SqliteConnection &c) {
+              SqliteStatement del = c.prepare("DELETE FROM live_streams WHERE playlist_id = ? AND rowid % 6 <> 0");
+              del.bind(1, id);
+              del.exec();
+              c.exec("VACUUM");
+              SqliteStatement pages = c.prepare("PRAGMA page_count");
+              pages.step();
+              c.exec(QString("PRAGMA max_page_count = %1").arg(pages.int64(0)));
+          })
+            .waitForFinished();
+        const QStringList tables{"categories", "live_streams", "vod_streams", "series_streams", "user_infos"};
+        QMap<QString, int> before;
+        for (const QString &table : tables)
+            before[table] = count(db, table, id);
+        QCOMPARE(before["live_streams"], 30);
+
+        IptvController refresh(repo(), true);
+        QVERIFY(!runLoad(refresh));
+        QCOMPARE(refresh.currentStep(), ProgressStep::liveChannels);
+        QCOMPARE(refresh.errorKey(), QString("preparing_live_streams_exception_2"));
+        QVERIFY2(refresh.error()->contains("disk space"), qPrintable(*refresh.error()));
+        for (const QString &table : tables)
+            QCOMPARE(count(db, table, id), before[table]);
+
+        db.run([](SqliteConnection &c) { c.exec("PRAGMA max_page_count = 1073741823"); }).waitForFinished();
+        IptvController retry(repo(), true);
+        QVERIFY(runLoad(retry));
+        QCOMPARE(count(db, "live_streams", id), 180);
+    }
+
     void refreshAllAsksTheServerAgain() {
         const QString id = freshPlaylist();
         {
