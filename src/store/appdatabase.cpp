@@ -39,10 +39,12 @@ void createPrivateFile(const QString &path) {
 // A damaged file is refused before anything is written to it (not even the journal mode), so that the
 // user's data stays recoverable. The check reads every page once: about 0.1 s for a 40 MB catalogue.
 void requireSoundFile(SqliteConnection &db) {
-    SqliteStatement check = db.prepare(QStringLiteral("PRAGMA quick_check(1)")); // "not a database" throws here
+    // A file that is not a database at all throws "file is not a database" here already.
+    SqliteStatement check = db.prepare(QStringLiteral("PRAGMA quick_check(1)"));
     const QString answer = check.step() ? check.text(0) : QString();
     if (answer != QLatin1String("ok"))
-        throw DatabaseError(QStringLiteral("database disk image is malformed (%1)").arg(answer), SQLITE_CORRUPT);
+        throw DatabaseError(QStringLiteral("database disk image is malformed (%1)").arg(answer),
+                            SQLITE_CORRUPT);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)

@@ -52,12 +52,13 @@ class TestPlaylistController : public QObject {
     QString storedFile() {
         const QString path = m_dir.filePath(QStringLiteral("damaged%1.sqlite").arg(m_damaged++));
         AppDatabase db(path);
-        Playlist kept{"kept", "Kept", PlaylistType::xtream, QString("http://h"), QString("u"), QString("p"),
-                      QDateTime::currentDateTime()};
+        Playlist kept{"kept",       "Kept",       PlaylistType::xtream,        QString("http://h"),
+                      QString("u"), QString("p"), QDateTime::currentDateTime()};
         db.insertPlaylist(kept).waitForFinished();
         QList<LiveStream> channels;
         for (int i = 0; i < 3000; ++i)
-            channels << LiveStream{QString::number(i), QStringLiteral("Channel %1").arg(i), "", "1", "", "kept"};
+            channels << LiveStream{
+                QString::number(i), QStringLiteral("Channel %1").arg(i), "", "1", "", "kept"};
         db.replaceLiveStreams("kept", channels).waitForFinished();
         return path;
     }
@@ -315,11 +316,16 @@ private slots:
     void damagedFileIsNeverWritten_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("random bytes") << "random" << "file is not a database";
-        QTest::newRow("truncated to a third") << "truncated" << "malformed";
-        QTest::newRow("second half of every page zeroed") << "halfpages" << "malformed";
-        QTest::newRow("every other page zeroed") << "otherpages" << "malformed";
-        QTest::newRow("one channel page zeroed") << "lastpage" << "malformed";
+        QTest::newRow("random bytes") << "random"
+                                      << "file is not a database";
+        QTest::newRow("truncated to a third") << "truncated"
+                                              << "malformed";
+        QTest::newRow("second half of every page zeroed") << "halfpages"
+                                                          << "malformed";
+        QTest::newRow("every other page zeroed") << "otherpages"
+                                                 << "malformed";
+        QTest::newRow("one channel page zeroed") << "lastpage"
+                                                 << "malformed";
     }
     void damagedFileIsNeverWritten() {
         QFETCH(QString, damage);
@@ -365,7 +371,8 @@ private slots:
 
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(file.readAll() == bytes, "the damaged file was changed");
-        QVERIFY2(!QFile::exists(path + "-wal") || QFileInfo(path + "-wal").size() == 0, "changes wait in the WAL");
+        QVERIFY2(!QFile::exists(path + "-wal") || QFileInfo(path + "-wal").size() == 0,
+                 "changes wait in the WAL");
     }
 
     void processWideInstanceIsOne() {

@@ -15,7 +15,9 @@ const QString P = QStringLiteral("playlist_1");
 constexpr int kCategories = 12;
 
 // Every stored name starts with its generation, so a mix of two writes shows as two prefixes.
-QString rowName(int generation, int i) { return QStringLiteral("g%1/%2").arg(generation).arg(i); }
+QString rowName(int generation, int i) {
+    return QStringLiteral("g%1/%2").arg(generation).arg(i);
+}
 
 QList<Category> categories(int generation, CategoryType type) {
     QList<Category> out;
@@ -28,8 +30,12 @@ QFuture<void> writeLive(AppDatabase &db, int generation, int count) {
     QList<LiveStream> streams;
     streams.reserve(count);
     for (int i = 0; i < count; ++i)
-        streams << LiveStream{QString::number(i), rowName(generation, i), QStringLiteral("http://i/%1.png").arg(i),
-                              QString::number(i % kCategories), QStringLiteral("epg.%1").arg(i), P};
+        streams << LiveStream{QString::number(i),
+                              rowName(generation, i),
+                              QStringLiteral("http://i/%1.png").arg(i),
+                              QString::number(i % kCategories),
+                              QStringLiteral("epg.%1").arg(i),
+                              P};
     std::puts("writing");
     std::fflush(stdout);
     return db.replaceLiveStreams(P, streams);
@@ -62,8 +68,8 @@ int writeChild(const QStringList &args) {
     db.run([](SqliteConnection &) {}).waitForFinished(); // opened before the clock starts
     QElapsedTimer clock;
     clock.start();
-    QFuture<void> write = kind == QLatin1String("m3u") ? writeM3u(db, generation, count)
-                                                        : writeLive(db, generation, count);
+    QFuture<void> write =
+        kind == QLatin1String("m3u") ? writeM3u(db, generation, count) : writeLive(db, generation, count);
     write.waitForFinished();
     std::printf("done %lld\n", clock.elapsed());
     return 0;
@@ -89,7 +95,8 @@ Stored inspect(const QString &path, const QString &table) {
             rows.bind(1, P);
             while (rows.step())
                 s.generations[rows.text(0)] = int(rows.int64(1));
-            SqliteStatement cats = c.prepare(byPrefix.arg(QStringLiteral("category_name"), QStringLiteral("categories")));
+            SqliteStatement cats =
+                c.prepare(byPrefix.arg(QStringLiteral("category_name"), QStringLiteral("categories")));
             cats.bind(1, P);
             while (cats.step())
                 s.categoryGenerations[cats.text(0)] = int(cats.int64(1));
@@ -106,9 +113,11 @@ class TestCrashSafety : public QObject {
 
     // Runs one writer; kills it delayMs after it starts writing unless delayMs < 0. Returns the write
     // time the child reported, or -1 when it was killed first.
-    static qint64 runWriter(const QString &kind, const QString &path, int generation, int count, int delayMs) {
+    static qint64 runWriter(const QString &kind, const QString &path, int generation, int count,
+                            int delayMs) {
         QProcess child;
-        child.start(writerProgram(), {"--write", kind, path, QString::number(generation), QString::number(count)});
+        child.start(writerProgram(),
+                    {"--write", kind, path, QString::number(generation), QString::number(count)});
         if (!child.waitForStarted() || !child.waitForReadyRead(60000))
             return -2;
         if (delayMs >= 0) {
@@ -128,8 +137,10 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("count");
-        QTest::newRow("xtream catalogue, 100000 channels") << "live" << "live_streams" << 100000;
-        QTest::newRow("m3u playlist, 150000 entries") << "m3u" << "m3u_items" << 150000;
+        QTest::newRow("xtream catalogue, 100000 channels") << "live"
+                                                           << "live_streams" << 100000;
+        QTest::newRow("m3u playlist, 150000 entries") << "m3u"
+                                                      << "m3u_items" << 150000;
     }
     void killedWriterLeavesOldOrNew() {
         QFETCH(QString, kind);
@@ -156,11 +167,14 @@ private slots:
 
             const Stored s = inspect(path, table);
             QCOMPARE(s.integrity, QString("ok"));
-            QVERIFY2(s.generations.size() == 1,
-                     qPrintable(QString("kill %1 at %2 ms left %3 generations").arg(kill).arg(delay).arg(s.generations.size())));
+            QVERIFY2(s.generations.size() == 1, qPrintable(QString("kill %1 at %2 ms left %3 generations")
+                                                               .arg(kill)
+                                                               .arg(delay)
+                                                               .arg(s.generations.size())));
             const QString prefix = s.generations.firstKey();
             QCOMPARE(s.generations.first(), count);
-            QVERIFY2(prefix == QString("g%1/").arg(stored) || prefix == QString("g%1/").arg(next), qPrintable(prefix));
+            QVERIFY2(prefix == QString("g%1/").arg(stored) || prefix == QString("g%1/").arg(next),
+                     qPrintable(prefix));
             if (hasCategories) {
                 QCOMPARE(s.categoryGenerations.size(), 1);
                 QCOMPARE(s.categoryGenerations.firstKey(), prefix);
@@ -176,7 +190,8 @@ private slots:
         qInfo("%s: write %lld ms, %d kills, %d kept the old list, %d found the new one committed",
               qPrintable(kind), writeMs, kKills, keptOld, tookNew);
         // Most kills must land inside the write, or the test proves little.
-        QVERIFY2(keptOld >= kKills / 2, qPrintable(QString("only %1 kills interrupted the write").arg(keptOld)));
+        QVERIFY2(keptOld >= kKills / 2,
+                 qPrintable(QString("only %1 kills interrupted the write").arg(keptOld)));
     }
 };
 
