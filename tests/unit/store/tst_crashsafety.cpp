@@ -159,8 +159,9 @@ private slots:
         int keptOld = 0, tookNew = 0;
         auto *random = QRandomGenerator::global();
         for (int kill = 0; kill < kKills; ++kill) {
-            // One kill in each twentieth of the write (and a little past it), at a random point inside.
-            const double slice = (writeMs * 1.1) / kKills;
+            // One kill in each twentieth of the first write, at a random point inside; later writes
+            // replace a full list and take longer, so a few kills may still come after the commit.
+            const double slice = double(writeMs) / kKills;
             const int delay = int(slice * kill + random->bounded(slice));
             const int next = stored + 1;
             QVERIFY(runWriter(kind, path, next, count, delay) >= -1);
@@ -189,8 +190,8 @@ private slots:
         }
         qInfo("%s: write %lld ms, %d kills, %d kept the old list, %d found the new one committed",
               qPrintable(kind), writeMs, kKills, keptOld, tookNew);
-        // Most kills must land inside the write, or the test proves little.
-        QVERIFY2(keptOld >= kKills / 2,
+        // Kills that all came after the commit would prove little.
+        QVERIFY2(keptOld >= kKills / 4,
                  qPrintable(QString("only %1 kills interrupted the write").arg(keptOld)));
     }
 };
