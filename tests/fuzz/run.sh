@@ -16,8 +16,9 @@ targets=("${@:-${all[@]}}")
 
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
     echo "Installing clang and its libFuzzer runtime"
-    apt-get install -y --no-install-recommends clang libclang-rt-dev >/dev/null ||
-        apt-get install -y --no-install-recommends clang libclang-rt-14-dev >/dev/null
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get install -y --no-install-recommends clang libclang-rt-dev >/dev/null
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
