@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test build setup configure clean
+.PHONY: run test build setup configure clean fuzz test-sanitize
 
 setup:
 	@bash scripts/setup.sh
@@ -25,3 +25,14 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Not part of CI's run: libFuzzer targets (clang, build-fuzz/) for FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@bash tests/fuzz/run.sh $(FUZZ_SECONDS)
+
+# Not part of CI's run: the whole suite and the benchmarks' floors under ASan + UBSan, in a folder of
+# their own.
+SANITIZE_DIR ?= build-sanitize
+test-sanitize: setup
+	@bash scripts/test-sanitize.sh $(SANITIZE_DIR)

@@ -171,9 +171,11 @@ public:
         const std::string text = simdjson::minify(e);
         sqlite3_bind_text(m_stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
     }
+    // Bound without a copy, so the bytes must outlive step(): a temporary would be read after it is freed.
     void bindText(int index, const QByteArray &utf8) {
         sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     }
+    void bindText(int index, QByteArray &&utf8) = delete;
     void bindReal(int index, simdjson::simdjson_result<simdjson::dom::element> value) {
         double number = 0;
         if (value.get_double().get(number)) {
@@ -204,6 +206,7 @@ simdjson::dom::array parseArray(simdjson::dom::parser &parser, const QByteArray 
 void floorCategories(SqliteConnection &c, const QByteArray &body, const char *type) {
     simdjson::dom::parser parser;
     const QByteArray owner = kPlaylist.toUtf8();
+    const QByteArray typeText(type);
     SqliteTransaction tx(c);
     RawInsert insert(c.handle(),
                      "INSERT INTO categories (category_id, category_name, parent_id, playlist_id, type) "
@@ -213,7 +216,7 @@ void floorCategories(SqliteConnection &c, const QByteArray &body, const char *ty
         insert.bind(2, row["category_name"]);
         insert.bind(3, row["parent_id"]);
         insert.bindText(4, owner);
-        insert.bindText(5, QByteArray(type));
+        insert.bindText(5, typeText);
         insert.step();
     }
     tx.commit();

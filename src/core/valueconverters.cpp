@@ -201,3 +201,38 @@ std::optional<double> safeDouble(const element &value) {
 std::optional<QString> getFirstBackdropPath(const element &value) {
     return getFirstBackdropPath(JsonValue(element(value)));
 }
+
+QVariant jsonToVariant(const simdjson::dom::element &value) {
+    using simdjson::dom::element_type;
+    switch (value.type()) {
+    case element_type::OBJECT: {
+        QVariantMap map;
+        const simdjson::dom::object object = value.get_object().value_unsafe();
+        for (auto [key, item] : object)
+            map.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), jsonToVariant(item));
+        return map;
+    }
+    case element_type::ARRAY: {
+        QVariantList list;
+        const simdjson::dom::array array = value.get_array().value_unsafe();
+        for (simdjson::dom::element item : array)
+            list.append(jsonToVariant(item));
+        return list;
+    }
+    case element_type::STRING: {
+        const std::string_view text = value.get_string().value_unsafe();
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
+    case element_type::INT64:
+        return QVariant::fromValue(qint64(value.get_int64().value_unsafe()));
+    case element_type::UINT64:
+        return QVariant::fromValue(quint64(value.get_uint64().value_unsafe()));
+    case element_type::DOUBLE:
+        return value.get_double().value_unsafe();
+    case element_type::BOOL:
+        return value.get_bool().value_unsafe();
+    case element_type::NULL_VALUE:
+        break;
+    }
+    return QVariant::fromValue(nullptr);
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <simdjson.h>
 
@@ -28,6 +29,10 @@ std::optional<QString> getFirstBackdropPath(const simdjson::dom::element &value)
 
 // The text form of any JSON value: texts as they are, everything else as compact JSON.
 QString jsonText(const simdjson::dom::element &value);
+
+// Any JSON value as plain Qt values (objects as QVariantMap, null as nullptr), for detail answers
+// shown as they come.
+QVariant jsonToVariant(const simdjson::dom::element &value);
 
 // Parsing a whole answer. Failures throw JsonError with a short reason.
 simdjson::dom::element parseJson(simdjson::dom::parser &parser, const QByteArray &text);

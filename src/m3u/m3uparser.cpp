@@ -102,6 +102,17 @@ QByteArray download(const QString &address, const M3uFetchLimits &limits) {
     return body;
 }
 
+// A login or error page sent in place of the playlist: its lines would read as one address-less
+// entry each and replace a good catalogue. No M3U text starts with a tag.
+void refuseWebPage(const QByteArray &bytes) {
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    rest = rest.trimmed();
+    if (rest.startsWith('<'))
+        throw M3uParseError(QStringLiteral("Not an M3U playlist (a web page was sent instead)"));
+}
+
 } // namespace
 
 QList<M3uItem> M3uParser::parseM3u(const QString &playlistId, QStringView text) {
@@ -144,6 +155,7 @@ QList<M3uItem> M3uParser::readFile(const QString &playlistId, const QString &fil
         if (file.error() != QFileDevice::NoError)
             throw M3uParseError(
                 QStringLiteral("Cannot read file '%1': %2").arg(filePath, file.errorString()));
+        refuseWebPage(bytes);
         QString error;
         const std::optional<M3uEntries> entries = parseEntries(playlistId, std::move(bytes), &error);
         if (!entries)
@@ -158,8 +170,10 @@ QList<M3uItem> M3uParser::readFile(const QString &playlistId, const QString &fil
 QList<M3uItem> M3uParser::fetchUrl(const QString &playlistId, const QString &url,
                                    const M3uFetchLimits &limits) {
     try {
+        QByteArray bytes = download(url, limits);
+        refuseWebPage(bytes);
         QString error;
-        const std::optional<M3uEntries> entries = parseEntries(playlistId, download(url, limits), &error);
+        const std::optional<M3uEntries> entries = parseEntries(playlistId, std::move(bytes), &error);
         if (!entries)
             throw M3uParseError(error);
         return entries->toList();

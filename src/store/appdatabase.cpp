@@ -36,6 +36,17 @@ void createPrivateFile(const QString &path) {
     ::close(fd);
 }
 
+// A damaged file is refused before anything is written to it (not even the journal mode), so that the
+// user's data stays recoverable. The check reads every page once: about 0.1 s for a 40 MB catalogue.
+void requireSoundFile(SqliteConnection &db) {
+    // A file that is not a database at all throws "file is not a database" here already.
+    SqliteStatement check = db.prepare(QStringLiteral("PRAGMA quick_check(1)"));
+    const QString answer = check.step() ? check.text(0) : QString();
+    if (answer != QLatin1String("ok"))
+        throw DatabaseError(QStringLiteral("database disk image is malformed (%1)").arg(answer),
+                            SQLITE_CORRUPT);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // A worker thread starts with the vector register state of the thread that created it. When that
 // state has dirty upper AVX halves, every SSE instruction of SQLite's string scanning (LIKE, memmove)
@@ -75,9 +86,12 @@ SqliteConnection &AppDatabase::connection() {
             openOnWorker();
         } catch (const DatabaseError &e) {
             m_openError = e;
-            m_db.close();
         } catch (const std::exception &e) {
             m_openError = DatabaseError(QString::fromUtf8(e.what()));
+        }
+        if (m_openError && m_db.isOpen()) {
+            // Closing would copy a pending WAL into a file that may be damaged: leave both as they are.
+            sqlite3_db_config(m_db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             m_db.close();
         }
     }
@@ -95,6 +109,7 @@ void AppDatabase::openOnWorker() {
         createPrivateFile(m_filePath);
     }
     m_db.open(m_filePath);
+    requireSoundFile(m_db);
     m_db.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     m_db.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     // Catalogue lists and name scans touch tens of megabytes: keep them in memory instead of going

@@ -4,8 +4,16 @@
 #include <sqlite3.h>
 
 namespace {
+// SQLite's own text, made plain where the user can act on it.
+QString describe(int rc, const QString &sqliteText) {
+    if ((rc & 0xff) == SQLITE_FULL)
+        return QStringLiteral("Not enough disk space to save; nothing was changed (%1)").arg(sqliteText);
+    return sqliteText;
+}
+
 [[noreturn]] void fail(sqlite3 *db, int rc, const QString &context) {
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString message =
+        describe(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
     throw DatabaseError(context.isEmpty() ? message : context + QStringLiteral(": ") + message, rc);
 }
 } // namespace
@@ -96,7 +104,7 @@ bool SqliteStatement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const QString message = describe(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
     sqlite3_reset(m_stmt);
     throw DatabaseError(message, rc);
 }
@@ -164,7 +172,7 @@ void SqliteConnection::exec(const QString &sql) {
     char *error = nullptr;
     const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        const QString message = describe(rc, QString::fromUtf8(error ? error : sqlite3_errstr(rc)));
         sqlite3_free(error);
         throw DatabaseError(message, rc);
     }

@@ -20,8 +20,12 @@ QByteArray charsetOf(const QByteArray &contentType) {
 
 QByteArray answerTextAsUtf8(const QByteArray &body, const QByteArray &contentType) {
     const QByteArray charset = charsetOf(contentType);
-    if (charset == "utf-8" || charset == "utf8")
-        return body;
+    if (charset == "utf-8" || charset == "utf8") {
+        if (simdjson::validate_utf8(body.constData(), size_t(body.size())))
+            return body;
+        // The JSON reader refuses the whole answer for one bad byte: keep the label, replace the byte.
+        return QString::fromUtf8(body).toUtf8();
+    }
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid())

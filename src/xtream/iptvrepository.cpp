@@ -61,41 +61,6 @@ void setParam(QueryParams &params, const QString &key, const QString &value) {
     params.append({key, value});
 }
 
-QVariant jsonToVariant(const simdjson::dom::element &value) {
-    using simdjson::dom::element_type;
-    switch (value.type()) {
-    case element_type::OBJECT: {
-        QVariantMap map;
-        const simdjson::dom::object object = value.get_object().value_unsafe();
-        for (auto [key, item] : object)
-            map.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), jsonToVariant(item));
-        return map;
-    }
-    case element_type::ARRAY: {
-        QVariantList list;
-        const simdjson::dom::array array = value.get_array().value_unsafe();
-        for (simdjson::dom::element item : array)
-            list.append(jsonToVariant(item));
-        return list;
-    }
-    case element_type::STRING: {
-        const std::string_view text = value.get_string().value_unsafe();
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    }
-    case element_type::INT64:
-        return QVariant::fromValue(qint64(value.get_int64().value_unsafe()));
-    case element_type::UINT64:
-        return QVariant::fromValue(quint64(value.get_uint64().value_unsafe()));
-    case element_type::DOUBLE:
-        return value.get_double().value_unsafe();
-    case element_type::BOOL:
-        return value.get_bool().value_unsafe();
-    case element_type::NULL_VALUE:
-        break;
-    }
-    return QVariant::fromValue(nullptr);
-}
-
 // The stored series' last_modified, or none when the series is not in the stored list.
 std::optional<QString> storedSeriesLastModified(SqliteConnection &db, const QString &seriesId,
                                                 const QString &playlistId) {
@@ -124,6 +89,11 @@ fetchCatalogueList(IptvRepository self, AppDatabase *db, QString action, QString
         const QList<Record> fetched = co_await parsing;
         co_await (db->*replace)(playlistId, fetched);
         co_return fetched;
+    } catch (const DatabaseError &e) {
+        // The list arrived but could not be stored (a full disk, say): the stored one is kept, and the
+        // user must see why instead of a download failure.
+        printDiagnostic(errorPrefix + exceptionText(e));
+        throw;
     } catch (const std::exception &e) {
         printDiagnostic(errorPrefix + exceptionText(e));
     }

@@ -392,6 +392,60 @@ private slots:
         QCOMPARE(failed.error, QStringLiteral("M3U URL'si okunamadı: HTTP 500: M3U URL'sine erişilemedi"));
     }
 
+    // A refresh from an address that fails in each way a server can: the reader's message, and the
+    // stored catalogue stays whole; the same refresh succeeds once the server answers properly.
+    void refreshFaultsKeepTheStoredCatalogue_data() {
+        QTest::addColumn<QByteArray>("reply"); // empty: nothing listens at the address
+        QTest::addColumn<QString>("error");    // empty: read, but nothing to store
+        QTest::newRow("unreachable") << QByteArray() << "M3U URL'si okunamadı: ";
+        QTest::newRow("404") << CannedServer::answer(404, "Not Found", "gone")
+                             << "M3U URL'si okunamadı: HTTP 404";
+        QTest::newRow("empty body") << CannedServer::answer(200, "OK", "") << "";
+        QTest::newRow("not utf-8") << CannedServer::answer(200, "OK",
+                                                           "#EXTM3U\n#EXTINF:-1,Caf\xe9\nhttp://h/c\n")
+                                   << "M3U URL'si okunamadı: ";
+        QTest::newRow("not an m3u file")
+            << CannedServer::answer(200, "OK", "\n  <html><body>Login required</body></html>")
+            << "M3U URL'si okunamadı: Not an M3U playlist";
+    }
+    void refreshFaultsKeepTheStoredCatalogue() {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, error);
+        const QByteArray good =
+            CannedServer::answer(200, "OK", "#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\nhttp://h/b\n");
+        CannedServer server(good);
+        const Playlist playlist = m3uPlaylist(QStringLiteral("p1"), server.url());
+        M3uController first(playlist, await(M3uRefresh::refreshM3uPlaylist(playlist, {})).items, m_db.get());
+        QVERIFY(load(first));
+        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(stored.size(), 2);
+
+        Playlist faulty = playlist;
+        if (reply.isEmpty())
+            faulty.url = QStringLiteral("http://127.0.0.1:1/list.m3u");
+        else
+            server.reply = reply;
+        const M3uRefreshOutcome outcome = await(M3uRefresh::refreshM3uPlaylist(faulty, stored));
+        if (error.isEmpty()) {
+            QVERIFY(outcome.isReady());
+            QVERIFY(outcome.items.isEmpty());
+            M3uController loader(faulty, outcome.items, m_db.get());
+            QVERIFY(!load(loader));
+            QVERIFY(loader.error());
+        } else {
+            QCOMPARE(outcome.status, M3uRefreshOutcome::Status::failed);
+            QVERIFY2(outcome.error.startsWith(error), qPrintable(outcome.error));
+        }
+        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
+
+        server.reply = good;
+        const M3uRefreshOutcome retry = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
+        QVERIFY(retry.isReady());
+        M3uController loader(playlist, retry.items, m_db.get());
+        QVERIFY(load(loader));
+        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
+    }
+
     void repositoryReads() {
         M3uController controller(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
         QVERIFY(load(controller));

@@ -406,6 +406,31 @@ private slots:
         QCOMPARE(error, QStringLiteral("Invalid UTF-8 data at byte %1").arg(bytes.size()));
     }
 
+    // Shapes a server can send that no real list shows: NUL bytes inside values, and a million
+    // address lines with no #EXTINF at all.
+    void nulBytesAgreeWithTheRegularExpressions() {
+        const QByteArray bytes(
+            "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\0b\" group-title=\"N\0L\",Na\0me\nhttp://h/\0x\n", 68);
+        QString error;
+        const std::optional<QList<M3uItem>> items = M3uParser::parseUtf8(QStringLiteral("p"), bytes, &error);
+        QVERIFY2(items, qPrintable(error));
+        QCOMPARE(items->size(), 1);
+        QCOMPARE(describeAll(*items),
+                 describeAll(referenceParse(QStringLiteral("p"), QString::fromUtf8(bytes))));
+    }
+
+    void millionAddressLinesWithoutInfo() {
+        QByteArray bytes("#EXTM3U\n");
+        for (int i = 0; i < 1000000; ++i)
+            bytes += "http://h/" + QByteArray::number(i) + ".ts\n";
+        const std::optional<M3uEntries> entries = M3uParser::parseEntries(QStringLiteral("p"), bytes);
+        QVERIFY(entries);
+        QCOMPARE(entries->size(), 1000000);
+        QCOMPARE(entries->at(0).url, QStringLiteral("http://h/0.ts"));
+        QCOMPARE(entries->at(999999).url, QStringLiteral("http://h/999999.ts"));
+        QCOMPARE(entries->at(999999).name, std::nullopt);
+    }
+
     void realListsHaveOneEntryPerAddressLine() {
         const QString streams = dataDir() + QStringLiteral("/iptv-org/streams");
         if (!QDir(streams).exists())

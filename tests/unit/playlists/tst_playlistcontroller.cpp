@@ -9,6 +9,9 @@
 #include "support/testmain.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <qcorofuture.h>
@@ -44,6 +47,22 @@ class TestPlaylistController : public QObject {
     }
 
     QList<Playlist> stored() { return PlaylistService::getPlaylists().result(); }
+
+    // A closed database file with a playlist and enough channels to span many pages.
+    QString storedFile() {
+        const QString path = m_dir.filePath(QStringLiteral("damaged%1.sqlite").arg(m_damaged++));
+        AppDatabase db(path);
+        Playlist kept{"kept",       "Kept",       PlaylistType::xtream,        QString("http://h"),
+                      QString("u"), QString("p"), QDateTime::currentDateTime()};
+        db.insertPlaylist(kept).waitForFinished();
+        QList<LiveStream> channels;
+        for (int i = 0; i < 3000; ++i)
+            channels << LiveStream{
+                QString::number(i), QStringLiteral("Channel %1").arg(i), "", "1", "", "kept"};
+        db.replaceLiveStreams("kept", channels).waitForFinished();
+        return path;
+    }
+    int m_damaged = 0;
 
 private slots:
     void init() {
@@ -290,6 +309,70 @@ private slots:
         QCOMPARE(AppState::instance().currentPlaylistId(), playlist.id);
         QCOMPARE(isM3u(), type == int(PlaylistType::m3u));
         QCOMPARE(isXtreamCode(), type == int(PlaylistType::xtream));
+    }
+
+    // A damaged file at start-up: the list shows the reason, and neither adding a playlist nor trying
+    // again writes anything, so the file can still be recovered as it was.
+    void damagedFileIsNeverWritten_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("random bytes") << "random"
+                                      << "file is not a database";
+        QTest::newRow("truncated to a third") << "truncated"
+                                              << "malformed";
+        QTest::newRow("second half of every page zeroed") << "halfpages"
+                                                          << "malformed";
+        QTest::newRow("every other page zeroed") << "otherpages"
+                                                 << "malformed";
+        QTest::newRow("one channel page zeroed") << "lastpage"
+                                                 << "malformed";
+    }
+    void damagedFileIsNeverWritten() {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        const QString path = storedFile();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        QVERIFY(bytes.size() > 16 * 4096);
+        QVERIFY(!QFile::exists(path + "-wal") || QFileInfo(path + "-wal").size() == 0);
+        constexpr int page = 4096;
+        if (damage == "random") {
+            for (char &b : bytes)
+                b = char(QRandomGenerator::global()->bounded(256));
+        } else if (damage == "truncated") {
+            bytes.truncate(bytes.size() / 3);
+        } else if (damage == "halfpages") {
+            for (qsizetype at = 0; at < bytes.size(); at += page)
+                std::fill(bytes.begin() + at + page / 2, bytes.begin() + at + page, '\0');
+        } else if (damage == "lastpage") {
+            std::fill(bytes.end() - page, bytes.end(), '\0');
+        } else {
+            for (qsizetype at = page; at < bytes.size(); at += 2 * page)
+                std::fill(bytes.begin() + at, bytes.begin() + at + page, '\0');
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        m_db = std::make_unique<AppDatabase>(path);
+        ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
+        PlaylistController controller;
+        QCoro::waitFor(controller.loadPlaylists());
+        QVERIFY(controller.errorMessage());
+        QVERIFY2(controller.errorMessage()->contains(reason), qPrintable(*controller.errorMessage()));
+        QVERIFY(!QCoro::waitFor(controller.createPlaylist("New", "u", "p")));
+        QVERIFY(!QCoro::waitFor(controller.deletePlaylist("kept")));
+        QCoro::waitFor(controller.loadPlaylists()); // Try Again
+        QVERIFY2(controller.errorMessage()->contains(reason), qPrintable(*controller.errorMessage()));
+        QCOMPARE(controller.count(), 0);
+        m_db.reset(); // closing must not write either
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == bytes, "the damaged file was changed");
+        QVERIFY2(!QFile::exists(path + "-wal") || QFileInfo(path + "-wal").size() == 0,
+                 "changes wait in the WAL");
     }
 
     void processWideInstanceIsOne() {

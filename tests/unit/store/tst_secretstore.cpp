@@ -17,6 +17,7 @@
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -148,6 +149,15 @@ private slots:
         UserInfo user{"p1", "user", kPassword, "", 1, "Active", "", "0", "0", "", "1", {"ts"}};
         awaitFuture(m_db->insertOrUpdateUserInfo(user));
         QCOMPARE(awaitFuture(m_db->getUserInfoByPlaylistId("p1"))->password, "");
+        if (kSecretServiceWorks) {
+            // Not in any page of the file nor in a frame of its WAL, where a later checkpoint would put it.
+            for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+                QFile file(m_db->filePath() + suffix);
+                QVERIFY2(file.open(QIODevice::ReadOnly) || suffix.isEmpty(), qPrintable(file.errorString()));
+                QVERIFY2(!file.readAll().contains(kPassword.toUtf8()),
+                         qPrintable("the password is in the file" + suffix));
+            }
+        }
 
         awaitFuture(DatabaseService::deletePlaylist("p1"));
         QCOMPARE(storedPassword("p1").toString(), "<no row>");

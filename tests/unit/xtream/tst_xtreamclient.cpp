@@ -387,6 +387,10 @@ private slots:
         QTest::newRow("no header at all") << QByteArray() << cafe.toLatin1() << cafe;
         QTest::newRow("unknown charset, latin-1 body")
             << QByteArray("text/html; charset=x-nonsense") << cafe.toLatin1() << cafe;
+        // Found by fuzzing: a panel that names UTF-8 but sends one Latin-1 byte lost the whole list.
+        QTest::newRow("named utf-8, one latin-1 byte")
+            << QByteArray("application/json; charset=utf-8") << QByteArray("Caf\xc3\xa9 \xdc")
+            << QStringLiteral("Café \uFFFD");
     }
     void answerTextDecoding() {
         QFETCH(QByteArray, contentType);

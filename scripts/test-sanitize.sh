@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The whole suite, then the Xtream loading benchmark (ours and its raw floor), built with ASan + UBSan
+# in a folder of its own. Any sanitizer report fails the run. Not part of CI's `make test`.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build-sanitize}
+cd "$root"
+start=$(date +%s)
+if [ ! -f "$build/build.ninja" ]; then
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVINA_SANITIZE=ON "${launcher[@]}"
+fi
+nice -n 19 cmake --build "$build" -j "${JOBS:-2}"
+built=$(date +%s)
+# Qt and the GL/D-Bus libraries keep allocations until exit, so leaks are left to the fuzz targets.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+nice -n 19 bash scripts/test.sh "$build"
+tested=$(date +%s)
+nice -n 19 "$build/bin/orvina-bench" xtream-load --generate 20000 --rounds 3
+done_at=$(date +%s)
+echo "sanitizer build $((built - start)) s, suite $((tested - built)) s, benchmark $((done_at - tested)) s"
