@@ -27,21 +27,22 @@ FocusScope {
 
     Rectangle { anchors.fill: parent; color: "black" }
 
+    VideoWidget {
+        id: video
+        anchors.fill: parent
+        focus: true
+        controller: controller
+        onBackRequested: root.backRequested()
+    }
+
+    // Over the (still black) picture, which is there from the start so that its render context is made
+    // while the stored position is read.
     BusyIndicator {
         objectName: "playerLoading"
         anchors.centerIn: parent
         running: controller.isLoading
         visible: running
         Material.accent: "white"
-    }
-
-    VideoWidget {
-        id: video
-        anchors.fill: parent
-        visible: !controller.isLoading
-        focus: true
-        controller: controller
-        onBackRequested: root.backRequested()
     }
 
     // Made when shown: a hidden list would still load every thumbnail of its rows.
