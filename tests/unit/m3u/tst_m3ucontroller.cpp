@@ -1,4 +1,4 @@
-#include "cannedserver.h"
+#include "support/cannedserver.h"
 #include "core/appstate.h"
 #include "m3u/m3ucontroller.h"
 #include "m3u/m3uparser.h"

@@ -1,4 +1,4 @@
-#include "cannedserver.h"
+#include "support/cannedserver.h"
 #include "m3u/m3uparser.h"
 #include "m3u/seriesparser.h"
 #include "m3u/uuidgenerator.h"

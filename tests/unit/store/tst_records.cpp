@@ -9,7 +9,7 @@
 #include "core/seriesstream.h"
 #include "core/valueconverters.h"
 #include "core/vodstream.h"
-#include "stdoutcapture.h"
+#include "support/stdoutcapture.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -142,7 +142,7 @@ private slots:
         Doc doc(wrap(json));
         StdoutCapture capture;
         const std::optional<double> value = safeDouble(doc.value());
-        QCOMPARE(capture.text(), printed);
+        QCOMPARE(capture.take().toUtf8(), printed);
         QCOMPARE(value.has_value(), expected.isValid());
         if (value)
             QCOMPARE(*value, expected.toDouble());

@@ -5,7 +5,7 @@
 //            keyring, and no one to unlock one)
 //   hang     a service that owns the Secret Service name but never answers
 #include "core/servicelocator.h"
-#include "stdoutcapture.h"
+#include "support/stdoutcapture.h"
 #include "store/appdatabase.h"
 #include "store/databaseservice.h"
 #include "store/secretstore.h"
@@ -165,7 +165,7 @@ private slots:
             SecretStore independent(QStringLiteral("OrvinaTest"));
             QCOMPARE(awaitFuture(independent.readPassword("p1")), std::nullopt);
         }
-        QVERIFY2(!capture.text().contains(kPassword.toUtf8()), "a password reached a diagnostic line");
+        QVERIFY2(!capture.take().contains(kPassword), "a password reached a diagnostic line");
     }
 
     void passwordInTheRowIsHonoured() {

@@ -1,7 +1,7 @@
 // The repository as a cache between the provider and the store: what it keeps, when it asks
 // again, series details, and the real answers of saved panels.
 #include "core/appstate.h"
-#include "stdoutcapture.h"
+#include "support/stdoutcapture.h"
 #include "store/appdatabase.h"
 #include "storedrows.h"
 #include "support/providerprocess.h"

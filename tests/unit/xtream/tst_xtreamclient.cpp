@@ -1,7 +1,8 @@
 // Requests and transport of the Xtream client against the loopback provider: exact addresses and
 // parameters, every fault switch, time-outs and text decoding.
 #include "core/appstate.h"
-#include "stdoutcapture.h"
+#include "support/cannedserver.h"
+#include "support/stdoutcapture.h"
 #include "store/appdatabase.h"
 #include "storedrows.h"
 #include "support/providerprocess.h"
@@ -41,33 +42,6 @@ QString paramValue(const QJsonObject &request, const QString &name) {
             return pair.toArray().at(1).toString();
     return {};
 }
-
-// Answers every connection once with a fixed status line, Content-Type and body.
-class OneShotServer : public QTcpServer {
-public:
-    QByteArray contentType;
-    QByteArray body;
-
-    OneShotServer() {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
-                        return;
-                    QByteArray answer = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
-                                        QByteArray::number(body.size()) + "\r\n";
-                    if (!contentType.isEmpty())
-                        answer += "Content-Type: " + contentType + "\r\n";
-                    socket->write(answer + "\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-};
 
 } // namespace
 
@@ -399,10 +373,9 @@ private slots:
         QCOMPARE(QString::fromUtf8(answerTextAsUtf8(body, contentType)), expected);
 
         // The same through a whole request.
-        OneShotServer server;
-        server.contentType = contentType;
-        server.body = "[{\"stream_id\":1,\"name\":\"" + body + "\"}]";
-        const IptvRepository repo = repository(server.baseUrl());
+        CannedServer server(
+            CannedServer::answer(200, "OK", "[{\"stream_id\":1,\"name\":\"" + body + "\"}]", contentType));
+        const IptvRepository repo = repository(server.url(QString()));
         const auto channels = QCoro::waitFor(repo.getLiveChannelsFromApi());
         QVERIFY(channels);
         QCOMPARE(channels->size(), 1);

@@ -30,10 +30,13 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
     }
 
-    static QByteArray answer(int status, const QByteArray &reason, const QByteArray &body) {
-        return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-               "\r\nContent-Type: audio/x-mpegurl\r\nConnection: close\r\nContent-Length: " +
-               QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    // An empty content type sends none.
+    static QByteArray answer(int status, const QByteArray &reason, const QByteArray &body,
+                             const QByteArray &contentType = "audio/x-mpegurl") {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
+        if (!contentType.isEmpty())
+            head += "Content-Type: " + contentType + "\r\n";
+        return head + "Connection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     }
 
 private:
