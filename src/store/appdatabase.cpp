@@ -633,15 +633,15 @@ QFuture<std::optional<EpisodesData>> AppDatabase::findEpisodesById(const QString
     });
 }
 
+int AppDatabase::deleteSeriesDetails(SqliteConnection &db, const QString &seriesId, const QString &playlistId) {
+    for (const char *table : {"episodes", "seasons", "series_infos"})
+        execBound(db, QStringLiteral("DELETE FROM %1 WHERE series_id = ? AND playlist_id = ?").arg(QLatin1String(table)),
+                  {seriesId, playlistId});
+    return db.changes(); // of the last statement: the information rows
+}
+
 QFuture<int> AppDatabase::clearSeriesData(const QString &seriesId, const QString &playlistId) {
-    return run([=](SqliteConnection &db) {
-        for (const char *table : {"episodes", "seasons", "series_infos"})
-            execBound(db,
-                      QStringLiteral("DELETE FROM %1 WHERE series_id = ? AND playlist_id = ?")
-                          .arg(QLatin1String(table)),
-                      {seriesId, playlistId});
-        return db.changes(); // of the last statement: the information rows
-    });
+    return run([=](SqliteConnection &db) { return deleteSeriesDetails(db, seriesId, playlistId); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -147,6 +147,8 @@ public:
                                                           const QString &playlistId);
     // Deletes episodes, seasons, then the information; returns the number of information rows deleted.
     QFuture<int> clearSeriesData(const QString &seriesId, const QString &playlistId);
+    // The same inside a job that is already running (a transaction that stores new details).
+    static int deleteSeriesDetails(SqliteConnection &db, const QString &seriesId, const QString &playlistId);
 
     // Account information, one row per playlist.
     QFuture<std::optional<UserInfo>> getUserInfoByPlaylistId(const QString &playlistId);

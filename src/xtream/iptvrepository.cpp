@@ -386,12 +386,7 @@ QFuture<void> IptvRepository::_saveSeriesDataToDatabase(const FieldsPtr &fields,
         try {
             if (!plan.saveError.isEmpty())
                 throw XtreamError(plan.saveError);
-            for (const char *table : {"episodes", "seasons", "series_infos"})
-                db.prepare(
-                      u"DELETE FROM %1 WHERE series_id = ? AND playlist_id = ?"_s.arg(QLatin1String(table)))
-                    .bind(1, seriesId)
-                    .bind(2, playlistId)
-                    .exec();
+            AppDatabase::deleteSeriesDetails(db, seriesId, playlistId);
             if (plan.info)
                 insertRecord(db, *plan.info);
             for (const SeasonsCompanion &season : plan.seasons)
