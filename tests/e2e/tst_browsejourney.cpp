@@ -13,14 +13,6 @@
 #include <QQuickWindow>
 #include <QSettings>
 
-// A step whose failure ends the test function, not only the helper it failed in.
-#define STEP(call)                                                                                           \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
-
 // The real window against the demo provider: "View All" of a film section, its genre chips, sort and
 // search, a card opened; the series search typed into and a result opened; all by keyboard and mouse.
 class TestBrowseJourney : public QObject {

@@ -31,14 +31,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-// A step whose failure ends the test function, not only the helper it failed in.
-#define STEP(call)                                                                                                 \
-    do {                                                                                                           \
-        call;                                                                                                      \
-        if (QTest::currentTestFailed())                                                                            \
-            return;                                                                                                \
-    } while (false)
-
 // The real window against the demo provider: create a playlist, watch its catalogue load, browse it.
 class TestJourney : public QObject {
     Q_OBJECT

@@ -4,6 +4,15 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QTest>
+
+// A step whose failure ends the test function, not only the helper it failed in.
+#define STEP(call)                                                                                                 \
+    do {                                                                                                           \
+        call;                                                                                                      \
+        if (QTest::currentTestFailed())                                                                            \
+            return;                                                                                                \
+    } while (false)
 
 namespace testsupport {
 inline void collectItems(QQuickItem *from, const QString &name, QList<QQuickItem *> &found) {
