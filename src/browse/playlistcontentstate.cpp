@@ -10,6 +10,7 @@ struct Cache {
     QList<Category> categories;
     QHash<QString, QList<ContentItem>> byCategory;
     QList<ContentItem> all;
+    QString playlistId;
 };
 Cache &cache() {
     static Cache c;
@@ -17,9 +18,18 @@ Cache &cache() {
 }
 } // namespace
 
-const QList<Category> &PlaylistContentState::liveCategories() { return cache().categories; }
-const QHash<QString, QList<ContentItem>> &PlaylistContentState::liveStreamsByCategory() { return cache().byCategory; }
-const QList<ContentItem> &PlaylistContentState::allLiveStreams() { return cache().all; }
+const QList<Category> &PlaylistContentState::liveCategories() {
+    return cache().categories;
+}
+const QHash<QString, QList<ContentItem>> &PlaylistContentState::liveStreamsByCategory() {
+    return cache().byCategory;
+}
+const QList<ContentItem> &PlaylistContentState::allLiveStreams() {
+    return cache().all;
+}
+const QString &PlaylistContentState::loadedPlaylistId() {
+    return cache().playlistId;
+}
 
 QList<ContentItem> PlaylistContentState::getLiveStreamsByCategory(const QString &categoryId) {
     return cache().byCategory.value(categoryId);
@@ -30,6 +40,7 @@ QCoro::Task<> PlaylistContentState::loadLiveStreams() {
     c.byCategory.clear();
     c.all.clear();
     c.categories.clear();
+    c.playlistId = AppState::instance().currentPlaylistId();
     try {
         const bool m3u = isM3u();
         const auto xtream = HomeState::currentXtreamRepository();

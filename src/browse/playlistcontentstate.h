@@ -14,6 +14,8 @@ public:
     static const QList<Category> &liveCategories();
     static const QHash<QString, QList<ContentItem>> &liveStreamsByCategory();
     static const QList<ContentItem> &allLiveStreams();
+    // The playlist whose channels the cache holds ("" before the first load).
+    static const QString &loadedPlaylistId();
 
     // Refills the cache from the current playlist's repository (Xtream or M3U); stays empty when
     // that repository has not been published yet.

@@ -4,7 +4,10 @@
 #include "core/servicelocator.h"
 #include "m3u/m3ucontroller.h"
 #include "m3u/m3uparser.h"
+#include "core/eventbus.h"
+#include "player/channelselector.h"
 #include "player/playercontroller.h"
+#include "player/playerstate.h"
 #include "prefs/userpreferences.h"
 #include "browse/xtreamcodehomecontroller.h"
 #include "library/watchhistoryservice.h"
@@ -258,7 +261,7 @@ private slots:
         const qint64 first = waitForPicture("player-live");
         QVERIFY2(first >= 0, "no picture from the live channel");
         qInfo("first picture of a live channel after %lld ms", first);
-        QVERIFY(visible("liveLabel"));
+        QTRY_VERIFY(visible("liveLabel")); // the bars come just after the picture
         QVERIFY(!visible("seekBar"));
 
         const QString before = controller->contentItem().name();
@@ -279,8 +282,9 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(controller->currentItemIndex(), 0);
 
-        // The channel list: L opens it on the playing entry, arrows and Enter switch, Escape closes it.
-        QTest::keyClick(m_window, Qt::Key_L);
+        // The plain channel list (L opens the selector instead for an Xtream playlist): it opens on the
+        // playing entry, arrows and Enter switch, Escape closes it.
+        EventBus::instance().emitEvent("toggle_channel_list", true);
         QTRY_VERIFY(visible("channelListOverlay"));
         QCOMPARE(item("channelListTitle")->property("text").toString(), QString("Kanal Seç"));
         QCOMPARE(item("channelListCounter")->property("text").toString(),
@@ -311,6 +315,68 @@ private slots:
         QTRY_VERIFY(!item("favoriteButton")->property("isFavorite").toBool());
         STEP(leavePlayer());
         QVERIFY(visible("xtreamCodeHomeScreen"));
+    }
+
+    // The top bar's selector: another category, a channel in it, then stepping stays in that category;
+    // the information panel, and one back press that closes it and leaves.
+    void selectorZapsAcrossCategories() {
+        QMetaObject::invokeMethod(item("livePage"), "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        PlayerController *controller = playerController();
+        QVERIFY(waitForPicture() >= 0);
+        const QString firstCategory = controller->contentItem().liveStream()->categoryId;
+
+        QTRY_VERIFY(visible("channelSelectorButton"));
+        STEP(click("channelSelectorButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("channelSelectorOverlay"), 5000);
+        QVERIFY(visible("channelSelectorBack"));
+        QCOMPARE(item("channelSelectorCounter")->property("text").toString(),
+                 QString("1 / %1").arg(controller->queueLength()));
+        QTest::keyClick(m_window, Qt::Key_Left); // back to the categories
+        QTRY_COMPARE(item("channelSelectorTitle")->property("text").toString(), QString("Categories"));
+        QVERIFY(!visible("channelSelectorCounter"));
+        STEP(shot("player-selector-categories"));
+        // The next category that is not the current one, by keyboard.
+        QQuickItem *list = item("channelSelectorList");
+        QTRY_VERIFY(list->property("count").toInt() > 1);
+        const int currentRow = ChannelSelector::instance().data(ChannelSelector::instance().index(0),
+                                                                ChannelSelector::CurrentRole).toBool() ? 0 : -1;
+        QTest::keyClick(m_window, Qt::Key_Down);
+        if (currentRow == 0)
+            QCOMPARE(list->property("currentIndex").toInt(), 1);
+        const int chosen = list->property("currentIndex").toInt();
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(ChannelSelector::instance().body() == ChannelSelector::Body::items);
+        const QString otherCategory = *ChannelSelector::instance().selectedCategoryId();
+        QVERIFY(otherCategory != firstCategory || chosen == 0);
+        QTRY_VERIFY(list->property("count").toInt() > 1);
+        STEP(shot("player-selector-channels"));
+        QTest::keyClick(m_window, Qt::Key_Return); // the first channel of that category
+        QTRY_COMPARE(controller->contentItem().liveStream()->categoryId, otherCategory);
+        QCOMPARE(controller->currentItemIndex(), 0);
+        QTRY_COMPARE(item("channelSelectorCounter")->property("text").toString(),
+                     QString("1 / %1").arg(list->property("count").toInt()));
+        QVERIFY(waitForPicture() >= 0);
+        QTest::keyClick(m_window, Qt::Key_Escape); // closes the panel only
+        QTRY_VERIFY(!visible("channelSelectorOverlay"));
+        QVERIFY(visible("playerWidget"));
+
+        // Stepping moves inside the new category.
+        QTest::keyClick(m_window, Qt::Key_PageDown);
+        QTRY_COMPARE(controller->currentItemIndex(), 1);
+        QCOMPARE(controller->contentItem().liveStream()->categoryId, otherCategory);
+
+        // The information panel of the channel, then one back press closes it and leaves the player.
+        STEP(click("videoInfoButton"));
+        QTRY_VERIFY(visible("videoInfoOverlay"));
+        QTRY_VERIFY(item("infoRow_0"));
+        QCOMPARE(item("infoRow_0")->findChild<QQuickItem *>("infoValue")->property("text").toString(),
+                 controller->contentItem().name());
+        STEP(shot("player-info"));
+        STEP(click("backButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("playerWidget"), 5000);
+        QVERIFY(!PlayerState::instance().showVideoInfo.value_or(false));
+        QTRY_VERIFY(!item("navigator")->property("busy").toBool());
     }
 
     // The media session on the bus, driven by playerctl as a desktop would.

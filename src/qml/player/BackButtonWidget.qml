@@ -10,6 +10,7 @@ PlayerButton {
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("back")
     onPressed: {
+        ChannelSelector.hideOverlay()
         if (PlayerState.showVideoInfo)
             PlayerState.setShowVideoInfo(false)
         if (PlayerState.showVideoSettings)

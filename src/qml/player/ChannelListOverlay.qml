@@ -7,9 +7,17 @@ import Orvina.Player
 import Orvina.Browse
 
 // The queue beside the picture: a tap, or Enter, switches to an entry.
-FocusScope {
+SidePanel {
     id: root
     objectName: "channelListOverlay"
+    panelName: "channelListPanel"
+    titleName: "channelListTitle"
+    closeName: "channelListClose"
+    title: {
+        const type = PlayerState.currentContent ? PlayerState.currentContent.contentType : 0
+        return type === 1 ? "Filmler" : type === 2 ? "Bölümler" : "Kanal Seç"
+    }
+    onCloseRequested: hide()
     property PlayerController controller
     readonly property var queue: controller ? controller.queue : []
     readonly property int selected: {
@@ -30,113 +38,78 @@ FocusScope {
         list.positionViewAtIndex(selected, ListView.Center)
         list.forceActiveFocus()
     }
-    Keys.onEscapePressed: hide()
-
-    Rectangle {
-        anchors.fill: parent
-        color: "#4d000000"
-        MouseArea { anchors.fill: parent; onClicked: root.hide() }
+    headerTrailing: Label {
+        objectName: "channelListCounter"
+        color: "#b0ffffff"
+        text: (root.selected + 1) + " / " + root.queue.length
     }
-    Rectangle {
-        id: panel
-        objectName: "channelListPanel"
-        anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
-        width: Math.max(200, Math.min(400, root.width / 3))
-        color: "#f2000000"
-        MouseArea { anchors.fill: parent } // taps inside stay inside
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.margins: 12
-                Label {
-                    objectName: "channelListTitle"
-                    Layout.fillWidth: true
-                    color: "white"
-                    font.pixelSize: 18
-                    font.bold: true
-                    text: {
-                        const type = PlayerState.currentContent ? PlayerState.currentContent.contentType : 0
-                        return type === 1 ? "Filmler" : type === 2 ? "Bölümler" : "Kanal Seç"
-                    }
-                }
-                Label {
-                    objectName: "channelListCounter"
-                    color: "#b0ffffff"
-                    text: (root.selected + 1) + " / " + root.queue.length
-                }
-                PlayerButton { objectName: "channelListClose"; iconName: "close"; onClicked: root.hide() }
+
+    ListView {
+        id: list
+        objectName: "channelList"
+        anchors.fill: parent
+        clip: true
+        model: root.queue
+        keyNavigationEnabled: true
+        focus: true
+        ScrollBar.vertical: ScrollBar {}
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            required property int index
+            readonly property bool isSelected: index === root.selected
+            width: ListView.view.width
+            height: 64
+            highlighted: ListView.isCurrentItem
+            onClicked: root.controller.selectQueueIndex(index)
+            Keys.onReturnPressed: root.controller.selectQueueIndex(index)
+            Keys.onEnterPressed: root.controller.selectQueueIndex(index)
+            background: Rectangle {
+                color: row.isSelected ? Qt.rgba(0.13, 0.59, 0.95, 0.25) : row.highlighted ? "#22ffffff" : "transparent"
+                border.color: row.isSelected || row.visualFocus ? Material.primary : "transparent"
+                border.width: 2
             }
-            ListView {
-                id: list
-                objectName: "channelList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: root.queue
-                keyNavigationEnabled: true
-                focus: true
-                ScrollBar.vertical: ScrollBar {}
-                delegate: ItemDelegate {
-                    id: row
-                    required property var modelData
-                    required property int index
-                    readonly property bool isSelected: index === root.selected
-                    width: ListView.view.width
-                    height: 64
-                    highlighted: ListView.isCurrentItem
-                    onClicked: root.controller.selectQueueIndex(index)
-                    Keys.onReturnPressed: root.controller.selectQueueIndex(index)
-                    Keys.onEnterPressed: root.controller.selectQueueIndex(index)
-                    background: Rectangle {
-                        color: row.isSelected ? Qt.rgba(0.13, 0.59, 0.95, 0.25) : row.highlighted ? "#22ffffff" : "transparent"
-                        border.color: row.isSelected || row.visualFocus ? Material.primary : "transparent"
-                        border.width: 2
+            contentItem: RowLayout {
+                spacing: 10
+                Item {
+                    Layout.preferredWidth: 50
+                    Layout.preferredHeight: 35
+                    ResilientNetworkImage {
+                        anchors.fill: parent
+                        visible: row.modelData.imagePath !== ""
+                        candidates: ImageUrl.candidates(row.modelData.imagePath)
+                        fillMode: Image.PreserveAspectCrop
                     }
-                    contentItem: RowLayout {
-                        spacing: 10
-                        Item {
-                            Layout.preferredWidth: 50
-                            Layout.preferredHeight: 35
-                            ResilientNetworkImage {
-                                anchors.fill: parent
-                                visible: row.modelData.imagePath !== ""
-                                candidates: ImageUrl.candidates(row.modelData.imagePath)
-                                fillMode: Image.PreserveAspectCrop
-                            }
-                            Icon {
-                                anchors.centerIn: parent
-                                visible: row.modelData.imagePath === ""
-                                iconName: "video_library"
-                                color: "#b0ffffff"
-                            }
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            Label {
-                                Layout.fillWidth: true
-                                text: row.modelData.name
-                                color: "white"
-                                font.bold: row.isSelected
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                            }
-                            RowLayout {
-                                spacing: 4
-                                Icon {
-                                    size: 14
-                                    iconName: row.modelData.contentType === 2 ? "tv" : row.modelData.contentType === 1 ? "movie" : "live_tv"
-                                    color: "#b0ffffff"
-                                }
-                                Label { text: root.typeLabel(row.modelData.contentType); color: "#b0ffffff"; font.pixelSize: 12 }
-                            }
-                        }
-                        Icon { visible: row.isSelected; iconName: "check_circle"; color: Material.primary }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: row.modelData.imagePath === ""
+                        iconName: "video_library"
+                        color: "#b0ffffff"
                     }
                 }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.modelData.name
+                        color: "white"
+                        font.bold: row.isSelected
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                    RowLayout {
+                        spacing: 4
+                        Icon {
+                            size: 14
+                            iconName: row.modelData.contentType === 2 ? "tv" : row.modelData.contentType === 1 ? "movie" : "live_tv"
+                            color: "#b0ffffff"
+                        }
+                        Label { text: root.typeLabel(row.modelData.contentType); color: "#b0ffffff"; font.pixelSize: 12 }
+                    }
+                }
+                Icon { visible: row.isSelected; iconName: "check_circle"; color: Material.primary }
             }
         }
     }

@@ -33,6 +33,9 @@ FocusScope {
         focus: true
         controller: controller
         onBackRequested: root.backRequested()
+        onMessage: function(text) { root.showMessage(text) }
+        panelOpen: ChannelSelector.open || PlayerState.showVideoInfo || PlayerState.showVideoSettings
+                   || controller.showChannelList
     }
 
     // Over the (still black) picture, which is there from the start so that its render context is made
@@ -45,22 +48,47 @@ FocusScope {
         Material.accent: "white"
     }
 
-    // Made when shown: a hidden list would still load every thumbnail of its rows.
+    // Made when shown: a hidden list would still load every thumbnail of its rows. One panel at a time;
+    // closing one gives the keyboard back to the picture. The panels leave the top bar free, so that its
+    // buttons (back, and the panels' own) still answer the pointer.
     Loader {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: video.topBarHeight }
         active: controller.showChannelList && controller.queueLength > 1
         sourceComponent: ChannelListOverlay { controller: root.controller }
         onActiveChanged: if (!active) video.forceActiveFocus()
     }
-
     Loader {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: video.topBarHeight }
+        active: ChannelSelector.open
+        sourceComponent: ChannelSelectorOverlay {}
+        onActiveChanged: if (!active) video.forceActiveFocus()
+    }
+    Loader {
+        anchors { fill: parent; topMargin: video.topBarHeight }
+        active: PlayerState.showVideoInfo
+        sourceComponent: VideoInfoOverlay { onCopied: root.showMessage(qsTrId("url_copied_to_clipboard")) }
+        onActiveChanged: if (!active) video.forceActiveFocus()
+    }
+    Loader {
+        anchors { fill: parent; topMargin: video.topBarHeight }
         active: PlayerState.showVideoSettings
         sourceComponent: VideoSettingsOverlay {}
         onActiveChanged: if (!active) video.forceActiveFocus()
     }
-    // A panel left open by an earlier player does not come back with the next one.
-    Component.onCompleted: PlayerState.setShowVideoSettings(false)
+    // Panels left open by an earlier player do not come back with the next one, nor outlive this one.
+    function closePanels() {
+        ChannelSelector.hideOverlay()
+        if (PlayerState.showVideoInfo)
+            PlayerState.setShowVideoInfo(false)
+        if (PlayerState.showVideoSettings)
+            PlayerState.setShowVideoSettings(false)
+    }
+    function showMessage(text) {
+        snack.durationMs = 2000
+        snack.show(text, "#323232")
+    }
+    Component.onCompleted: closePanels()
+    Component.onDestruction: closePanels()
 
     MessageBar {
         id: snack

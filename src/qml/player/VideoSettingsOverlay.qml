@@ -8,9 +8,13 @@ import Orvina.Player
 
 // The track panel: video, audio and subtitle tracks; choosing one tells the player, which applies and
 // remembers it.
-FocusScope {
+SidePanel {
     id: root
     objectName: "videoSettingsOverlay"
+    panelName: "videoSettingsPanel"
+    closeName: "videoSettingsClose"
+    title: qsTrId("settings")
+    onCloseRequested: hide()
     property var videoTracks: PlayerState.videos
     property var audioTracks: PlayerState.audios
     property var subtitleTracks: PlayerState.subtitles
@@ -73,77 +77,46 @@ FocusScope {
     }
 
     Component.onCompleted: list.forceActiveFocus()
-    Keys.onEscapePressed: hide()
-
-    Rectangle {
+    ListView {
+        id: list
+        objectName: "trackList"
         anchors.fill: parent
-        color: "#4d000000"
-        MouseArea { anchors.fill: parent; onClicked: root.hide() }
-    }
-    Rectangle {
-        objectName: "videoSettingsPanel"
-        anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
-        width: Math.max(200, Math.min(400, root.width / 3))
-        color: "#f2000000"
-        MouseArea { anchors.fill: parent }
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.margins: 12
+        clip: true
+        focus: true
+        keyNavigationEnabled: true
+        model: root.rows
+        currentIndex: 1
+        ScrollBar.vertical: ScrollBar {}
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            required property int index
+            readonly property bool isTrack: modelData.type === "track"
+            readonly property bool isSelected: isTrack && modelData.track.id === root.selectedId(modelData.kind)
+            objectName: isTrack ? "track_" + modelData.kind + "_" + modelData.track.id : ""
+            width: ListView.view.width
+            height: modelData.type === "header" ? 40 : 48
+            enabled: isTrack
+            highlighted: ListView.isCurrentItem && isTrack
+            onClicked: root.choose(modelData.kind, modelData.track)
+            Keys.onReturnPressed: if (isTrack) root.choose(modelData.kind, modelData.track)
+            Keys.onEnterPressed: if (isTrack) root.choose(modelData.kind, modelData.track)
+            background: Rectangle {
+                color: row.isSelected ? Qt.rgba(0.13, 0.59, 0.95, 0.25) : row.highlighted ? "#22ffffff" : "transparent"
+                border.color: row.highlighted ? Material.primary : "transparent"
+                border.width: 2
+            }
+            contentItem: RowLayout {
+                spacing: 8
                 Label {
                     Layout.fillWidth: true
-                    text: qsTrId("settings")
-                    color: "white"
-                    font.pixelSize: 18
-                    font.bold: true
+                    text: row.isTrack ? root.label(row.modelData.kind, row.modelData.track) : row.modelData.text
+                    color: row.modelData.type === "header" ? "#b0ffffff" : "white"
+                    font.bold: row.modelData.type === "header" || row.isSelected
+                    font.pixelSize: row.modelData.type === "header" ? 13 : 15
+                    elide: Text.ElideRight
                 }
-                PlayerButton { objectName: "videoSettingsClose"; iconName: "close"; onClicked: root.hide() }
-            }
-            ListView {
-                id: list
-                objectName: "trackList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                focus: true
-                keyNavigationEnabled: true
-                model: root.rows
-                currentIndex: 1
-                ScrollBar.vertical: ScrollBar {}
-                delegate: ItemDelegate {
-                    id: row
-                    required property var modelData
-                    required property int index
-                    readonly property bool isTrack: modelData.type === "track"
-                    readonly property bool isSelected: isTrack && modelData.track.id === root.selectedId(modelData.kind)
-                    objectName: isTrack ? "track_" + modelData.kind + "_" + modelData.track.id : ""
-                    width: ListView.view.width
-                    height: modelData.type === "header" ? 40 : 48
-                    enabled: isTrack
-                    highlighted: ListView.isCurrentItem && isTrack
-                    onClicked: root.choose(modelData.kind, modelData.track)
-                    Keys.onReturnPressed: if (isTrack) root.choose(modelData.kind, modelData.track)
-                    Keys.onEnterPressed: if (isTrack) root.choose(modelData.kind, modelData.track)
-                    background: Rectangle {
-                        color: row.isSelected ? Qt.rgba(0.13, 0.59, 0.95, 0.25) : row.highlighted ? "#22ffffff" : "transparent"
-                        border.color: row.highlighted ? Material.primary : "transparent"
-                        border.width: 2
-                    }
-                    contentItem: RowLayout {
-                        spacing: 8
-                        Label {
-                            Layout.fillWidth: true
-                            text: row.isTrack ? root.label(row.modelData.kind, row.modelData.track) : row.modelData.text
-                            color: row.modelData.type === "header" ? "#b0ffffff" : "white"
-                            font.bold: row.modelData.type === "header" || row.isSelected
-                            font.pixelSize: row.modelData.type === "header" ? 13 : 15
-                            elide: Text.ElideRight
-                        }
-                        Icon { visible: row.isSelected; iconName: "check_circle"; color: Material.primary }
-                    }
-                }
+                Icon { visible: row.isSelected; iconName: "check_circle"; color: Material.primary }
             }
         }
     }

@@ -21,6 +21,11 @@ FocusScope {
     property int lastChannel: -1
     property int windowedVisibility: Window.Windowed
     signal backRequested()
+    signal message(string text)
+    // While a panel is open the bars stay, with the buttons that close it.
+    property bool panelOpen: false
+    readonly property int topBarHeight: 64
+    onPanelOpenChanged: showControls()
 
     readonly property var window: Window.window
     readonly property bool fullScreen: window && window.visibility === Window.FullScreen
@@ -75,7 +80,7 @@ FocusScope {
     Timer {
         id: hideTimer
         interval: 3000
-        onTriggered: root.controlsShown = false
+        onTriggered: if (!root.panelOpen) root.controlsShown = false
     }
     Timer {
         id: numberTimer
@@ -159,7 +164,18 @@ FocusScope {
         case Qt.Key_F:
             root.toggleFullScreen(); break
         case Qt.Key_L:
-            root.controller.showChannelList = !root.controller.showChannelList; break
+            // The selector where it exists (Xtream), else the plain list of the queue.
+            if (ChannelSelector.availableFor(root.controller.queueLength))
+                ChannelSelector.toggle()
+            else
+                root.controller.showChannelList = !root.controller.showChannelList
+            break
+        case Qt.Key_I:
+            if (PlayerState.showVideoInfo)
+                PlayerState.setShowVideoInfo(false)
+            else if (PlayerState.currentContent)
+                PlayerState.setShowVideoInfo(true)
+            break
         case Qt.Key_Escape:
         case Qt.Key_Back:
             root.leave(); break
@@ -183,7 +199,7 @@ FocusScope {
     }
 
     // The bars come a moment after the picture has started loading: the player opens without waiting for them.
-    // Top bar: back, title and the track panel's button.
+    // Top bar: back, title, then the information, selector, favourite and track buttons.
     Loader {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         asynchronous: true
@@ -192,7 +208,7 @@ FocusScope {
                 id: topBar
                 objectName: "playerTopBar"
                 anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 64
+                height: root.topBarHeight
                 visible: opacity > 0
                 opacity: root.controlsShown ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 200 } }
@@ -205,7 +221,8 @@ FocusScope {
                     spacing: 8
                     BackButtonWidget { onClicked: root.backRequested() }
                     VideoTitleWidget { Layout.fillWidth: true }
-                    // The information and channel selector buttons join here.
+                    VideoInfoWidget { onNotFound: root.message(qsTrId("video_info_not_found")) }
+                    VideoChannelSelectorWidget { queueLength: root.controller ? root.controller.queueLength : 0 }
                     VideoFavoriteWidget {}
                     VideoSettingsWidget {}
                 }

@@ -1,0 +1,349 @@
+#include "channelselector.h"
+
+#include "browse/playlistcontentstate.h"
+#include "core/appstate.h"
+#include "playerstate.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <algorithm>
+
+namespace {
+const QString kIndexAnnouncement = QStringLiteral("player_content_item_index");
+
+QList<ContentItem> currentQueue() {
+    return PlayerState::instance().currentQueue.value_or(QList<ContentItem>());
+}
+
+int indexOfId(const QList<ContentItem> &items, const QString &id) {
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).id() == id)
+            return int(i);
+    return -1;
+}
+
+QString typeLabel(ContentType type) {
+    switch (type) {
+    case ContentType::liveStream:
+        return qtTrId("live_stream_content_type");
+    case ContentType::vod:
+        return qtTrId("movie_content_type");
+    case ContentType::series:
+        return qtTrId("series_content_type");
+    }
+    return {};
+}
+} // namespace
+
+ChannelSelector::ChannelSelector(QObject *parent) : QAbstractListModel(parent) {}
+
+ChannelSelector &ChannelSelector::instance() {
+    static ChannelSelector *selector = new ChannelSelector;
+    return *selector;
+}
+
+ChannelSelector *ChannelSelector::create(QQmlEngine *, QJSEngine *) {
+    ChannelSelector *selector = &instance();
+    QQmlEngine::setObjectOwnership(selector, QQmlEngine::CppOwnership);
+    return selector;
+}
+
+bool ChannelSelector::availableFor(int queueLength) {
+    const auto &playlist = AppState::instance().currentPlaylist();
+    return playlist && !playlist->isM3u() && queueLength >= 2;
+}
+
+bool ChannelSelector::currentIsLive() const {
+    const auto &current = PlayerState::instance().currentContent;
+    return current && current->contentType() == ContentType::liveStream;
+}
+
+bool ChannelSelector::currentIsEpisode() const {
+    const auto &current = PlayerState::instance().currentContent;
+    return current && current->contentType() == ContentType::series;
+}
+
+std::optional<QString> ChannelSelector::currentCategoryId() const {
+    const auto &current = PlayerState::instance().currentContent;
+    if (!current)
+        return std::nullopt;
+    if (current->liveStream())
+        return current->liveStream()->categoryId;
+    if (current->m3uItem() && current->m3uItem()->categoryId)
+        return current->m3uItem()->categoryId;
+    return std::nullopt;
+}
+
+void ChannelSelector::show() {
+    showAsync();
+}
+
+QCoro::Task<> ChannelSelector::showAsync() {
+    if (m_open || m_opening)
+        co_return;
+    m_opening = true;
+    const auto finishOpening = qScopeGuard([this] { m_opening = false; });
+    QPointer<ChannelSelector> self(this);
+
+    if (currentIsLive()) {
+        const QString playlistId = AppState::instance().currentPlaylistId();
+        if (PlaylistContentState::liveCategories().isEmpty() ||
+            PlaylistContentState::loadedPlaylistId() != playlistId) {
+            co_await PlaylistContentState::loadLiveStreams();
+            if (!self)
+                co_return;
+        }
+        const auto category = currentCategoryId();
+        const auto &categories = PlaylistContentState::liveCategories();
+        const bool listed =
+            category && std::any_of(categories.begin(), categories.end(),
+                                    [&](const Category &c) { return c.categoryId == *category; });
+        m_selectedCategoryId = listed ? category : std::nullopt;
+        m_showCategories = !listed;
+        m_selectedSeason.reset();
+        m_showSeasons = false;
+    } else if (currentIsEpisode()) {
+        if (currentQueue().isEmpty())
+            co_return;
+        m_selectedSeason = PlayerState::instance().currentContent->season();
+        m_showSeasons = !m_selectedSeason;
+        m_selectedCategoryId.reset();
+        m_showCategories = false;
+    } else {
+        if (currentQueue().isEmpty())
+            co_return;
+        m_selectedCategoryId.reset();
+        m_showCategories = false;
+        m_selectedSeason.reset();
+        m_showSeasons = false;
+    }
+    // The player may have closed the panel's reason away while the catalogue loaded.
+    if (m_open)
+        co_return;
+    m_open = true;
+    PlayerState::instance().showChannelList = true;
+    PlayerState::instance().notify();
+    m_indexSubscription =
+        EventBus::instance().on<int>(kIndexAnnouncement, [this](const int &) { rebuild(); });
+    rebuild();
+    emit scrollToSelected();
+}
+
+void ChannelSelector::hide() {
+    if (!m_open)
+        return;
+    m_open = false;
+    m_indexSubscription.cancel();
+    PlayerState::instance().showChannelList = false;
+    PlayerState::instance().notify();
+    emit changed();
+}
+
+void ChannelSelector::toggle() {
+    if (m_open)
+        hide();
+    else
+        show();
+}
+
+void ChannelSelector::hideOverlay() {
+    hide();
+    m_selectedCategoryId.reset();
+    m_showCategories = false;
+    m_selectedSeason.reset();
+    m_showSeasons = false;
+    beginResetModel();
+    m_items.clear();
+    m_groups.clear();
+    endResetModel();
+}
+
+void ChannelSelector::rebuild() {
+    const auto &current = PlayerState::instance().currentContent;
+    const QList<ContentItem> queue = currentQueue();
+    beginResetModel();
+    m_groups.clear();
+    m_items.clear();
+    m_selectedRow = -1;
+    if (currentIsLive() && m_showCategories) {
+        m_body = Body::categories;
+        const auto category = currentCategoryId();
+        const auto &byCategory = PlaylistContentState::liveStreamsByCategory();
+        for (const Category &c : PlaylistContentState::liveCategories())
+            m_groups << GroupRow{c.categoryId, c.categoryName,
+                                 qtTrId("channel_count_format").arg(byCategory.value(c.categoryId).size()),
+                                 category && *category == c.categoryId};
+    } else if (currentIsLive() && m_selectedCategoryId) {
+        m_body = Body::items;
+        m_items = PlaylistContentState::getLiveStreamsByCategory(*m_selectedCategoryId);
+        m_selectedRow = indexOfId(m_items, current->id());
+    } else if (currentIsEpisode() && m_showSeasons) {
+        m_body = Body::seasons;
+        QMap<int, int> episodesBySeason;
+        for (const ContentItem &item : queue)
+            if (item.season())
+                ++episodesBySeason[*item.season()];
+        for (auto it = episodesBySeason.cbegin(); it != episodesBySeason.cend(); ++it)
+            m_groups << GroupRow{QString::number(it.key()), qtTrId("season_number_format").arg(it.key()),
+                                 qtTrId("episode_count_format").arg(it.value()),
+                                 current->season() == it.key()};
+    } else if (currentIsEpisode() && m_selectedSeason) {
+        m_body = Body::items;
+        for (const ContentItem &item : queue)
+            if (item.season() == m_selectedSeason)
+                m_items << item;
+        m_selectedRow = indexOfId(m_items, current->id());
+    } else {
+        m_body = Body::items;
+        m_items = queue;
+        m_selectedRow = current ? indexOfId(m_items, current->id()) : -1;
+        if (m_selectedRow < 0) {
+            const int index = PlayerState::instance().currentIndex.value_or(-1);
+            m_selectedRow = index >= 0 && index < m_items.size() ? index : -1;
+        }
+    }
+    endResetModel();
+    emit changed();
+}
+
+void ChannelSelector::activate(int row) {
+    if (!m_open || row < 0 || row >= rowCount())
+        return;
+    if (m_body == Body::categories) {
+        m_selectedCategoryId = m_groups.at(row).id;
+        m_showCategories = false;
+        rebuild();
+        emit scrollToTop();
+        return;
+    }
+    if (m_body == Body::seasons) {
+        m_selectedSeason = m_groups.at(row).id.toInt();
+        m_showSeasons = false;
+        rebuild();
+        emit scrollToTop();
+        return;
+    }
+    const ContentItem item = m_items.at(row);
+    PlayerState &state = PlayerState::instance();
+    const bool episode = currentIsEpisode();
+    if (episode && item.season() != m_selectedSeason) {
+        m_selectedSeason = item.season();
+        m_showSeasons = false;
+    }
+    EventBus &bus = EventBus::instance();
+    if (!m_selectedCategoryId || !state.currentContent || !currentIsLive()) {
+        const int position = indexOfId(currentQueue(), item.id());
+        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), position >= 0 ? position : row);
+    } else {
+        // A channel of the listed category: that category becomes the queue, so stepping stays in it.
+        state.currentQueue = m_items;
+        state.currentIndex = row;
+        state.currentContent = item;
+        state.notify();
+        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), row);
+        bus.emitEvent(QStringLiteral("player_content_item"), QVariant::fromValue(item));
+    }
+    if (episode)
+        rebuild();
+}
+
+void ChannelSelector::back() {
+    if (!m_open || !showBack())
+        return;
+    if (currentIsLive()) {
+        m_selectedCategoryId.reset();
+        m_showCategories = true;
+        rebuild();
+        emit scrollToTop();
+    } else {
+        m_selectedSeason.reset();
+        m_showSeasons = true;
+        rebuild();
+    }
+}
+
+bool ChannelSelector::showBack() const {
+    return (currentIsLive() && m_selectedCategoryId) || (currentIsEpisode() && m_selectedSeason);
+}
+
+QString ChannelSelector::title() const {
+    const auto &current = PlayerState::instance().currentContent;
+    if (currentIsLive() && m_showCategories)
+        return qtTrId("categories");
+    if (currentIsLive() && m_selectedCategoryId) {
+        for (const Category &c : PlaylistContentState::liveCategories())
+            if (c.categoryId == *m_selectedCategoryId)
+                return c.categoryName;
+        return {};
+    }
+    if (currentIsEpisode() && m_showSeasons)
+        return qtTrId("seasons_title");
+    if (currentIsEpisode() && m_selectedSeason)
+        return qtTrId("season_number_format").arg(*m_selectedSeason);
+    if (current && current->contentType() == ContentType::vod)
+        return qtTrId("movies");
+    if (currentIsEpisode())
+        return qtTrId("episodes");
+    return qtTrId("select_channel");
+}
+
+QString ChannelSelector::counter() const {
+    if (m_body != Body::items || m_selectedRow < 0)
+        return {};
+    return QStringLiteral("%1 / %2").arg(m_selectedRow + 1).arg(m_items.size());
+}
+
+int ChannelSelector::rowCount(const QModelIndex &parent) const {
+    if (parent.isValid())
+        return 0;
+    return int(m_body == Body::items ? m_items.size() : m_groups.size());
+}
+
+QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const int row = index.row();
+    if (m_body != Body::items) {
+        const GroupRow &group = m_groups.at(row);
+        switch (role) {
+        case KindRole:
+            return m_body == Body::categories ? QStringLiteral("category") : QStringLiteral("season");
+        case NameRole:
+            return group.name;
+        case DetailRole:
+            return group.detail;
+        case CurrentRole:
+            return group.current;
+        case ImagePathRole:
+            return QString();
+        case ContentTypeRole:
+            return -1;
+        }
+        return {};
+    }
+    const ContentItem &item = m_items.at(row);
+    switch (role) {
+    case KindRole:
+        return QStringLiteral("item");
+    case NameRole:
+        return item.name();
+    case DetailRole:
+        return typeLabel(item.contentType());
+    case ImagePathRole:
+        return item.imagePath();
+    case ContentTypeRole:
+        return int(item.contentType());
+    case CurrentRole:
+        return row == m_selectedRow;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> ChannelSelector::roleNames() const {
+    return {{KindRole, "kind"},
+            {NameRole, "name"},
+            {DetailRole, "detail"},
+            {ImagePathRole, "imagePath"},
+            {ContentTypeRole, "contentType"},
+            {CurrentRole, "current"}};
+}

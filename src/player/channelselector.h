@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/category.h"
+#include "core/contentitem.h"
+#include "core/eventbus.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <qcorotask.h>
+
+// The player's selector panel: live categories and their channels, seasons and their episodes, or
+// the films of the list. One for the whole process; the panel shows its rows and asks it to act.
+// Rows of a category of thousands of channels are read from the shared list, never copied.
+class ChannelSelector : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool open READ isOpen NOTIFY changed)
+    Q_PROPERTY(Body body READ body NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString counter READ counter NOTIFY changed)
+    Q_PROPERTY(bool showBack READ showBack NOTIFY changed)
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY changed)
+
+public:
+    enum class Body { categories, seasons, items };
+    Q_ENUM(Body)
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        NameRole,
+        DetailRole,
+        ImagePathRole,
+        ContentTypeRole,
+        CurrentRole
+    };
+
+    static ChannelSelector &instance();
+    static ChannelSelector *create(class QQmlEngine *, class QJSEngine *);
+
+    // The button exists for Xtream playlists with a queue of two or more.
+    Q_INVOKABLE static bool availableFor(int queueLength);
+
+    // Opens from the current item of the player (waits for the live catalogue when it is not loaded).
+    Q_INVOKABLE void show();
+    QCoro::Task<> showAsync();
+    Q_INVOKABLE void hide();
+    Q_INVOKABLE void toggle();
+    // Closes and forgets where the user was browsing (the player's back button).
+    Q_INVOKABLE void hideOverlay();
+    // A tap or Enter on a row.
+    Q_INVOKABLE void activate(int row);
+    // The back arrow: to the category or season list.
+    Q_INVOKABLE void back();
+
+    bool isOpen() const { return m_open; }
+    Body body() const { return m_body; }
+    QString title() const;
+    QString counter() const;
+    bool showBack() const;
+    int selectedRow() const { return m_selectedRow; }
+    std::optional<QString> selectedCategoryId() const { return m_selectedCategoryId; }
+    std::optional<int> selectedSeason() const { return m_selectedSeason; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void changed();
+    // The list moves to its top, as after choosing a category or going back to the categories.
+    void scrollToTop();
+    // The list shows its selected row, as after opening.
+    void scrollToSelected();
+
+private:
+    explicit ChannelSelector(QObject *parent = nullptr);
+    bool currentIsLive() const;
+    bool currentIsEpisode() const;
+    std::optional<QString> currentCategoryId() const;
+    void rebuild();
+
+    struct GroupRow {
+        QString id; // category id, or the season number as text
+        QString name;
+        QString detail;
+        bool current = false;
+    };
+
+    bool m_open = false;
+    bool m_opening = false;
+    EventSubscription m_indexSubscription;
+    std::optional<QString> m_selectedCategoryId;
+    bool m_showCategories = false;
+    std::optional<int> m_selectedSeason;
+    bool m_showSeasons = false;
+
+    // What the panel shows now.
+    Body m_body = Body::items;
+    QList<GroupRow> m_groups;
+    QList<ContentItem> m_items;
+    int m_selectedRow = -1;
+};
