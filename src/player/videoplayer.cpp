@@ -50,7 +50,8 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
     setOptionString(m_mpv, "input-default-bindings", "no");
     setOptionString(m_mpv, "osc", "no");
     {
-        MpvNodeBuilder whitelist(QVariantMap{{QStringLiteral("protocol_whitelist"), QString::fromLatin1(kProtocolWhitelist)}});
+        MpvNodeBuilder whitelist(
+            QVariantMap{{QStringLiteral("protocol_whitelist"), QString::fromLatin1(kProtocolWhitelist)}});
         if (mpv_set_option(m_mpv, "demuxer-lavf-o", MPV_FORMAT_NODE, whitelist.node()) < 0)
             qWarning("mpv refused the protocol whitelist");
     }
@@ -59,14 +60,14 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
     mpv_request_log_messages(m_mpv, "error");
 
     const std::pair<const char *, mpv_format> observed[] = {
-        {"time-pos", MPV_FORMAT_DOUBLE},       {"duration", MPV_FORMAT_DOUBLE},
-        {"pause", MPV_FORMAT_FLAG},            {"idle-active", MPV_FORMAT_FLAG},
-        {"volume", MPV_FORMAT_DOUBLE},         {"mute", MPV_FORMAT_FLAG},
-        {"seekable", MPV_FORMAT_FLAG},         {"paused-for-cache", MPV_FORMAT_FLAG},
-        {"eof-reached", MPV_FORMAT_FLAG},
-        {"playlist-count", MPV_FORMAT_INT64},  {"speed", MPV_FORMAT_DOUBLE},
-        {"track-list", MPV_FORMAT_NODE},       {"vid", MPV_FORMAT_STRING},
-        {"aid", MPV_FORMAT_STRING},            {"sid", MPV_FORMAT_STRING},
+        {"time-pos", MPV_FORMAT_DOUBLE},  {"duration", MPV_FORMAT_DOUBLE},
+        {"pause", MPV_FORMAT_FLAG},       {"idle-active", MPV_FORMAT_FLAG},
+        {"volume", MPV_FORMAT_DOUBLE},    {"mute", MPV_FORMAT_FLAG},
+        {"seekable", MPV_FORMAT_FLAG},    {"paused-for-cache", MPV_FORMAT_FLAG},
+        {"eof-reached", MPV_FORMAT_FLAG}, {"playlist-count", MPV_FORMAT_INT64},
+        {"speed", MPV_FORMAT_DOUBLE},     {"track-list", MPV_FORMAT_NODE},
+        {"vid", MPV_FORMAT_STRING},       {"aid", MPV_FORMAT_STRING},
+        {"sid", MPV_FORMAT_STRING},
     };
     for (const auto &[name, format] : observed)
         mpv_observe_property(m_mpv, 0, name, format);
@@ -88,7 +89,8 @@ VideoPlayer::~VideoPlayer() {
 
 void VideoPlayer::onWakeup(void *context) {
     // An mpv thread: no mpv calls here, only a hop to the owner's thread.
-    QMetaObject::invokeMethod(static_cast<VideoPlayer *>(context), &VideoPlayer::drainEvents, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(static_cast<VideoPlayer *>(context), &VideoPlayer::drainEvents,
+                              Qt::QueuedConnection);
 }
 
 void VideoPlayer::command(const QVariantList &args) {
@@ -206,7 +208,9 @@ void VideoPlayer::jump(int index) {
     command({QStringLiteral("playlist-play-index"), index});
 }
 
-void VideoPlayer::setTrack(const char *property, const QString &id) { setProperty(property, id); }
+void VideoPlayer::setTrack(const char *property, const QString &id) {
+    setProperty(property, id);
+}
 
 void VideoPlayer::play() {
     // At the end of a kept-open file, playing starts it again.
@@ -215,7 +219,9 @@ void VideoPlayer::play() {
     setProperty("pause", false);
 }
 
-void VideoPlayer::pause() { setProperty("pause", true); }
+void VideoPlayer::pause() {
+    setProperty("pause", true);
+}
 
 void VideoPlayer::playOrPause() {
     if (m_paused)
@@ -224,19 +230,26 @@ void VideoPlayer::playOrPause() {
         pause();
 }
 
-void VideoPlayer::stop() { command({QStringLiteral("stop")}); }
+void VideoPlayer::stop() {
+    command({QStringLiteral("stop")});
+}
 
 void VideoPlayer::seekTo(qint64 positionMs) {
-    command({QStringLiteral("seek"), double(std::max<qint64>(0, positionMs)) / 1000.0, QStringLiteral("absolute")});
+    command({QStringLiteral("seek"), double(std::max<qint64>(0, positionMs)) / 1000.0,
+             QStringLiteral("absolute")});
 }
 
 void VideoPlayer::seekBy(qint64 offsetMs) {
     command({QStringLiteral("seek"), double(offsetMs) / 1000.0, QStringLiteral("relative")});
 }
 
-void VideoPlayer::setVolume(double volume) { setProperty("volume", qBound(0.0, volume, 100.0)); }
+void VideoPlayer::setVolume(double volume) {
+    setProperty("volume", qBound(0.0, volume, 100.0));
+}
 
-void VideoPlayer::setMuted(bool muted) { setProperty("mute", muted); }
+void VideoPlayer::setMuted(bool muted) {
+    setProperty("mute", muted);
+}
 
 void VideoPlayer::applySubtitleConfiguration(const SubtitleConfiguration &c) {
     // mpv measures subtitles in pixels of a 720-pixel-high window, close enough to our logical pixels.
@@ -246,11 +259,18 @@ void VideoPlayer::applySubtitleConfiguration(const SubtitleConfiguration &c) {
     setProperty("sub-bold", c.fontWeight >= 600);
     setProperty("sub-spacing", c.letterSpacing);
     setProperty("sub-margin-x", int(c.padding.left()));
-    setProperty("sub-margin-y", int(c.padding.bottom()));
+    m_subtitleMarginY = int(c.padding.bottom());
+    setProperty("sub-margin-y", m_subtitleMarginY + m_subtitleLift);
     setProperty("sub-align-x", c.alignment == Qt::AlignLeft    ? QStringLiteral("left")
                                : c.alignment == Qt::AlignRight ? QStringLiteral("right")
                                                                : QStringLiteral("center"));
     setProperty("sub-visibility", c.visible);
+}
+
+void VideoPlayer::setSubtitleClearance(double barHeight, double viewHeight) {
+    // mpv's subtitle pixels are those of a 720-pixel-high picture.
+    m_subtitleLift = viewHeight > 0 ? std::max(0, int(barHeight * 720.0 / viewHeight)) : 0;
+    setProperty("sub-margin-y", m_subtitleMarginY + m_subtitleLift);
 }
 
 void VideoPlayer::drainEvents() {
@@ -303,7 +323,9 @@ void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
     auto flag = [&] { return present && *static_cast<int *>(p.data) != 0; };
     auto real = [&] { return present ? *static_cast<double *>(p.data) : 0.0; };
     auto integer = [&] { return present ? *static_cast<int64_t *>(p.data) : int64_t(-1); };
-    auto text = [&] { return present ? QString::fromUtf8(*static_cast<char **>(p.data)) : QStringLiteral("no"); };
+    auto text = [&] {
+        return present ? QString::fromUtf8(*static_cast<char **>(p.data)) : QStringLiteral("no");
+    };
 
     if (name == "time-pos") {
         if (!present)
@@ -359,7 +381,9 @@ void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
                                                : QVariantList{});
         emit tracksChanged(m_tracks);
     } else if (name == "vid" || name == "aid" || name == "sid") {
-        QString &selected = name == "vid" ? m_selectedVideo : name == "aid" ? m_selectedAudio : m_selectedSubtitle;
+        QString &selected = name == "vid"   ? m_selectedVideo
+                            : name == "aid" ? m_selectedAudio
+                                            : m_selectedSubtitle;
         selected = text();
         emit selectedTracksChanged();
     }

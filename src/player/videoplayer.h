@@ -20,9 +20,9 @@ class VideoPlayer;
 // What the render thread may touch of a player that the interface thread can delete at any moment.
 struct VideoRenderLink {
     std::mutex mutex;
-    VideoPlayer *player = nullptr;         // cleared when the player goes
-    std::atomic<quint64> restarted{0};     // the opening whose playback has (re)started
-    std::atomic<quint64> shown{0};         // the opening whose first picture was drawn
+    VideoPlayer *player = nullptr;     // cleared when the player goes
+    std::atomic<quint64> restarted{0}; // the opening whose playback has (re)started
+    std::atomic<quint64> shown{0};     // the opening whose first picture was drawn
     void renderContextReady();
     void frameRendered();
 };
@@ -70,6 +70,9 @@ public:
     const MediaTracks &tracks() const { return m_tracks; }
 
     void applySubtitleConfiguration(const SubtitleConfiguration &configuration);
+    // Lifts subtitles above the control bar while it shows: the bar's height and the picture's, in
+    // logical pixels (0 when the bar is hidden).
+    Q_INVOKABLE void setSubtitleClearance(double barHeight, double viewHeight);
 
     // MediaSessionPlayer
     bool isPlaying() const override { return !m_paused && !m_idle; }
@@ -147,7 +150,7 @@ private:
     QList<Media> m_pendingPlaylist;
     int m_pendingStart = 0;
     QHash<qint64, int> m_entryIndex; // mpv's playlist entry id -> position in the list
-    QList<Media> m_listAround;        // the list whose other entries join once its first one starts
+    QList<Media> m_listAround;       // the list whose other entries join once its first one starts
     int m_listStart = 0;
     qint64 m_startingEntry = -1;
     bool m_hasPending = false;
@@ -166,6 +169,8 @@ private:
     double m_position = 0;
     double m_duration = 0;
     double m_volume = 100;
+    int m_subtitleMarginY = 0;
+    int m_subtitleLift = 0;
     double m_speed = 1;
     int m_playlistIndex = -1;
     int m_playlistCount = 0;

@@ -367,7 +367,11 @@ private slots:
         QCOMPARE(controller->contentItem().liveStream()->categoryId, otherCategory);
 
         // The information panel of the channel, then one back press closes it and leaves the player.
-        STEP(click("videoInfoButton"));
+        // Reached with Tab and opened with Enter, as every top-bar button.
+        for (int i = 0; i < 8 && !item("videoInfoButton")->hasActiveFocus(); ++i)
+            QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY(item("videoInfoButton")->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY(visible("videoInfoOverlay"));
         QTRY_VERIFY(item("infoRow_0"));
         QCOMPARE(item("infoRow_0")->findChild<QQuickItem *>("infoValue")->property("text").toString(),
@@ -476,6 +480,8 @@ private slots:
                  qPrintable(QString::number(playerController()->player()->positionSeconds())));
         QTRY_COMPARE(playerController()->player()->selectedAudioTrack(), QString("2"));
         QTRY_COMPARE(playerController()->player()->selectedSubtitleTrack(), QString("1"));
+        QTest::qWait(500);
+        STEP(shot("player-film-subtitles"));
         STEP(leavePlayer());
         STEP(click("railItem_1"));
     }

@@ -10,6 +10,8 @@ ToolButton {
     implicitWidth: 44
     implicitHeight: 44
     focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     contentItem: Icon {
         iconName: button.iconName
         color: button.enabled ? button.iconColor : "#80ffffff"

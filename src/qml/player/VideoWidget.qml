@@ -26,6 +26,15 @@ FocusScope {
     property bool panelOpen: false
     readonly property int topBarHeight: 64
     onPanelOpenChanged: showControls()
+    readonly property int bottomBarHeight: 72
+    // Subtitles move up while the bottom bar covers the foot of the picture.
+    function liftSubtitles() {
+        if (player)
+            player.setSubtitleClearance(controlsShown ? bottomBarHeight : 0, height)
+    }
+    onControlsShownChanged: liftSubtitles()
+    onHeightChanged: liftSubtitles()
+    onPlayerChanged: liftSubtitles()
 
     readonly property var window: Window.window
     readonly property bool fullScreen: window && window.visibility === Window.FullScreen
@@ -238,7 +247,7 @@ FocusScope {
                 id: bottomBar
                 objectName: "playerBottomBar"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 72
+                height: root.bottomBarHeight
                 visible: opacity > 0
                 opacity: root.controlsShown ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 200 } }
