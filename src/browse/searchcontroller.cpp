@@ -11,6 +11,10 @@ SearchController::SearchController(QObject *parent) : QObject(parent) {
     m_search = [repository = HomeState::currentXtreamRepository()](ContentType kind, QString text) {
         return ContentService::search(kind, std::move(text), repository);
     };
+    m_prepare = [repository = HomeState::currentXtreamRepository()](ContentType kind) {
+        if (repository)
+            repository->prepareSearch(kind);
+    };
 }
 
 SearchController::SearchController(ContentType contentType, SearchFunction search, QObject *parent)
@@ -32,6 +36,8 @@ QString SearchController::bodyState() const {
 }
 
 void SearchController::startSearch() {
+    if (m_prepare && !m_isSearching)
+        m_prepare(m_contentType);
     m_isSearching = true;
     m_hasSearched = true;
     emit changed();

@@ -57,6 +57,7 @@ private:
 
     ContentType m_contentType = ContentType::vod;
     SearchFunction m_search;
+    std::function<void(ContentType)> m_prepare; // reads the names ahead of the first keystroke
     bool m_isSearching = false;
     bool m_hasSearched = false;
     bool m_isLoading = false;

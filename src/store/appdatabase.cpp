@@ -1,5 +1,7 @@
 #include "appdatabase.h"
 
+#include "namesearchindex.h"
+
 #include "batchwriter.h"
 #include "recordrows.h"
 #include "statements_p.h"
@@ -148,8 +150,8 @@ void AppDatabase::createIndexes(SqliteConnection &db) {
     for (const char *table : {"live_streams", "vod_streams", "series_streams", "m3u_items"}) {
         const QString name = QString::fromLatin1(table);
         if (db.tableExists(name))
-            db.exec(QStringLiteral(
-                        "CREATE INDEX IF NOT EXISTS \"%1_playlist_category\" ON \"%1\" (playlist_id, category_id)")
+            db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_playlist_category\" ON \"%1\" "
+                                   "(playlist_id, category_id)")
                         .arg(name));
     }
 }
@@ -303,6 +305,29 @@ QVariantList searchBinds(const QString &playlistId, const QString &query) {
     return {playlistId, QStringLiteral("%") + query + QStringLiteral("%")};
 }
 
+// name LIKE '%query%' ORDER BY name LIMIT 20 of a playlist: the rows are found in the names kept in
+// memory, then read by row id in that order; texts with LIKE wildcards go to SQLite itself.
+template <typename Convert>
+auto searchByName(SqliteConnection &db, NameSearchIndex &names, const TableDef &table,
+                  const QString &playlistId, const QString &query, Convert convert) {
+    using Record = std::decay_t<decltype(convert(RowData()))>;
+    const auto rowids = names.find(db, table.name, playlistId, query, 20);
+    if (!rowids)
+        return selectList(db, table, searchSql(table.name), searchBinds(playlistId, query), convert);
+    QList<Record> result;
+    SqliteStatement &stmt = db.cached(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table.name));
+    for (const qint64 rowid : *rowids) {
+        stmt.bind(1, rowid);
+        const bool found = stmt.step();
+        if (found)
+            result << convert(RowData::read(table, stmt));
+        stmt.reset();
+        if (!found)
+            throw DatabaseError(QStringLiteral("A searched row of %1 went missing").arg(table.name));
+    }
+    return result;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -407,7 +432,8 @@ QFuture<QList<LiveStream>> AppDatabase::getLiveStreamsByCategoryId(const QString
     return run([=](SqliteConnection &db) {
         QVariantList binds{playlistId, categoryId};
         const QString sql =
-            QStringLiteral("SELECT * FROM live_streams WHERE playlist_id = ? AND category_id = ? ORDER BY rowid") +
+            QStringLiteral(
+                "SELECT * FROM live_streams WHERE playlist_id = ? AND category_id = ? ORDER BY rowid") +
             limitClause(top, binds);
         return selectList(db, schema::liveStreams(), sql, binds, liveStreamFromRow);
     });
@@ -423,10 +449,17 @@ QFuture<std::optional<LiveStream>> AppDatabase::findLiveStreamById(const QString
 }
 
 QFuture<QList<LiveStream>> AppDatabase::searchLiveStreams(const QString &playlistId, const QString &query) {
-    return run([=](SqliteConnection &db) {
-        return selectList(db, schema::liveStreams(), searchSql(QStringLiteral("live_streams")),
-                          searchBinds(playlistId, query), liveStreamFromRow);
+    return run([=, this](SqliteConnection &db) {
+        return searchByName(db, m_nameSearch, schema::liveStreams(), playlistId, query, liveStreamFromRow);
     });
+}
+
+QFuture<void> AppDatabase::prepareNameSearch(ContentType type, const QString &playlistId) {
+    const TableDef &table = type == ContentType::liveStream ? schema::liveStreams()
+                            : type == ContentType::vod      ? schema::vodStreams()
+                                                            : schema::seriesStreams();
+    return run(
+        [=, this, name = table.name](SqliteConnection &db) { m_nameSearch.prepare(db, name, playlistId); });
 }
 
 QFuture<void> AppDatabase::deleteLiveStreamsByPlaylistId(const QString &playlistId) {
@@ -445,7 +478,8 @@ QFuture<QList<VodStream>> AppDatabase::getVodStreamsByCategoryAndPlaylistId(cons
     return run([=](SqliteConnection &db) {
         QVariantList binds{categoryId, playlistId};
         const QString sql =
-            QStringLiteral("SELECT * FROM vod_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
+            QStringLiteral(
+                "SELECT * FROM vod_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
             limitClause(top, binds);
         return selectList(db, schema::vodStreams(), sql, binds, vodStreamFromRow);
     });
@@ -461,9 +495,8 @@ QFuture<std::optional<VodStream>> AppDatabase::findMovieById(const QString &stre
 }
 
 QFuture<QList<VodStream>> AppDatabase::searchMovie(const QString &playlistId, const QString &query) {
-    return run([=](SqliteConnection &db) {
-        return selectList(db, schema::vodStreams(), searchSql(QStringLiteral("vod_streams")),
-                          searchBinds(playlistId, query), vodStreamFromRow);
+    return run([=, this](SqliteConnection &db) {
+        return searchByName(db, m_nameSearch, schema::vodStreams(), playlistId, query, vodStreamFromRow);
     });
 }
 
@@ -483,7 +516,8 @@ QFuture<QList<SeriesStream>> AppDatabase::getSeriesStreamsByCategoryAndPlaylistI
     return run([=](SqliteConnection &db) {
         QVariantList binds{categoryId, playlistId};
         const QString sql =
-            QStringLiteral("SELECT * FROM series_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
+            QStringLiteral(
+                "SELECT * FROM series_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
             limitClause(top, binds);
         return selectList(db, schema::seriesStreams(), sql, binds, seriesStreamFromRow);
     });
@@ -498,9 +532,9 @@ QFuture<QList<SeriesStream>> AppDatabase::getSeriesStreamsByPlaylistId(const QSt
 }
 
 QFuture<QList<SeriesStream>> AppDatabase::searchSeries(const QString &playlistId, const QString &query) {
-    return run([=](SqliteConnection &db) {
-        return selectList(db, schema::seriesStreams(), searchSql(QStringLiteral("series_streams")),
-                          searchBinds(playlistId, query), seriesStreamFromRow);
+    return run([=, this](SqliteConnection &db) {
+        return searchByName(db, m_nameSearch, schema::seriesStreams(), playlistId, query,
+                            seriesStreamFromRow);
     });
 }
 
@@ -633,9 +667,12 @@ QFuture<std::optional<EpisodesData>> AppDatabase::findEpisodesById(const QString
     });
 }
 
-int AppDatabase::deleteSeriesDetails(SqliteConnection &db, const QString &seriesId, const QString &playlistId) {
+int AppDatabase::deleteSeriesDetails(SqliteConnection &db, const QString &seriesId,
+                                     const QString &playlistId) {
     for (const char *table : {"episodes", "seasons", "series_infos"})
-        execBound(db, QStringLiteral("DELETE FROM %1 WHERE series_id = ? AND playlist_id = ?").arg(QLatin1String(table)),
+        execBound(db,
+                  QStringLiteral("DELETE FROM %1 WHERE series_id = ? AND playlist_id = ?")
+                      .arg(QLatin1String(table)),
                   {seriesId, playlistId});
     return db.changes(); // of the last statement: the information rows
 }

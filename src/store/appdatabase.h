@@ -10,6 +10,7 @@
 #include "core/playlist.h"
 #include "core/seriesstream.h"
 #include "core/vodstream.h"
+#include "namesearchindex.h"
 #include "rowrecords.h"
 #include "serialworker.h"
 #include "sqlite.h"
@@ -101,6 +102,8 @@ public:
                                                           std::optional<int> top = std::nullopt);
     QFuture<std::optional<LiveStream>> findLiveStreamById(const QString &streamId, const QString &playlistId);
     QFuture<QList<LiveStream>> searchLiveStreams(const QString &playlistId, const QString &query);
+    // Reads the names a search of this kind scans, so that the first keystroke does not wait for them.
+    QFuture<void> prepareNameSearch(ContentType type, const QString &playlistId);
     QFuture<void> deleteLiveStreamsByPlaylistId(const QString &playlistId);
 
     // Films.
@@ -195,6 +198,7 @@ private:
 
     QString m_filePath;
     SqliteConnection m_db;
+    NameSearchIndex m_nameSearch; // worker thread only
     bool m_openAttempted = false;
     std::optional<DatabaseError> m_openError;
     SerialWorker m_worker; // last: stops (after finishing its queue) before the members above go

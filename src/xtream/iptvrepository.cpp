@@ -321,6 +321,11 @@ QCoro::Task<QList<VodStream>> IptvRepository::searchMovies(QString query) const 
     co_return co_await fields->database->searchMovie(fields->playlistId, query);
 }
 
+void IptvRepository::prepareSearch(ContentType kind) const {
+    // Nothing waits for it; a failure shows with the search itself.
+    m_fields->database->prepareNameSearch(kind, m_fields->playlistId);
+}
+
 QCoro::Task<QList<SeriesStream>> IptvRepository::searchSeries(QString query) const {
     const FieldsPtr fields = m_fields;
     co_return co_await fields->database->searchSeries(fields->playlistId, query);

@@ -61,6 +61,8 @@ public:
     QCoro::Task<QList<LiveStream>> searchLiveStreams(QString query) const;
     QCoro::Task<QList<VodStream>> searchMovies(QString query) const;
     QCoro::Task<QList<SeriesStream>> searchSeries(QString query) const;
+    // Starts reading what a search of this kind scans; the first keystroke then finds it ready.
+    void prepareSearch(ContentType kind) const;
 
     // Stored details while the series' last_modified is unchanged, else fetched and stored again.
     QCoro::Task<std::optional<SeriesDetailResponse>> getSeriesInfo(QString seriesId,
