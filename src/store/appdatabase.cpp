@@ -481,7 +481,11 @@ QFuture<QList<VodStream>> AppDatabase::getVodStreamsByCategoryAndPlaylistId(cons
             QStringLiteral(
                 "SELECT * FROM vod_streams WHERE category_id = ? AND playlist_id = ? ORDER BY rowid") +
             limitClause(top, binds);
-        return selectList(db, schema::vodStreams(), sql, binds, vodStreamFromRow);
+        SqliteStatement stmt = prepareBound(db, sql, binds);
+        QList<VodStream> result;
+        while (stmt.step())
+            result << vodStreamFromStatement(stmt);
+        return result;
     });
 }
 

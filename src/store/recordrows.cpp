@@ -116,6 +116,14 @@ LiveStreamsCompanion toRow(const LiveStream &stream) {
     return c;
 }
 
+namespace {
+// The same instant as a local time, made for a fraction of the cost: a category reads 20,000 of them,
+// and whoever shows one converts it with toLocalTime().
+QDateTime filmCreatedAt(qint64 secondsSinceEpoch) {
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::UTC);
+}
+} // namespace
+
 VodStream vodStreamFromRow(const RowData &row) {
     VodStream s;
     s.streamId = row.text(u"stream_id");
@@ -126,9 +134,58 @@ VodStream vodStreamFromRow(const RowData &row) {
     s.rating5based = row.real(u"rating5based");
     s.containerExtension = row.text(u"container_extension");
     s.playlistId = row.text(u"playlist_id");
-    s.createdAt = row.dateTime(u"created_at");
+    s.createdAt = filmCreatedAt(row.integer(u"created_at"));
     s.genre = row.optionalText(u"genre");
     s.youtubeTrailer = row.optionalText(u"youtube_trailer");
+    return s;
+}
+
+VodStream vodStreamFromStatement(const SqliteStatement &stmt) {
+    // Columns in schema order, as SELECT * gives them; the same values vodStreamFromRow reads, without
+    // a variant per column and a column lookup by name per field (whole categories are 20,000 rows).
+    enum {
+        streamId,
+        name,
+        streamIcon,
+        categoryId,
+        rating,
+        rating5based,
+        containerExtension,
+        playlistId,
+        createdAt,
+        genre,
+        youtubeTrailer,
+        columnCount
+    };
+    static const bool layoutChecked = [] {
+        const TableDef &table = schema::vodStreams();
+        const char *const names[] = {"stream_id",  "name",         "stream_icon",         "category_id",
+                                     "rating",     "rating5based", "container_extension", "playlist_id",
+                                     "created_at", "genre",        "youtube_trailer"};
+        for (int i = 0; i < columnCount; ++i)
+            if (table.columnIndex(QString::fromLatin1(names[i])) != i)
+                throw std::logic_error("vod_streams columns moved: update vodStreamFromStatement");
+        return true;
+    }();
+    Q_UNUSED(layoutChecked);
+    for (int column = streamId; column <= createdAt; ++column)
+        if (stmt.isNull(column))
+            throw DatabaseError(QStringLiteral("NULL in NOT NULL column vod_streams.%1")
+                                    .arg(schema::vodStreams().columns[size_t(column)].name));
+    VodStream s;
+    s.streamId = stmt.text(streamId);
+    s.name = stmt.text(name);
+    s.streamIcon = stmt.text(streamIcon);
+    s.categoryId = stmt.text(categoryId);
+    s.rating = stmt.text(rating);
+    s.rating5based = stmt.real(rating5based);
+    s.containerExtension = stmt.text(containerExtension);
+    s.playlistId = stmt.text(playlistId);
+    s.createdAt = filmCreatedAt(stmt.int64(createdAt));
+    if (!stmt.isNull(genre))
+        s.genre = stmt.text(genre);
+    if (!stmt.isNull(youtubeTrailer))
+        s.youtubeTrailer = stmt.text(youtubeTrailer);
     return s;
 }
 

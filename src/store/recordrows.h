@@ -30,6 +30,8 @@ LiveStream liveStreamFromRow(const RowData &row);
 LiveStreamsCompanion toRow(const LiveStream &stream);
 
 VodStream vodStreamFromRow(const RowData &row);
+// The same from a SELECT * statement positioned on a row.
+VodStream vodStreamFromStatement(const SqliteStatement &stmt);
 VodStreamsCompanion toRow(const VodStream &stream);
 
 SeriesStream seriesStreamFromRow(const RowData &row);
