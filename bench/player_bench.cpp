@@ -7,12 +7,15 @@
 //     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
 #include "app/qmlplugins.h"
 #include "benchcommand.h"
-#include "demoprovider_bench.h"
+#include "browse/homestate.h"
 #include "core/appstate.h"
 #include "core/contentitemlist.h"
 #include "core/servicelocator.h"
+#include "demoprovider_bench.h"
 #include "library/watchhistoryservice.h"
+#include "player/channelselector.h"
 #include "player/playercontroller.h"
+#include "player/playerstate.h"
 #include "store/appdatabase.h"
 
 #include <QCommandLineParser>
@@ -87,8 +90,10 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentIt
     const QVariantList list = contentItemsToVariant(queue);
     QElapsedTimer clock;
     clock.start();
-    QObject *object = component.createWithInitialProperties(
-        {{"contentItem", QVariant::fromValue(item)}, {"queue", list}, {"width", view.width()}, {"height", view.height()}});
+    QObject *object = component.createWithInitialProperties({{"contentItem", QVariant::fromValue(item)},
+                                                             {"queue", list},
+                                                             {"width", view.width()},
+                                                             {"height", view.height()}});
     auto *widget = qobject_cast<QQuickItem *>(object);
     if (!widget) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -97,10 +102,14 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentIt
     widget->setParentItem(view.contentItem());
     auto *controller = widget->property("controller").value<PlayerController *>();
     VideoPlayer *player = controller->player();
-    QObject::connect(player, &VideoPlayer::mediaLoading, player,
-                     [&] { if (result.toLoad < 0) result.toLoad = clock.nsecsElapsed() / 1e6; });
-    QObject::connect(player, &VideoPlayer::playbackRestarted, player,
-                     [&] { if (result.toRestart < 0) result.toRestart = clock.nsecsElapsed() / 1e6; });
+    QObject::connect(player, &VideoPlayer::mediaLoading, player, [&] {
+        if (result.toLoad < 0)
+            result.toLoad = clock.nsecsElapsed() / 1e6;
+    });
+    QObject::connect(player, &VideoPlayer::playbackRestarted, player, [&] {
+        if (result.toRestart < 0)
+            result.toRestart = clock.nsecsElapsed() / 1e6;
+    });
     if (waitFor(player, SIGNAL(firstFrameShown())))
         result.firstPicture = clock.nsecsElapsed() / 1e6;
     if (zap && result.firstPicture >= 0) {
@@ -109,9 +118,11 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentIt
         settle.exec();
         clock.restart();
         controller->changeChannel(1);
-        QObject::connect(player, &VideoPlayer::playbackRestarted, player,
-                     [&] { if (result.toRestart < 0) result.toRestart = clock.nsecsElapsed() / 1e6; });
-    if (waitFor(player, SIGNAL(firstFrameShown())))
+        QObject::connect(player, &VideoPlayer::playbackRestarted, player, [&] {
+            if (result.toRestart < 0)
+                result.toRestart = clock.nsecsElapsed() / 1e6;
+        });
+        if (waitFor(player, SIGNAL(firstFrameShown())))
             result.zap = clock.nsecsElapsed() / 1e6;
     }
     delete widget;
@@ -129,8 +140,8 @@ int runPlayerBench(const QStringList &arguments) {
     qputenv("ORVINA_AUDIO_OUTPUT", "null");
 
     QProcess provider;
-    const QString base = startDemoProvider(
-        provider, {"--user", "bench", "--password", "bench", "--generate", "200", "--media", parser.value("media")});
+    const QString base = startDemoProvider(provider, {"--user", "bench", "--password", "bench", "--generate",
+                                                      "200", "--media", parser.value("media")});
     if (base.isEmpty()) {
         std::fprintf(stderr, "the demo provider did not start\n");
         return 1;
@@ -138,8 +149,8 @@ int runPlayerBench(const QStringList &arguments) {
     QTemporaryDir dir;
     AppDatabase db(dir.filePath("player.sqlite"));
     ServiceLocator::registerSingleton<AppDatabase>(&db);
-    const Playlist playlist{"bench_0", "Bench", PlaylistType::xtream, base, QString("bench"), QString("bench"),
-                            QDateTime::currentDateTime()};
+    const Playlist playlist{"bench_0",        "Bench",          PlaylistType::xtream,        base,
+                            QString("bench"), QString("bench"), QDateTime::currentDateTime()};
     AppState::instance().setCurrentPlaylist(playlist);
 
     QQuickView view;
@@ -188,12 +199,14 @@ int runPlayerBench(const QStringList &arguments) {
             if (kind.isLive)
                 zaps.push_back(opening.zap);
         }
-        std::printf("%-13s first picture median %6.1f ms (loadfile at %5.1f, playback at %5.1f) | floor libmpv "
-                    "%5.1f ms | above floor %6.1f ms (goal < 300 ms from the request)\n",
-                    kind.name, median(pictures), median(loads), median(restarts), median(floors),
-                    median(pictures) - median(floors));
+        std::printf(
+            "%-13s first picture median %6.1f ms (loadfile at %5.1f, playback at %5.1f) | floor libmpv "
+            "%5.1f ms | above floor %6.1f ms (goal < 300 ms from the request)\n",
+            kind.name, median(pictures), median(loads), median(restarts), median(floors),
+            median(pictures) - median(floors));
         if (kind.isLive)
-            std::printf("%-13s zap to the next channel median %6.1f ms (goal < 300 ms)\n", kind.name, median(zaps));
+            std::printf("%-13s zap to the next channel median %6.1f ms (goal < 300 ms)\n", kind.name,
+                        median(zaps));
     }
 
     // A 5,000-channel category: its positions are read in one query before anything plays.
@@ -218,8 +231,70 @@ int runPlayerBench(const QStringList &arguments) {
     for (const ContentItem &item : std::as_const(category))
         service.getWatchHistory(playlist.id, item.id()).waitForFinished();
     const double oneByOne = clock.nsecsElapsed() / 1e6;
-    std::printf("queue of 5,000 channels opened in median %.1f ms (goal < 100 ms) | one lookup per channel: %.1f ms\n",
+    std::printf("queue of 5,000 channels opened in median %.1f ms (goal < 100 ms) | one lookup per channel: "
+                "%.1f ms\n",
                 median(opens), oneByOne);
+
+    // The selector over a catalogue of 100 live categories, the current one of 5,000 channels: opening
+    // (the first time with the catalogue read), and the panel made and drawn with its rows.
+    {
+        QList<Category> categories;
+        QList<LiveStream> streams;
+        for (int c = 0; c < 100; ++c) {
+            categories << Category{QString::number(c),
+                                   QStringLiteral("Category %1").arg(c),
+                                   0,
+                                   playlist.id,
+                                   CategoryType::live,
+                                   std::nullopt,
+                                   std::nullopt};
+            for (int i = 0; i < (c == 1 ? 5000 : 50); ++i) {
+                LiveStream stream;
+                stream.streamId = QString::number(c * 10000 + i);
+                stream.name = QStringLiteral("Channel %1").arg(stream.streamId);
+                stream.categoryId = QString::number(c);
+                stream.playlistId = playlist.id;
+                streams << stream;
+            }
+        }
+        db.insertCategories(categories).waitForFinished();
+        db.insertLiveStreams(streams).waitForFinished();
+        HomeState::setCurrentXtreamRepository(
+            std::make_shared<IptvRepository>(ApiConfig{base, "bench", "bench"}, playlist.id, &db));
+        PlayerState &state = PlayerState::instance();
+        state.currentContent = ContentItem(streams[2500].streamId, streams[2500].name, "",
+                                           ContentType::liveStream, {.liveStream = streams[2500]});
+        state.currentQueue = QList<ContentItem>{*state.currentContent, *state.currentContent};
+        ChannelSelector &selector = ChannelSelector::instance();
+        QQmlComponent panel(view.engine());
+        panel.setData("import Orvina\nChannelSelectorOverlay {}", QUrl());
+        std::vector<double> opens, panels;
+        double firstOpen = 0;
+        for (int round = -1; round < rounds; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            selector.show();
+            while (!selector.isOpen())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const double open = clock.nsecsElapsed() / 1e6;
+            std::unique_ptr<QObject> overlay(
+                panel.createWithInitialProperties({{"width", view.width()}, {"height", view.height()}}));
+            qobject_cast<QQuickItem *>(overlay.get())->setParentItem(view.contentItem());
+            waitFor(&view, SIGNAL(frameSwapped()));
+            if (round < 0) {
+                firstOpen = open;
+            } else {
+                opens.push_back(open);
+                panels.push_back(clock.nsecsElapsed() / 1e6);
+            }
+            overlay.reset();
+            selector.hideOverlay();
+        }
+        std::printf(
+            "selector on a category of 5,000 channels among 100: first open with the catalogue read %.1f ms, "
+            "then open median %.2f ms, panel drawn median %.1f ms\n",
+            firstOpen, median(opens), median(panels));
+    }
 
     ServiceLocator::unregister<AppDatabase>();
     provider.kill();
