@@ -1,5 +1,7 @@
 #include "homestate.h"
 
+#include "playlistcontentstate.h"
+
 namespace {
 struct State {
     std::shared_ptr<IptvRepository> xtream;
@@ -13,10 +15,25 @@ State &state() {
 } // namespace
 
 namespace HomeState {
-std::shared_ptr<IptvRepository> currentXtreamRepository() { return state().xtream; }
-void setCurrentXtreamRepository(std::shared_ptr<IptvRepository> repository) { state().xtream = std::move(repository); }
-std::shared_ptr<M3uRepository> currentM3uRepository() { return state().m3u; }
-void setCurrentM3uRepository(std::shared_ptr<M3uRepository> repository) { state().m3u = std::move(repository); }
-const std::optional<QList<M3uItem>> &currentM3uItems() { return state().m3uItems; }
-void setCurrentM3uItems(QList<M3uItem> items) { state().m3uItems = std::move(items); }
+std::shared_ptr<IptvRepository> currentXtreamRepository() {
+    return state().xtream;
+}
+// A new home screen means a catalogue loaded, refreshed or filtered anew: the channel cache goes.
+void setCurrentXtreamRepository(std::shared_ptr<IptvRepository> repository) {
+    state().xtream = std::move(repository);
+    PlaylistContentState::invalidate();
+}
+std::shared_ptr<M3uRepository> currentM3uRepository() {
+    return state().m3u;
+}
+void setCurrentM3uRepository(std::shared_ptr<M3uRepository> repository) {
+    state().m3u = std::move(repository);
+    PlaylistContentState::invalidate();
+}
+const std::optional<QList<M3uItem>> &currentM3uItems() {
+    return state().m3uItems;
+}
+void setCurrentM3uItems(QList<M3uItem> items) {
+    state().m3uItems = std::move(items);
+}
 } // namespace HomeState

@@ -31,6 +31,10 @@ const QString &PlaylistContentState::loadedPlaylistId() {
     return cache().playlistId;
 }
 
+void PlaylistContentState::invalidate() {
+    cache() = Cache();
+}
+
 QList<ContentItem> PlaylistContentState::getLiveStreamsByCategory(const QString &categoryId) {
     return cache().byCategory.value(categoryId);
 }

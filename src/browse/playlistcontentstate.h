@@ -14,6 +14,9 @@ public:
     static const QList<Category> &liveCategories();
     static const QHash<QString, QList<ContentItem>> &liveStreamsByCategory();
     static const QList<ContentItem> &allLiveStreams();
+    // Forgets the cached channels: a home screen made over a freshly loaded catalogue calls it, so the
+    // next reader loads again.
+    static void invalidate();
     // The playlist whose channels the cache holds ("" before the first load).
     static const QString &loadedPlaylistId();
 

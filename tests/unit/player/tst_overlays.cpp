@@ -213,6 +213,20 @@ private slots:
         QVERIFY(!PlayerState::instance().showChannelList.value_or(true));
     }
 
+    // A home screen made over a refreshed catalogue: the selector reads the channels again.
+    void refreshedCatalogueIsReadAgain() {
+        const QList<ContentItem> sport = {channel(live("s1", "sport")), channel(live("s2", "sport"))};
+        playing(sport[0], sport, 0);
+        openSelector();
+        QCOMPARE(rowNames(ChannelSelector::instance()), (QStringList{"Channel s1", "Channel s2"}));
+        ChannelSelector::instance().hideOverlay();
+        m_db->insertLiveStreams({live("s3", "sport")}).waitForFinished();
+        HomeState::setCurrentXtreamRepository(
+            std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db));
+        openSelector();
+        QCOMPARE(rowNames(ChannelSelector::instance()), (QStringList{"Channel s1", "Channel s2", "Channel s3"}));
+    }
+
     void liveWithUnknownCategoryOpensOnCategories() {
         const ContentItem stray = channel(live("z", "gone"));
         playing(stray, {stray, channel(live("n1", "news"))}, 0);
