@@ -1,8 +1,9 @@
-// `orvina-bench epg-read FILE [--language L]`: reads any XMLTV guide (plain or gzip) and prints what
-// the file holds as read (each distinct channel id once, every programme element) with the time, the
-// speed and the peak memory, beside a floor: the same file only inflated and tokenised by the XML
-// reader, nothing made of it.
+// `orvina-bench epg-read FILE [--language L]`: reads any XMLTV guide (plain or gzip) into a fresh
+// guide database and prints what the file holds as read (each distinct channel id once, every
+// programme element) with the time, the speed and the peak memory, beside a floor: the same file only
+// inflated and tokenised by the XML reader, nothing made of it or stored.
 #include "benchcommand.h"
+#include "epg/epgstore.h"
 #include "epg/gzipdevice.h"
 #include "epg/xmltvreader.h"
 
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <sys/resource.h>
@@ -55,22 +57,33 @@ int runEpgRead(const QStringList &arguments) {
 
     XmltvReader::Options options;
     options.language = parser.value("language");
+    QTemporaryDir dir;
+    EpgStore store(dir.filePath("epg.sqlite"));
+    XmltvReader::Result result;
     QElapsedTimer clock;
     clock.start();
-    const XmltvReader::Result result = XmltvReader(options).readFile(path, {}, {});
+    const EpgStore::Refresh stored = store.replaceGuide(
+        QStringLiteral("bench"),
+        [&](const XmltvReader::ChannelSink &onChannel, const XmltvReader::ProgrammeSink &onProgramme) {
+            result = XmltvReader(options).readFile(path, onChannel, onProgramme);
+            return result;
+        },
+        0);
     const double seconds = clock.nsecsElapsed() / 1e9;
     qint64 plainBytes = 0;
     const double floor = floorSeconds(path, &plainBytes);
     const double millionCharacters = double(plainBytes) / 1e6;
 
     std::printf("%lld channels, %lld programmes\n", qlonglong(result.channels), qlonglong(result.programmes));
+    std::printf("stored %lld programmes (a repeated start of a channel is kept once)\n",
+                qlonglong(stored.programmes));
     if (!result.complete)
         std::printf("incomplete: %s\n", qPrintable(result.error));
-    std::printf(
-        "read in %.2f s: %.1f MB/s of file, %.0f programmes/s | floor (inflate and tokenise only) %.2f s | "
-        "peak memory %.0f MB (file %.1f MB, %.1f million characters of XML)\n",
-        seconds, fileMb / seconds, double(result.programmes) / seconds, floor, peakMegabytes(), fileMb,
-        millionCharacters);
+    std::printf("read and stored in %.2f s: %.1f MB/s of file, %.0f programmes/s | floor (inflate and "
+                "tokenise only) %.2f s | "
+                "peak memory %.0f MB (file %.1f MB, %.1f million characters of XML)\n",
+                seconds, fileMb / seconds, double(result.programmes) / seconds, floor, peakMegabytes(),
+                fileMb, millionCharacters);
     return result.complete ? 0 : 1;
 }
 } // namespace
