@@ -17,32 +17,20 @@ State &state() {
 } // namespace
 
 namespace HomeState {
-std::shared_ptr<IptvRepository> currentXtreamRepository() {
-    return state().xtream;
-}
-void setCurrentXtreamRepository(std::shared_ptr<IptvRepository> repository) {
-    state().xtream = std::move(repository);
-}
-std::shared_ptr<M3uRepository> currentM3uRepository() {
-    return state().m3u;
-}
-void setCurrentM3uRepository(std::shared_ptr<M3uRepository> repository) {
-    state().m3u = std::move(repository);
-}
-const std::optional<QList<M3uItem>> &currentM3uItems() {
-    return state().m3uItems;
-}
-void setCurrentM3uItems(QList<M3uItem> items) {
-    state().m3uItems = std::move(items);
-}
+std::shared_ptr<IptvRepository> currentXtreamRepository() { return state().xtream; }
+void setCurrentXtreamRepository(std::shared_ptr<IptvRepository> repository) { state().xtream = std::move(repository); }
+std::shared_ptr<M3uRepository> currentM3uRepository() { return state().m3u; }
+void setCurrentM3uRepository(std::shared_ptr<M3uRepository> repository) { state().m3u = std::move(repository); }
+const std::optional<QList<M3uItem>> &currentM3uItems() { return state().m3uItems; }
+void setCurrentM3uItems(QList<M3uItem> items) { state().m3uItems = std::move(items); }
 
 std::shared_ptr<IptvRepository> xtreamRepositoryForCurrentPlaylist() {
     const auto &playlist = AppState::instance().currentPlaylist();
     if (!playlist)
         throw std::logic_error("An Xtream repository needs a current playlist");
-    return std::make_shared<IptvRepository>(ApiConfig{playlist->url.value_or(QString()),
-                                                      playlist->username.value_or(QString()),
-                                                      playlist->password.value_or(QString())},
-                                            playlist->id);
+    return std::make_shared<IptvRepository>(
+        ApiConfig{playlist->url.value_or(QString()), playlist->username.value_or(QString()),
+                  playlist->password.value_or(QString())},
+        playlist->id);
 }
 } // namespace HomeState
