@@ -30,7 +30,7 @@ class SeriesDetailController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString genre READ genre NOTIFY changed)
     Q_PROPERTY(QStringList coverCandidates READ coverCandidates NOTIFY changed)
     Q_PROPERTY(int ratingStars READ ratingStars NOTIFY changed)
-    Q_PROPERTY(QString ratingLabel READ ratingLabel CONSTANT)
+    Q_PROPERTY(QString ratingLabel READ ratingLabel NOTIFY changed)
     Q_PROPERTY(QVariantList seasons READ seasons NOTIFY changed)
     Q_PROPERTY(QVariantList detailRows READ detailRows NOTIFY changed)
     Q_PROPERTY(bool hasLastOpenedEpisode READ hasLastOpenedEpisode NOTIFY changed)

@@ -46,10 +46,10 @@ QtObject {
             pushImmediate("player/M3uPlayerScreen.qml", { contentItem: decision.item })
             break
         case "movie":
-            push("detail/MovieScreen.qml", { contentItem: decision.item, contentItems: decision.queue || [] })
+            push("detail/MovieScreen.qml", { item: decision.item, contentItems: decision.queue || [] })
             break
         case "series":
-            push("detail/SeriesScreen.qml", { contentItem: decision.item })
+            push("detail/SeriesScreen.qml", { item: decision.item })
             break
         case "episode":
             // Every episode of the series is the queue; the player starts at the chosen one.

@@ -11,23 +11,25 @@ import Orvina.Browse
 Page {
     id: root
     objectName: "movieScreen"
-    property var contentItem
+    property var item // the ContentItem the page is about
     property var contentItems: [] // the opener's list; the page reads the whole category itself
     property alias controller: controller
 
+    // Drawn dark whatever the theme: white text over the darkened backdrop.
+    Material.theme: Material.Dark
     readonly property bool wide: width > 700
     readonly property string backdropSource: controller.backdropCandidates.length > 0 ? controller.backdropCandidates[0] : ""
     background: Rectangle { color: "black" }
 
     MovieDetailController {
         id: controller
-        contentItem: root.contentItem
+        contentItem: root.item
         languageCode: LocaleProvider.languageCode
     }
 
     function openPlayer() {
         Navigation.replaceTop("player/MoviePlayerPage.qml",
-                              { contentItem: root.contentItem, contentItems: controller.queue() })
+                              { contentItem: root.item, contentItems: controller.queue() })
     }
     function openTrailer() {
         if (!controller.openTrailer() && root.StackView.status === StackView.Active)

@@ -11,13 +11,13 @@ import Orvina.Browse
 Page {
     id: root
     objectName: "seriesScreen"
-    property var contentItem
+    property var item // the ContentItem the page is about
     property alias controller: controller
     readonly property bool dark: Material.theme === Material.Dark
 
     SeriesDetailController {
         id: controller
-        contentItem: root.contentItem
+        contentItem: root.item
         property bool wasLoading: true
         onChanged: {
             if (wasLoading && !isLoading)
