@@ -46,7 +46,8 @@ QtObject {
             pushImmediate("player/M3uPlayerScreen.qml", { contentItem: decision.item })
             break
         case "movie":
-            push("detail/MovieScreen.qml", { item: decision.item, contentItems: decision.queue || [] })
+            // The page reads the film's whole category itself, the player's queue.
+            push("detail/MovieScreen.qml", { item: decision.item })
             break
         case "series":
             push("detail/SeriesScreen.qml", { item: decision.item })

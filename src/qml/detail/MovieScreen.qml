@@ -12,7 +12,6 @@ Page {
     id: root
     objectName: "movieScreen"
     property var item // the ContentItem the page is about
-    property var contentItems: [] // the opener's list; the page reads the whole category itself
     property alias controller: controller
 
     // Drawn dark whatever the theme: white text over the darkened backdrop.
