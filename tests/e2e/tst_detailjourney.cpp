@@ -336,6 +336,22 @@ private slots:
         QCOMPARE(playerController()->contentItem().id(), m_episodeId);
         QVERIFY(playerController()->queue().value_or(QList<ContentItem>{}).size() > 1);
         STEP(leavePlayer());
+
+        // Delete on a focused card asks first; Enter confirms and the entry is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(history() && !history()->isLoading(), 10000);
+        cards.clear();
+        testsupport::collectItems(item("historySection_2"), "watchHistoryCard", cards);
+        QVERIFY(!cards.isEmpty());
+        cards.first()->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QTRY_VERIFY(visible("removeHistoryDialogMessage"));
+        QTRY_VERIFY(item("removeHistoryDialogConfirm")->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!history()->isLoading() && history()->seriesHistory().isEmpty(), 10000);
+        QVERIFY(streamIds(history()->movieHistory()).contains(m_filmId));
+        QTRY_VERIFY(!item("historySection_2"));
+        QTRY_VERIFY(!visible("removeHistoryDialogMessage"));
+        QTRY_VERIFY(focusIsIn("favoritesSection")); // the focus lands back on the first row
     }
 
     void clearingKeepsTheOtherPlaylist() {

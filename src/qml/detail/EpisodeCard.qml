@@ -18,6 +18,17 @@ ItemDelegate {
         radius: 12
         color: root.episode.isNew ? Qt.rgba(0.3, 0.69, 0.31, 0.1) : Qt.rgba(0.5, 0.5, 0.5, 0.1)
     }
+    Component {
+        id: numberBox
+        Label {
+            text: root.episode.episodeNum
+            color: root.Material.accentColor
+            font.pixelSize: 22
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
     contentItem: RowLayout {
         spacing: 12
         Rectangle {
@@ -26,17 +37,6 @@ ItemDelegate {
             radius: 8
             clip: true
             color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
-            Component {
-                id: numberBox
-                Label {
-                    text: root.episode.episodeNum
-                    color: root.Material.accentColor
-                    font.pixelSize: 22
-                    font.weight: Font.Bold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-            }
             ResilientNetworkImage {
                 anchors.fill: parent
                 candidates: root.episode.imageCandidates || []

@@ -20,6 +20,15 @@ Page {
     readonly property string backdropSource: controller.backdropCandidates.length > 0 ? controller.backdropCandidates[0] : ""
     background: Rectangle { color: "black" }
 
+    readonly property var detailTiles: {
+        const tiles = [
+            { icon: "person", label: qsTrId("director"), value: controller.director },
+            { icon: "person", label: qsTrId("cast"), value: controller.cast },
+            { icon: "event", label: qsTrId("creation_date"), value: controller.addedDate }
+        ]
+        return tiles.filter(tile => tile.value !== "")
+    }
+
     MovieDetailController {
         id: controller
         contentItem: root.item
@@ -195,11 +204,7 @@ Page {
                         Layout.fillWidth: true
                         spacing: 8
                         Repeater {
-                            model: [
-                                { icon: "person", label: qsTrId("director"), value: controller.director },
-                                { icon: "person", label: qsTrId("cast"), value: controller.cast },
-                                { icon: "event", label: qsTrId("creation_date"), value: controller.addedDate }
-                            ].filter(tile => tile.value !== "")
+                            model: root.detailTiles
                             delegate: Rectangle {
                                 required property var modelData
                                 width: Math.min(tileColumn.implicitWidth + 48, content.width)

@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 // A question before something is deleted: cancel, or the red confirming button.
 Dialog {
     id: root
-    property alias message: messageLabel.text
+    property string message
     property string confirmText
     signal confirmed()
 
@@ -16,8 +16,8 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     contentItem: Label {
-        id: messageLabel
         objectName: root.objectName + "Message"
+        text: root.message
         wrapMode: Text.WordWrap
     }
     footer: DialogButtonBox {
@@ -30,6 +30,7 @@ Dialog {
             Keys.onEnterPressed: root.reject()
         }
         Button {
+            id: confirmButton
             objectName: root.objectName + "Confirm"
             text: root.confirmText
             Material.background: "#F44336"
@@ -39,6 +40,6 @@ Dialog {
             Keys.onEnterPressed: root.accept()
         }
     }
-    onOpened: footer.contentChildren[1].forceActiveFocus()
+    onOpened: confirmButton.forceActiveFocus()
     onAccepted: confirmed()
 }
