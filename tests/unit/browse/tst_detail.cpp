@@ -450,6 +450,58 @@ private slots:
         QVERIFY(decision.isEmpty());
         QCOMPARE(controller.errorMessage(), QString("Video oynatılırken hata oluştu: Movie not found"));
     }
+
+    // An M3U playlist: a film's page reads its history by its entry's id and its queue from its
+    // group; entries reopen through their stored entry, and one a refresh removed fails.
+    void m3uPlaylist() {
+        AppState::instance().setCurrentPlaylist(Playlist{"m", "M", PlaylistType::m3u,
+                                                         QString("http://h/list.m3u"), std::nullopt,
+                                                         std::nullopt, QDateTime::currentDateTime()});
+        const auto makeEntry = [](const QString &id, ContentType type, const QString &category) {
+            M3uItem e;
+            e.id = id;
+            e.playlistId = "m";
+            e.url = "http://h/" + id + ".mkv";
+            e.contentType = type;
+            e.name = "Entry " + id;
+            e.groupTitle = "Group";
+            e.categoryId = category;
+            return e;
+        };
+        const M3uItem a = makeEntry("a", ContentType::vod, "g1");
+        const M3uItem b = makeEntry("b", ContentType::vod, "g1");
+        const M3uItem other = makeEntry("c", ContentType::vod, "g2");
+        const M3uItem episode = makeEntry("e", ContentType::series, "g3");
+        m_db->insertM3uItems({a, b, other, episode}).waitForFinished();
+        HomeState::setCurrentM3uRepository(std::make_shared<M3uRepository>(QString("m"), m_db.get()));
+        WatchHistoryService service(*m_db);
+        service.saveWatchHistory(entry("a", ContentType::vod, 0, "m")).waitForFinished();
+
+        MovieDetailController page(WatchHistoryService(*m_db), nullptr);
+        page.setContentItem(ContentItem(a.url, "Entry a", "", ContentType::vod, {.m3uItem = a}));
+        page.start();
+        QTRY_VERIFY(!page.isLoadingHistory());
+        QVERIFY(page.watchHistory().has_value());
+        QTRY_COMPARE(page.queueSize(), 2);
+        QVERIFY(!page.vodInfo().has_value());
+
+        WatchHistoryController controller(*m_db);
+        QSignalSpy opened(&controller, &WatchHistoryController::openRequested);
+        controller.playContent(entry("a", ContentType::vod, 0, "m"));
+        QTRY_COMPARE(opened.size(), 1);
+        QVariantMap decision = opened.takeFirst().first().toMap();
+        QCOMPARE(decision.value("route").toString(), QString("movie"));
+        QCOMPARE(decision.value("item").value<ContentItem>().id(), a.url);
+        controller.playContent(entry("e", ContentType::series, 0, "m"));
+        QTRY_COMPARE(opened.size(), 1);
+        decision = opened.takeFirst().first().toMap();
+        QCOMPARE(decision.value("route").toString(), QString("m3uPlayer"));
+        QCOMPARE(decision.value("item").value<ContentItem>().id(), QString("e"));
+        controller.playContent(entry("refreshed away", ContentType::vod, 0, "m"));
+        QTRY_COMPARE(controller.errorMessage(),
+                     QString("Video oynatılırken hata oluştu: M3U item not found"));
+        QVERIFY(opened.isEmpty());
+    }
 };
 
 ORVINA_TEST_MAIN(QCoreApplication, TestDetail)
