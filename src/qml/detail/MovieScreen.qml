@@ -299,6 +299,8 @@ Page {
             Layout.fillWidth: true
             Layout.preferredHeight: 56
             highlighted: true
+            Material.background: Theme.seed
+            Material.foreground: "white"
             text: controller.canResume ? qsTrId("continue_watching") : qsTrId("start_watching")
             icon.source: Qt.resolvedUrl("../icons/play.svg")
             font.pixelSize: 17

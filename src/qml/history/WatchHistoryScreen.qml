@@ -226,6 +226,7 @@ Page {
                                 anchors.top: parent.top
                                 anchors.right: parent.right
                                 anchors.margins: 2
+                                anchors.topMargin: 30 // below the card's rating badge
                                 width: 32
                                 height: 32
                                 z: 20
