@@ -91,8 +91,9 @@ std::optional<QString> filmBackdrop(const QVariantMap &details) {
 }
 
 std::optional<QString> filmRelease(const QVariantMap &details) {
+    // The first key that carries a value decides; a null counts as absent.
     for (const char *key : {"releaseDate", "release_date", "year"}) {
-        if (details.contains(QLatin1String(key)))
+        if (!details.value(QLatin1String(key)).isNull())
             return nonEmptyText(details, QLatin1String(key));
     }
     return std::nullopt;

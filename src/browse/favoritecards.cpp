@@ -10,7 +10,10 @@
 FavoriteCards::FavoriteCards(QObject *parent) : FavoriteCards(FavoritesRepository(), parent) {}
 
 FavoriteCards::FavoriteCards(FavoritesRepository repository, QObject *parent)
-    : QObject(parent), m_repository(repository), m_controller(repository, nullptr) {}
+    : QObject(parent), m_repository(repository), m_controller(repository, nullptr) {
+    // The page shows its progress indicator while the list itself is read, too.
+    connect(&m_controller, &FavoritesController::changed, this, &FavoriteCards::changed);
+}
 
 QCoro::Task<> FavoriteCards::loadFavorites() {
     QPointer<FavoriteCards> self(this);

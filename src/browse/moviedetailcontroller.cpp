@@ -119,7 +119,7 @@ QVariantMap MovieDetailController::details() const {
 
 QString MovieDetailController::posterAddress() const {
     const QVariantMap info = details();
-    if (info.contains(QStringLiteral("cover_big"))) {
+    if (!info.value(QStringLiteral("cover_big")).isNull()) { // a null counts as absent
         if (const auto cover = DetailRules::nonEmptyText(info, QStringLiteral("cover_big")))
             return *cover;
     } else if (const auto cover = DetailRules::nonEmptyText(info, QStringLiteral("cover"))) {

@@ -273,6 +273,27 @@ private slots:
         QVERIFY(!page.backdropCandidates().isEmpty());
     }
 
+    // The first release key with a value decides, a null counting as absent; only non-empty texts show.
+    void filmRelease_data() {
+        QTest::addColumn<QByteArray>("details");
+        QTest::addColumn<QString>("release");
+        QTest::newRow("releaseDate") << QByteArray("{\"releaseDate\":\"2001-02-03\",\"year\":\"2001\"}")
+                                     << "2001-02-03";
+        QTest::newRow("null releaseDate")
+            << QByteArray("{\"releaseDate\":null,\"release_date\":\" 2020 \"}") << "2020";
+        QTest::newRow("empty releaseDate decides")
+            << QByteArray("{\"releaseDate\":\"\",\"release_date\":\"2020\"}") << "";
+        QTest::newRow("year alone") << QByteArray("{\"year\":\"1999\"}") << "1999";
+        QTest::newRow("a number") << QByteArray("{\"release_date\":2020}") << "";
+        QTest::newRow("none") << QByteArray("{}") << "";
+    }
+    void filmRelease() {
+        QFETCH(QByteArray, details);
+        QFETCH(QString, release);
+        const QVariantMap map = QJsonDocument::fromJson(details).toVariant().toMap();
+        QCOMPARE(DetailRules::filmRelease(map).value_or(QString()).trimmed(), release);
+    }
+
     void filmQueueIsItsCategory() {
         QList<VodStream> films;
         for (int i = 0; i < 200; ++i)
