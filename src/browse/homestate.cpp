@@ -1,6 +1,9 @@
 #include "homestate.h"
 
+#include "core/appstate.h"
 #include "playlistcontentstate.h"
+
+#include <stdexcept>
 
 namespace {
 struct State {
@@ -35,5 +38,15 @@ const std::optional<QList<M3uItem>> &currentM3uItems() {
 }
 void setCurrentM3uItems(QList<M3uItem> items) {
     state().m3uItems = std::move(items);
+}
+
+std::shared_ptr<IptvRepository> xtreamRepositoryForCurrentPlaylist() {
+    const auto &playlist = AppState::instance().currentPlaylist();
+    if (!playlist)
+        throw std::logic_error("An Xtream repository needs a current playlist");
+    return std::make_shared<IptvRepository>(
+        ApiConfig{playlist->url.value_or(QString()), playlist->username.value_or(QString()),
+                  playlist->password.value_or(QString())},
+        playlist->id);
 }
 } // namespace HomeState

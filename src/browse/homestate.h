@@ -17,4 +17,6 @@ std::shared_ptr<M3uRepository> currentM3uRepository();
 void setCurrentM3uRepository(std::shared_ptr<M3uRepository> repository);
 const std::optional<QList<M3uItem>> &currentM3uItems();
 void setCurrentM3uItems(QList<M3uItem> items);
+// A repository for the account of the current playlist; throws std::logic_error without one.
+std::shared_ptr<IptvRepository> xtreamRepositoryForCurrentPlaylist();
 } // namespace HomeState

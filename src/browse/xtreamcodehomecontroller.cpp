@@ -8,24 +8,13 @@
 #include "prefs/userpreferences.h"
 
 #include <QPointer>
-#include <stdexcept>
 
 namespace {
 constexpr int kPreviewItems = 10;
-
-std::shared_ptr<IptvRepository> repositoryForCurrentPlaylist() {
-    const auto &playlist = AppState::instance().currentPlaylist();
-    if (!playlist)
-        throw std::logic_error("The Xtream home needs a current playlist");
-    return std::make_shared<IptvRepository>(
-        ApiConfig{playlist->url.value_or(QString()), playlist->username.value_or(QString()),
-                  playlist->password.value_or(QString())},
-        playlist->id);
-}
 } // namespace
 
 XtreamCodeHomeController::XtreamCodeHomeController(QObject *parent)
-    : QObject(parent), m_repository(repositoryForCurrentPlaylist()) {
+    : QObject(parent), m_repository(HomeState::xtreamRepositoryForCurrentPlaylist()) {
     HomeState::setCurrentXtreamRepository(m_repository);
     startLoading();
 }

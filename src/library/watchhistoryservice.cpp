@@ -38,6 +38,6 @@ QFuture<void> WatchHistoryService::deleteWatchHistory(const QString &playlistId,
     return m_store.remove(playlistId, streamId);
 }
 
-QFuture<void> WatchHistoryService::clearAllHistory() {
-    return m_store.removeAll();
+QFuture<void> WatchHistoryService::clearPlaylistHistory(const QString &playlistId) {
+    return m_store.removeByPlaylist(playlistId);
 }

@@ -35,8 +35,9 @@ public:
     // item watched to its end stays.
     QFuture<QList<WatchHistory>> getContinueWatching(const QString &playlistId);
     QFuture<void> deleteWatchHistory(const QString &playlistId, const QString &streamId);
-    // Every entry of every playlist.
-    QFuture<void> clearAllHistory();
+    // Every entry of one playlist. Clearing one playlist's history never touches another's, so
+    // there is no clear of the whole table.
+    QFuture<void> clearPlaylistHistory(const QString &playlistId);
 
 private:
     WatchHistoryStore m_store;

@@ -85,7 +85,8 @@ QFuture<void> WatchHistoryStore::remove(const QString &playlistId, const QString
     });
 }
 
-QFuture<void> WatchHistoryStore::removeAll() {
-    return m_database->run(
-        [](SqliteConnection &db) { execBound(db, QStringLiteral("DELETE FROM watch_histories"), {}); });
+QFuture<void> WatchHistoryStore::removeByPlaylist(const QString &playlistId) {
+    return m_database->run([=](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM watch_histories WHERE playlist_id = ?"), {playlistId});
+    });
 }

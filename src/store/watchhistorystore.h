@@ -27,8 +27,8 @@ public:
     // Rows that carry both a position and a length.
     QFuture<QList<WatchHistory>> withBothDurations(const QString &playlistId);
     QFuture<void> remove(const QString &playlistId, const QString &streamId);
-    // Every row, of every playlist.
-    QFuture<void> removeAll();
+    // Every row of one playlist; the other playlists keep theirs.
+    QFuture<void> removeByPlaylist(const QString &playlistId);
 
 private:
     AppDatabase *m_database;

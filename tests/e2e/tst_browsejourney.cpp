@@ -180,9 +180,13 @@ private slots:
             QVERIFY(film.name().toLower().contains(letters));
         STEP(shot("category-search"));
 
-        // Down into the grid, Enter opens the first card: a film plays.
+        // Down into the grid, Enter opens the first card's page, whose play button has the focus: a film plays.
         QTest::keyClick(m_window, Qt::Key_Down);
         QTRY_VERIFY(focusIsIn("categoryGrid"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
+        STEP(idle());
+        QTRY_VERIFY(focusIsIn("moviePlayButton"));
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(visible("moviePlayerPage"), 5000);
         QTest::keyClick(m_window, Qt::Key_Escape);
@@ -225,10 +229,13 @@ private slots:
             QVERIFY(series.name().contains("the", Qt::CaseInsensitive));
         }
         STEP(shot("search-grid"));
-        // Series pages come later: opening a result must leave the screen usable.
+        // A result opens its series page; Escape comes back to the results.
         STEP(click("gridCard_0"));
-        QTest::qWait(300);
-        QVERIFY(visible("searchScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("seriesScreen"), 5000);
+        STEP(idle());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("searchScreen"), 5000);
+        STEP(idle());
         // Escape closes the field, then the screen.
         item("searchField")->forceActiveFocus();
         QTest::keyClick(m_window, Qt::Key_Escape);

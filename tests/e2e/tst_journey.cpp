@@ -428,6 +428,8 @@ private slots:
         QQuickItem *movies = item("moviesPage");
         QTRY_VERIFY_WITH_TIMEOUT(movies->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
         QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
+        STEP(click("moviePlayButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("moviePlayerPage"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
         PlayerController *controller = playerController();
@@ -474,6 +476,9 @@ private slots:
         QVERIFY(history->totalDuration->count() > 20000);
 
         QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
+        QTRY_COMPARE(item("moviePlayButton")->property("text").toString(), QString("Continue Watching"));
+        STEP(click("moviePlayButton"));
         QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
         QVERIFY(waitForPicture() >= 0);
         QVERIFY2(qAbs(playerController()->player()->positionSeconds() - saved) < 2.0,

@@ -35,7 +35,6 @@ QtObject {
         whenIdle(() => stack.push(url(path), properties || {}, StackView.Immediate))
     }
     // Opens what a card, a row or a history entry stands for (see ContentNavigation::toVariant).
-    // Films play at once until their detail page exists; series wait for theirs.
     function openContent(decision) {
         if (!decision || !decision.route)
             return
@@ -47,7 +46,15 @@ QtObject {
             pushImmediate("player/M3uPlayerScreen.qml", { contentItem: decision.item })
             break
         case "movie":
-            pushImmediate("player/MoviePlayerPage.qml", { contentItem: decision.item, contentItems: decision.queue })
+            // The page reads the film's whole category itself, the player's queue.
+            push("detail/MovieScreen.qml", { item: decision.item })
+            break
+        case "series":
+            push("detail/SeriesScreen.qml", { item: decision.item })
+            break
+        case "episode":
+            // Every episode of the series is the queue; the player starts at the chosen one.
+            pushImmediate("player/EpisodeScreen.qml", { contentItem: decision.item, episodes: decision.episodes })
             break
         }
     }

@@ -227,12 +227,14 @@ private slots:
         QVERIFY(await(service().getWatchHistory(Other, "a")));
     }
 
-    void clearEmptiesEveryPlaylist() {
+    void clearEmptiesOnlyThatPlaylist() {
         save(entry("a"));
+        save(entry("c", 0, ContentType::liveStream));
         save(entry("b", 0, ContentType::series, Other));
-        await(service().clearAllHistory());
-        QCOMPARE(rowCount(), 0);
-        QCOMPARE(await(service().getRecentlyWatched(Other)).size(), 0);
+        save(entry("a", 0, ContentType::vod, Other));
+        await(service().clearPlaylistHistory(P));
+        QCOMPARE(await(service().getRecentlyWatched(P)).size(), 0);
+        QCOMPARE(sorted(streamIds(await(service().getRecentlyWatched(Other)))), QStringList({"a", "b"}));
     }
 
     void defaultServiceUsesTheRegisteredDatabase() {
@@ -248,7 +250,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, await(service().saveWatchHistory(entry("a"))));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, await(service().getWatchHistories(P, {"a"})));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, await(service().getContinueWatching(P)));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(service().clearAllHistory()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(service().clearPlaylistHistory(P)));
     }
 };
 

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/contentitem.h"
+#include "core/watchhistory.h"
+#include "library/watchhistoryservice.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+#include <qcorotask.h>
+
+class IptvRepository;
+
+// The film page: the film's history entry, its details from the provider and the films of its
+// category (the player's queue), loaded at once and independently once the item is set.
+class MovieDetailController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(ContentItem contentItem MEMBER m_item)
+    Q_PROPERTY(QString languageCode MEMBER m_languageCode NOTIFY changed)
+    Q_PROPERTY(bool isLoadingHistory READ isLoadingHistory NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QStringList posterCandidates READ posterCandidates NOTIFY changed)
+    Q_PROPERTY(QStringList backdropCandidates READ backdropCandidates NOTIFY changed)
+    Q_PROPERTY(bool backdropIsPoster READ backdropIsPoster NOTIFY changed)
+    Q_PROPERTY(QString ratingText READ ratingText NOTIFY changed)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+    Q_PROPERTY(QString plot READ plot NOTIFY changed)
+    Q_PROPERTY(QString director READ director NOTIFY changed)
+    Q_PROPERTY(QString cast READ cast NOTIFY changed)
+    Q_PROPERTY(QString addedDate READ addedDate NOTIFY changed)
+    Q_PROPERTY(bool showTrailer READ showTrailer NOTIFY changed)
+    Q_PROPERTY(bool canResume READ canResume NOTIFY changed)
+    Q_PROPERTY(double progress READ progressOrZero NOTIFY changed)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
+    Q_PROPERTY(int queueSize READ queueSize NOTIFY changed)
+
+public:
+    explicit MovieDetailController(QObject *parent = nullptr);
+    // Tests give their own history service and repository (none: the M3U case or no provider).
+    MovieDetailController(WatchHistoryService service, std::shared_ptr<IptvRepository> repository,
+                          QObject *parent = nullptr);
+    ~MovieDetailController() override;
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+    // Starts the three loads; each notifies when it ends.
+    void start();
+    void setContentItem(const ContentItem &item) { m_item = item; }
+
+    bool isLoadingHistory() const { return m_isLoadingHistory; }
+    QString title() const { return m_item.name(); }
+    QString posterAddress() const;
+    QString backdropAddress() const;
+    QStringList posterCandidates() const;
+    QStringList backdropCandidates() const;
+    bool backdropIsPoster() const;
+    QString ratingText() const;
+    QVariantList chips() const;
+    QString plot() const;
+    QString director() const;
+    QString cast() const;
+    QString addedDate() const;
+    bool showTrailer() const;
+    bool canResume() const;
+    std::optional<double> progress() const;
+    double progressOrZero() const { return progress().value_or(0); }
+    QString positionText() const;
+    int queueSize() const { return int(m_categoryMovies.size()); }
+    const std::optional<QVariantMap> &vodInfo() const { return m_vodInfo; }
+    const std::optional<WatchHistory> &watchHistory() const { return m_watchHistory; }
+    const QList<ContentItem> &categoryMovies() const { return m_categoryMovies; }
+
+    // The player's queue: the category's films, or the film alone.
+    Q_INVOKABLE QVariantList queue() const;
+    Q_INVOKABLE QUrl trailerUrl() const;
+    // False when the system browser could not be asked to open the trailer.
+    Q_INVOKABLE bool openTrailer() const;
+
+    QCoro::Task<> _loadWatchHistory();
+    QCoro::Task<> _loadVodInfo();
+    QCoro::Task<> _loadCategoryMovies();
+
+signals:
+    void changed();
+
+private:
+    QVariantMap details() const;
+
+    ContentItem m_item;
+    QString m_languageCode = QStringLiteral("en");
+    WatchHistoryService m_watchHistoryService;
+    std::shared_ptr<IptvRepository> m_repository;
+    std::optional<WatchHistory> m_watchHistory;
+    std::optional<QVariantMap> m_vodInfo;
+    bool m_isLoadingHistory = true;
+    QList<ContentItem> m_categoryMovies;
+};

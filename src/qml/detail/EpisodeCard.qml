@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvina
+
+// One episode in a season's sheet: picture or number, title with the "New" mark, duration, plot,
+// rating and a play icon.
+ItemDelegate {
+    id: root
+    objectName: "episodeCard"
+    property var episode: ({})
+    signal activated()
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: episode.title || ""
+    background: Rectangle {
+        radius: 12
+        color: root.episode.isNew ? Qt.rgba(0.3, 0.69, 0.31, 0.1) : Qt.rgba(0.5, 0.5, 0.5, 0.1)
+    }
+    Component {
+        id: numberBox
+        Label {
+            text: root.episode.episodeNum
+            color: root.Material.accentColor
+            font.pixelSize: 22
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    contentItem: RowLayout {
+        spacing: 12
+        Rectangle {
+            Layout.preferredWidth: 60
+            Layout.preferredHeight: 60
+            radius: 8
+            clip: true
+            color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
+            ResilientNetworkImage {
+                anchors.fill: parent
+                candidates: root.episode.imageCandidates || []
+                errorDisplay: numberBox
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    objectName: "episodeTitle"
+                    Layout.fillWidth: true
+                    text: root.episode.title || ""
+                    font.weight: Font.Bold
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Rectangle {
+                    objectName: "episodeNewMark"
+                    visible: root.episode.isNew === true
+                    radius: 6
+                    color: "#4CAF50"
+                    implicitWidth: newLabel.implicitWidth + 10
+                    implicitHeight: 20
+                    Label { id: newLabel; anchors.centerIn: parent; text: qsTrId("new_ep"); color: "white"; font.pixelSize: 11 }
+                }
+            }
+            Label {
+                visible: (root.episode.durationText || "") !== ""
+                text: qsTrId("duration").arg(root.episode.durationText || "")
+                font.pixelSize: 12
+                opacity: 0.7
+            }
+            Label {
+                visible: (root.episode.plot || "") !== ""
+                Layout.fillWidth: true
+                text: root.episode.plot || ""
+                font.pixelSize: 12
+                opacity: 0.7
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+        Row {
+            visible: (root.episode.ratingText || "") !== ""
+            spacing: 2
+            Icon { iconName: "star"; color: "#FFC107"; size: 16 }
+            Label { text: root.episode.ratingText || ""; font.pixelSize: 12 }
+        }
+        Icon { iconName: "play"; color: root.Material.accentColor }
+    }
+    FocusRing { cornerRadius: 14 }
+    onClicked: activated()
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+}

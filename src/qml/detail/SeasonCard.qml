@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvina
+
+// One season of a series: its name, episode count and air date; opens the season's episodes.
+ItemDelegate {
+    id: root
+    objectName: "seasonCard"
+    property var season: ({})
+    signal activated()
+
+    width: 200
+    height: 130
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: season.name || ""
+    background: Rectangle {
+        radius: 12
+        color: root.Material.theme === Material.Dark ? "#2C2C2C" : "#EEEEEE"
+    }
+    contentItem: ColumnLayout {
+        spacing: 4
+        Icon { iconName: "play"; color: root.Material.accentColor }
+        Label {
+            objectName: "seasonName"
+            Layout.fillWidth: true
+            text: root.season.name || ""
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "seasonEpisodeCount"
+            text: qsTrId("episode_count").arg(root.season.episodeCount || 0)
+            opacity: 0.7
+        }
+        Label {
+            visible: (root.season.airDate || "") !== ""
+            text: root.season.airDate || ""
+            font.pixelSize: 12
+            opacity: 0.6
+        }
+    }
+    FocusRing { cornerRadius: 14 }
+    onClicked: activated()
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+}

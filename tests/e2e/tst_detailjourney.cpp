@@ -1,0 +1,385 @@
+#include "app/qmlplugins.h"
+#include "app/startup.h"
+#include "browse/moviedetailcontroller.h"
+#include "browse/seriesdetailcontroller.h"
+#include "browse/watchhistorycontroller.h"
+#include "core/appstate.h"
+#include "library/watchhistoryservice.h"
+#include "player/playercontroller.h"
+#include "support/privatebus.h"
+#include "support/providerprocess.h"
+#include "support/quickitems.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
+
+using namespace std::chrono_literals;
+
+// The real window against the demo provider: a film started from its page, left and resumed; an
+// episode played from a season's sheet and named by the continue button; the series made a
+// favourite; the history page with all three, reopening them; clearing this playlist's history.
+class TestDetailJourney : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::ProviderProcess> m_provider;
+    std::unique_ptr<testsupport::PrivateBus> m_bus;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
+    QString m_filmId;
+    QString m_episodeId;
+    QString m_seriesName;
+    double m_leftAt = 0;
+    const QString m_otherPlaylist = QStringLiteral("another-playlist");
+
+    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
+    bool visible(const QString &name) const {
+        QQuickItem *i = item(name);
+        return i && i->isVisible();
+    }
+    void idle() { QTRY_VERIFY(!item("navigator")->property("busy").toBool()); }
+    void click(const QString &name) {
+        STEP(idle());
+        QTRY_VERIFY2(visible(name), qPrintable("no visible item " + name));
+        clickItem(item(name));
+    }
+    void clickItem(QQuickItem *target) {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void shot(const QString &name) {
+        QDir().mkpath(m_shots);
+        QTest::qWait(500); // let pictures arrive
+        const QString path = m_shots + "/" + name + ".png";
+        QVERIFY(m_window->grabWindow().save(path));
+        qInfo("screenshot %s", qPrintable(path));
+    }
+    bool focusIsIn(const QString &name) const {
+        for (QQuickItem *i = m_window->activeFocusItem(); i; i = i->parentItem())
+            if (i->objectName() == name)
+                return true;
+        return false;
+    }
+    QString text(const QString &name) const {
+        QQuickItem *i = item(name);
+        return i ? i->property("text").toString() : QString();
+    }
+    PlayerController *playerController() const {
+        QQuickItem *widget = item("playerWidget");
+        return widget ? widget->property("controller").value<PlayerController *>() : nullptr;
+    }
+    MovieDetailController *movie() const {
+        QQuickItem *screen = item("movieScreen");
+        return screen ? screen->property("controller").value<MovieDetailController *>() : nullptr;
+    }
+    SeriesDetailController *series() const {
+        QQuickItem *screen = item("seriesScreen");
+        return screen ? screen->property("controller").value<SeriesDetailController *>() : nullptr;
+    }
+    WatchHistoryController *history() const {
+        QQuickItem *screen = item("watchHistoryScreen");
+        return screen ? screen->property("historyController").value<WatchHistoryController *>() : nullptr;
+    }
+    void leavePlayer() {
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("playerWidget"), 5000);
+        STEP(idle());
+    }
+    // Plays until the position passes `seconds`, then leaves; returns where it stood.
+    double playFor(double seconds) {
+        if (!QTest::qWaitFor([&] { return playerController() && !playerController()->isLoading(); }, 15000))
+            return -1;
+        VideoPlayer *player = playerController()->player();
+        if (!QTest::qWaitFor([&] { return player->positionSeconds() > seconds; }, 20000))
+            return -1;
+        return player->positionSeconds();
+    }
+    static QQuickItem *inside(QQuickItem *from, const QString &name) {
+        QList<QQuickItem *> found;
+        testsupport::collectItems(from, name, found);
+        for (QQuickItem *i : found)
+            if (i->isVisible())
+                return i;
+        return nullptr;
+    }
+    static QSet<QString> streamIds(const QList<WatchHistory> &entries) {
+        QSet<QString> ids;
+        for (const WatchHistory &h : entries)
+            ids.insert(h.streamId);
+        return ids;
+    }
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (make test runs the suite under xvfb-run)");
+        m_provider = std::make_unique<testsupport::ProviderProcess>(
+            QStringList{"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()});
+        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
+        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
+        m_bus = std::make_unique<testsupport::PrivateBus>();
+        if (!m_bus->address.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address.toUtf8());
+        QSettings().setValue("locale", "en");
+        startup::configureApplication();
+        startup::setupServiceLocator();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        QVERIFY(startup::startInterface(*m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_window->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void demoPlaylistOpensItsHome() {
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
+        STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
+        item("playlistNameField")->setProperty("text", "Demo");
+        item("usernameField")->setProperty("text", "demo");
+        item("passwordField")->setProperty("text", "demo");
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
+        STEP(idle());
+        // Another playlist's history, which nothing on this playlist's pages may touch.
+        WatchHistory other{m_otherPlaylist,
+                           ContentType::vod,
+                           "901",
+                           std::nullopt,
+                           60'000ms,
+                           600'000ms,
+                           QDateTime::currentDateTime(),
+                           std::nullopt,
+                           "Elsewhere"};
+        WatchHistoryService().saveWatchHistory(other).waitForFinished();
+    }
+
+    void filmStartsLeavesAndResumes() {
+        STEP(click("railItem_2"));
+        QQuickItem *movies = item("moviesPage");
+        QTRY_VERIFY_WITH_TIMEOUT(movies->findChild<QObject *>("sectionList")->property("count").toInt() > 0,
+                                 10000);
+        QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(movie(), 5000);
+        MovieDetailController *page = movie();
+        m_filmId = item("movieScreen")->property("item").value<ContentItem>().id();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingHistory() && page->vodInfo().has_value(), 10000);
+        // The demo panel nests the details under "info", as real panels do: they reach the page.
+        QVERIFY(!page->plot().isEmpty());
+        QVERIFY(!page->cast().isEmpty());
+        QVERIFY(!page->backdropIsPoster());
+        QCOMPARE(text("moviePlayButton"), QString("Start Watching"));
+        QVERIFY(!visible("movieProgressBar"));
+        QTRY_VERIFY(page->queueSize() > 1); // the whole category, not the home row
+        STEP(idle());
+        QTRY_VERIFY(focusIsIn("moviePlayButton"));
+        STEP(shot("film-page-wide"));
+        m_window->resize(600, 800);
+        QTRY_VERIFY(!item("movieScreen")->property("wide").toBool());
+        STEP(shot("film-page-narrow"));
+        m_window->resize(1280, 800);
+        QTRY_VERIFY(item("movieScreen")->property("wide").toBool());
+
+        // Enter on the focused play button: the page gives way to the player.
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviePlayerPage"), 5000);
+        QTRY_VERIFY(!item("movieScreen"));
+        QCOMPARE(playerController()->contentItem().id(), m_filmId);
+        m_leftAt = playFor(5);
+        QVERIFY(m_leftAt > 0);
+        STEP(leavePlayer()); // closing saves the position
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviesPage"), 5000);
+
+        // The page again: "Continue Watching", its bar and the times.
+        QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(movie() && !movie()->isLoadingHistory(), 10000);
+        QTRY_COMPARE(text("moviePlayButton"), QString("Continue Watching"));
+        QVERIFY(visible("movieProgressBar"));
+        const double shown = item("movieProgressBar")->property("value").toDouble();
+        QVERIFY2(shown > 0.1 && shown < 0.5, qPrintable(QString::number(shown)));
+        const QString times = text("moviePositionText");
+        const QRegularExpression form("^00:0(\\d) / 00:(\\d\\d)$");
+        const auto match = form.match(times);
+        QVERIFY2(match.hasMatch(), qPrintable(times));
+        QVERIFY(std::abs(match.captured(1).toInt() - m_leftAt) <= 1.5);
+        QVERIFY(match.captured(2).toInt() >= 29);
+        STEP(shot("film-page-continue"));
+
+        // Continue: the player starts where the film was left.
+        STEP(click("moviePlayButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        VideoPlayer *player = playerController()->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSeconds() > 0.1, 10000);
+        QVERIFY2(player->positionSeconds() >= m_leftAt - 1.5,
+                 qPrintable(QString::number(player->positionSeconds())));
+        STEP(leavePlayer());
+    }
+
+    void seasonSheetPlaysAnEpisodeAndTheButtonNamesIt() {
+        STEP(click("railItem_3"));
+        QQuickItem *seriesPage = item("seriesPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            seriesPage->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
+        // Some demo series have no season list on purpose; take the first one that has seasons.
+        for (int i = 0; i < 6; ++i) {
+            QMetaObject::invokeMethod(seriesPage, "itemActivated", Q_ARG(int, 0), Q_ARG(int, i));
+            QTRY_VERIFY_WITH_TIMEOUT(series() && !series()->isLoading(), 10000);
+            if (!series()->seasons().isEmpty())
+                break;
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!item("seriesScreen"), 5000);
+            STEP(idle());
+        }
+        SeriesDetailController *page = series();
+        QVERIFY(page && !page->seasons().isEmpty());
+        QCOMPARE(page->errorMessage(), QString());
+        m_seriesName = page->name();
+        QVERIFY(!visible("continueEpisodeButton"));
+        STEP(idle());
+        // The season row has the focus; Enter opens the first season's sheet.
+        QTRY_VERIFY(focusIsIn("seasonRow"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("episodeList"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->sheetLoading() && !page->sheetEpisodes().isEmpty(), 10000);
+        QTRY_VERIFY(focusIsIn("episodeList"));
+        STEP(shot("series-page-sheet"));
+
+        // Escape closes the sheet and keeps the page; Enter opens it again.
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!visible("episodeList"));
+        QVERIFY(item("seriesScreen"));
+        QTRY_VERIFY(focusIsIn("seasonRow"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("episodeList"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->sheetEpisodes().isEmpty(), 10000);
+        QTRY_VERIFY(focusIsIn("episodeList"));
+
+        // The second episode by arrow, played with the whole series as queue.
+        const bool second = page->sheetEpisodes().size() > 1;
+        if (second)
+            QTest::keyClick(m_window, Qt::Key_Down);
+        const QVariantMap chosen = page->sheetEpisodes().at(second ? 1 : 0).toMap();
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("episodeScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QCOMPARE(playerController()->contentItem().name(), chosen.value("title").toString());
+        QCOMPARE(playerController()->queue().value_or(QList<ContentItem>{}).size(), page->episodes().size());
+        m_episodeId = playerController()->contentItem().id();
+        QVERIFY(playFor(2) > 0);
+        STEP(leavePlayer());
+
+        // Back on the series page: the continue button names that episode.
+        QTRY_VERIFY_WITH_TIMEOUT(visible("seriesScreen"), 5000);
+        QTRY_VERIFY(visible("continueEpisodeButton"));
+        QCOMPARE(page->lastOpenedEpisode()->text(u"episode_id"), m_episodeId);
+        QCOMPARE(text("continueEpisodeButton"), QString("Continue: S %1 Episode %2")
+                                                    .arg(page->lastOpenedEpisode()->integer(u"season"))
+                                                    .arg(chosen.value("episodeNum").toLongLong()));
+    }
+
+    void seriesBecomesAFavourite() {
+        SeriesDetailController *page = series();
+        QVERIFY(page && !page->isFavorite());
+        STEP(click("favoriteButton"));
+        QTRY_VERIFY(page->isFavorite());
+        QTRY_VERIFY(visible("messageBar"));
+        QCOMPARE(item("seriesScreen")->findChild<QQuickItem *>("messageBar")->property("text").toString(),
+                 QString("Added to favorites"));
+        STEP(shot("series-page-favourite"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("seriesScreen"), 5000);
+        STEP(idle());
+    }
+
+    void historyPageListsAndReopensEachKind() {
+        STEP(click("railItem_0"));
+        QTRY_VERIFY_WITH_TIMEOUT(history() && !history()->isLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("favoritesSection"), 10000);
+        QCOMPARE(item("favoritesSection")->findChild<QObject *>("favoritesRow")->property("count").toInt(),
+                 1);
+        QTRY_VERIFY(visible("favoriteCard"));
+        QCOMPARE(item("favoriteCard")->property("item").toMap().value("name").toString(), m_seriesName);
+        QVERIFY(streamIds(history()->movieHistory()).contains(m_filmId));
+        QVERIFY(streamIds(history()->seriesHistory()).contains(m_episodeId));
+        // The film's card shows its bar and times.
+        QQuickItem *films = item("historySection_1");
+        QVERIFY(films);
+        QQuickItem *bar = inside(films, "historyCardProgress");
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY(!inside(films, "historyCardWatched")->property("text").toString().isEmpty());
+        STEP(shot("history-page"));
+
+        // The film reopens on its page, not in the player.
+        QList<QQuickItem *> cards;
+        testsupport::collectItems(films, "watchHistoryCard", cards);
+        QVERIFY(!cards.isEmpty());
+        clickItem(cards.first());
+        QTRY_VERIFY_WITH_TIMEOUT(movie(), 5000);
+        QVERIFY(!item("playerWidget"));
+        QTRY_COMPARE(text("moviePlayButton"), QString("Continue Watching"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("movieScreen"), 5000);
+        STEP(idle());
+
+        // The episode goes straight into the player, with its series as queue.
+        QTRY_VERIFY_WITH_TIMEOUT(history() && !history()->isLoading(), 10000);
+        cards.clear();
+        testsupport::collectItems(item("historySection_2"), "watchHistoryCard", cards);
+        QVERIFY(!cards.isEmpty());
+        clickItem(cards.first());
+        QTRY_VERIFY_WITH_TIMEOUT(visible("episodeScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QCOMPARE(playerController()->contentItem().id(), m_episodeId);
+        QVERIFY(playerController()->queue().value_or(QList<ContentItem>{}).size() > 1);
+        STEP(leavePlayer());
+
+        // Delete on a focused card asks first; Enter confirms and the entry is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(history() && !history()->isLoading(), 10000);
+        cards.clear();
+        testsupport::collectItems(item("historySection_2"), "watchHistoryCard", cards);
+        QVERIFY(!cards.isEmpty());
+        cards.first()->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QTRY_VERIFY(visible("removeHistoryDialogMessage"));
+        QTRY_VERIFY(item("removeHistoryDialogConfirm")->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!history()->isLoading() && history()->seriesHistory().isEmpty(), 10000);
+        QVERIFY(streamIds(history()->movieHistory()).contains(m_filmId));
+        QTRY_VERIFY(!item("historySection_2"));
+        QTRY_VERIFY(!visible("removeHistoryDialogMessage"));
+        QTRY_VERIFY(focusIsIn("favoritesSection")); // the focus lands back on the first row
+    }
+
+    void clearingKeepsTheOtherPlaylist() {
+        QTRY_VERIFY_WITH_TIMEOUT(history() && !history()->isLoading(), 10000);
+        STEP(click("historyMenuButton"));
+        QTRY_VERIFY(visible("clearAllMenuItem"));
+        STEP(click("clearAllMenuItem"));
+        QTRY_VERIFY(visible("clearAllDialogMessage"));
+        QTRY_VERIFY(item("clearAllDialogConfirm")->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(history()->isAllEmpty() && !history()->isLoading(), 10000);
+        // The favourite stays, alone on the page.
+        QTRY_VERIFY(visible("favoritesSection"));
+        QVERIFY(!item("historySection_1"));
+        const QString playlistId = AppState::instance().currentPlaylistId();
+        QVERIFY(WatchHistoryService().getRecentlyWatched(playlistId).result().isEmpty());
+        const auto kept = WatchHistoryService().getWatchHistory(m_otherPlaylist, "901").result();
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->title, QString("Elsewhere"));
+        STEP(shot("history-page-cleared"));
+    }
+
+    void cleanupTestCase() {
+        m_engine.reset();
+        m_provider.reset();
+        m_bus.reset();
+    }
+};
+
+ORVINA_TEST_MAIN(QGuiApplication, TestDetailJourney)
+#include "tst_detailjourney.moc"
