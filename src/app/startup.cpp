@@ -20,7 +20,9 @@
 
 namespace startup {
 
-void prepareGraphics() { QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); }
+void prepareGraphics() {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
 
 void configureApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Orvina"));

@@ -13,10 +13,10 @@ std::shared_ptr<IptvRepository> repositoryForCurrentPlaylist() {
         return nullptr;
     if (auto shown = HomeState::currentXtreamRepository(); shown && shown->playlistId() == playlist->id)
         return shown;
-    return std::make_shared<IptvRepository>(
-        ApiConfig{playlist->url.value_or(QString()), playlist->username.value_or(QString()),
-                  playlist->password.value_or(QString())},
-        playlist->id);
+    return std::make_shared<IptvRepository>(ApiConfig{playlist->url.value_or(QString()),
+                                                      playlist->username.value_or(QString()),
+                                                      playlist->password.value_or(QString())},
+                                            playlist->id);
 }
 } // namespace
 
@@ -42,7 +42,8 @@ void CategorySettingsController::_loadHiddenCategories() {
                 m_hiddenIds << id;
     } catch (const std::exception &e) {
         // Every switch shows on; the first change stores a fresh list.
-        printDiagnostic(QStringLiteral("Hidden categories could not be read: ") + QString::fromUtf8(e.what()));
+        printDiagnostic(QStringLiteral("Hidden categories could not be read: ") +
+                        QString::fromUtf8(e.what()));
     }
 }
 
@@ -58,7 +59,8 @@ void CategorySettingsController::storeHiddenIds() {
     try {
         UserPreferences::setHiddenCategories(m_hiddenIds);
     } catch (const std::exception &e) {
-        printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") + QString::fromUtf8(e.what()));
+        printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") +
+                        QString::fromUtf8(e.what()));
     }
 }
 
@@ -75,8 +77,9 @@ void CategorySettingsController::setAllCategoriesVisible(int kind, bool visible)
     if (!m_home || kind < 0 || kind > 2)
         return;
     markChanged();
-    const QList<CategoryViewModel> &sections =
-        kind == 0 ? m_home->liveSections() : kind == 1 ? m_home->movieSections() : m_home->seriesSections();
+    const QList<CategoryViewModel> &sections = kind == 0   ? m_home->liveSections()
+                                               : kind == 1 ? m_home->movieSections()
+                                                           : m_home->seriesSections();
     for (const CategoryViewModel &section : sections) {
         const QString &id = section.category.categoryId;
         if (visible)
@@ -90,8 +93,9 @@ void CategorySettingsController::setAllCategoriesVisible(int kind, bool visible)
 QVariantList CategorySettingsController::sectionsOf(int kind) const {
     if (!m_home)
         return {};
-    const QList<CategoryViewModel> &sections =
-        kind == 0 ? m_home->liveSections() : kind == 1 ? m_home->movieSections() : m_home->seriesSections();
+    const QList<CategoryViewModel> &sections = kind == 0   ? m_home->liveSections()
+                                               : kind == 1 ? m_home->movieSections()
+                                                           : m_home->seriesSections();
     QVariantList list;
     list.reserve(sections.size());
     for (const CategoryViewModel &section : sections)

@@ -24,7 +24,8 @@ class CategorySettingsController : public QObject {
 public:
     explicit CategorySettingsController(QObject *parent = nullptr);
     // Over a given repository (tests).
-    explicit CategorySettingsController(std::shared_ptr<IptvRepository> repository, QObject *parent = nullptr);
+    explicit CategorySettingsController(std::shared_ptr<IptvRepository> repository,
+                                        QObject *parent = nullptr);
 
     // Each section: categoryId, categoryName and visible (not hidden).
     QVariantList liveSections() const { return sectionsOf(0); }

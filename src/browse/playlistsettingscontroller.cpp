@@ -91,12 +91,14 @@ void PlaylistSettingsController::saveGesture(const QString &key, bool value) {
         bool PlaylistSettingsController::*field;
     };
     static const Switch switches[] = {
-        {"brightness_gesture", UserPreferences::setBrightnessGesture, &PlaylistSettingsController::m_brightnessGesture},
+        {"brightness_gesture", UserPreferences::setBrightnessGesture,
+         &PlaylistSettingsController::m_brightnessGesture},
         {"volume_gesture", UserPreferences::setVolumeGesture, &PlaylistSettingsController::m_volumeGesture},
         {"seek_gesture", UserPreferences::setSeekGesture, &PlaylistSettingsController::m_seekGesture},
         {"speed_up_on_long_press", UserPreferences::setSpeedUpOnLongPress,
          &PlaylistSettingsController::m_speedUpOnLongPress},
-        {"seek_on_double_tap", UserPreferences::setSeekOnDoubleTap, &PlaylistSettingsController::m_seekOnDoubleTap},
+        {"seek_on_double_tap", UserPreferences::setSeekOnDoubleTap,
+         &PlaylistSettingsController::m_seekOnDoubleTap},
     };
     for (const Switch &s : switches) {
         if (key != QLatin1String(s.key))

@@ -69,7 +69,9 @@ public:
     // playlist stays as it is.
     Q_INVOKABLE void forgetLastPlaylist();
     // The local path of a file chosen in the file dialog; empty for anything that is not a local file.
-    Q_INVOKABLE QString localFilePath(const QUrl &url) const { return url.isLocalFile() ? url.toLocalFile() : QString(); }
+    Q_INVOKABLE QString localFilePath(const QUrl &url) const {
+        return url.isLocalFile() ? url.toLocalFile() : QString();
+    }
 
 signals:
     void accountChanged();

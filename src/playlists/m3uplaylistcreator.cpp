@@ -56,7 +56,8 @@ QString M3uPlaylistCreator::sourceError(const QString &source) {
         return url.isValid() && !url.host().isEmpty() ? QString() : QStringLiteral("m3u_source_invalid");
     }
     const QFileInfo file(localPathOf(trimmed));
-    return file.isAbsolute() && file.isFile() && file.isReadable() ? QString() : QStringLiteral("m3u_source_invalid");
+    return file.isAbsolute() && file.isFile() && file.isReadable() ? QString()
+                                                                   : QStringLiteral("m3u_source_invalid");
 }
 
 QString M3uPlaylistCreator::normalizedSource(const QString &source) {
@@ -115,7 +116,8 @@ bool M3uPlaylistCreator::start(const QString &name, const QString &source) {
 void M3uPlaylistCreator::load(M3uController *loader) {
     if (!loader || !m_playlist || loader->playlistId() != m_playlist->id)
         return;
-    [](QPointer<M3uPlaylistCreator> self, QPointer<M3uController> loader, Playlist playlist) -> QCoro::Task<> {
+    [](QPointer<M3uPlaylistCreator> self, QPointer<M3uController> loader,
+       Playlist playlist) -> QCoro::Task<> {
         const bool loaded = co_await loader->loadAllData();
         if (!self)
             co_return;
@@ -131,15 +133,17 @@ void M3uPlaylistCreator::load(M3uController *loader) {
         if (!self)
             co_return;
         if (!stored) {
-            emit self->finished(false, self->m_controller ? self->m_controller->errorMessage().value_or(QString())
-                                                          : QString());
+            emit self->finished(false, self->m_controller
+                                           ? self->m_controller->errorMessage().value_or(QString())
+                                           : QString());
             co_return;
         }
         try {
             UserPreferences::setLastPlaylist(playlist.id);
         } catch (const std::exception &e) {
             // The playlist is stored; only the next start will not come back to it.
-            printDiagnostic(QStringLiteral("Last playlist could not be saved: ") + QString::fromUtf8(e.what()));
+            printDiagnostic(QStringLiteral("Last playlist could not be saved: ") +
+                            QString::fromUtf8(e.what()));
         }
         AppState::instance().setCurrentPlaylist(playlist);
         emit self->finished(true, QString());

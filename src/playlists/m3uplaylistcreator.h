@@ -41,7 +41,9 @@ public:
     // The source as stored: the address as typed, or the absolute path of the file.
     Q_INVOKABLE static QString normalizedSource(const QString &source);
     // The local path of a file chosen in the file dialog; empty for anything that is not a local file.
-    Q_INVOKABLE static QString localFilePath(const QUrl &url) { return url.isLocalFile() ? url.toLocalFile() : QString(); }
+    Q_INVOKABLE static QString localFilePath(const QUrl &url) {
+        return url.isLocalFile() ? url.toLocalFile() : QString();
+    }
 
     // Reads the source; ready() hands over the loader's controller, failed() the reason. False when
     // nothing was started (a refused name or source, no controller, or a read already running).

@@ -172,7 +172,7 @@ QCoro::Task<std::optional<Playlist>> PlaylistController::createPlaylist(QString 
 }
 
 std::variant<Playlist, QString> PlaylistController::newM3uPlaylist(const QString &name,
-                                                                 const QString &source) const {
+                                                                   const QString &source) const {
     if (auto refusal = _validateName(name))
         return *refusal;
     Playlist playlist;

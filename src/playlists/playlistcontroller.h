@@ -6,8 +6,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-#include <variant>
 #include <qcorotask.h>
+#include <variant>
 
 // The list of the user's playlists and everything done to a playlist as a whole. Screens create their
 // own instance; the process-wide one is AppPlaylists. Store errors never escape: they become
