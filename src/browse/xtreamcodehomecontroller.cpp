@@ -17,10 +17,10 @@ std::shared_ptr<IptvRepository> repositoryForCurrentPlaylist() {
     const auto &playlist = AppState::instance().currentPlaylist();
     if (!playlist)
         throw std::logic_error("The Xtream home needs a current playlist");
-    return std::make_shared<IptvRepository>(ApiConfig{playlist->url.value_or(QString()),
-                                                      playlist->username.value_or(QString()),
-                                                      playlist->password.value_or(QString())},
-                                            playlist->id);
+    return std::make_shared<IptvRepository>(
+        ApiConfig{playlist->url.value_or(QString()), playlist->username.value_or(QString()),
+                  playlist->password.value_or(QString())},
+        playlist->id);
 }
 } // namespace
 
@@ -70,8 +70,8 @@ QCoro::Task<> XtreamCodeHomeController::_loadCategories() {
             for (const Category &category : std::as_const(*categories)) {
                 QList<ContentItem> items;
                 if (kind == CategoryType::live) {
-                    const auto streams =
-                        co_await repository->getLiveChannelsByCategoryId(category.categoryId, kPreviewItems);
+                    const auto streams = co_await repository->getLiveChannelsByCategoryId(category.categoryId,
+                                                                                          kPreviewItems);
                     if (!self)
                         co_return;
                     if (!streams)
@@ -98,8 +98,8 @@ QCoro::Task<> XtreamCodeHomeController::_loadCategories() {
                     if (!series)
                         continue;
                     for (const SeriesStream &s : *series)
-                        items << ContentItem(s.seriesId, s.name, s.cover.value_or(QString()),
-                                             ContentType::series, {.seriesStream = s});
+                        items << ContentItem(s.seriesId, s.name, s.cover.value_or(QString()), ContentType::series,
+                                             {.seriesStream = s});
                 }
                 if (items.isEmpty())
                     continue;
@@ -135,9 +135,8 @@ QVariantList XtreamCodeHomeController::toVariant(const QList<CategoryViewModel> 
 }
 
 const CategoryViewModel *XtreamCodeHomeController::sectionAt(int kind, int section) const {
-    const QList<CategoryViewModel> &sections = kind == 0   ? m_liveSections
-                                               : kind == 1 ? m_movieSections
-                                                           : m_seriesSections;
+    const QList<CategoryViewModel> &sections = kind == 0 ? m_liveSections : kind == 1 ? m_movieSections
+                                                                                      : m_seriesSections;
     return section >= 0 && section < sections.size() ? &sections.at(section) : nullptr;
 }
 
@@ -146,8 +145,9 @@ QVariantMap XtreamCodeHomeController::openItem(int kind, int section, int item) 
     if (!s || item < 0 || item >= s->contentItems.size())
         return {};
     const auto decision = ContentNavigation::navigateByContentType(s->contentItems.at(item));
-    return ContentNavigation::toVariant(
-        decision, decision.route == ContentNavigation::Route::movie ? s->contentItems : QList<ContentItem>{});
+    return ContentNavigation::toVariant(decision, decision.route == ContentNavigation::Route::movie
+                                                      ? s->contentItems
+                                                      : QList<ContentItem>{});
 }
 
 ContentItem XtreamCodeHomeController::itemAt(int kind, int section, int item) const {
