@@ -27,10 +27,47 @@ Page {
             done(changed)
     }
 
+    // One row per kind heading and per category. Updated in place, so a switch keeps its place in the
+    // list when the stored list changes.
+    ListModel { id: rows }
+    function updateRows() {
+        const all = []
+        const kinds = [
+            { title: qsTrId("live"), sections: controller.liveSections },
+            { title: qsTrId("movies"), sections: controller.movieSections },
+            { title: qsTrId("series_plural"), sections: controller.seriesSections }
+        ]
+        for (let k = 0; k < kinds.length; ++k) {
+            all.push({ heading: true, kind: k, title: kinds[k].title, categoryId: "", shown: true })
+            for (const s of kinds[k].sections)
+                all.push({ heading: false, kind: k, title: s.categoryName, categoryId: s.categoryId,
+                           shown: s.visible })
+        }
+        let same = rows.count === all.length
+        for (let i = 0; same && i < all.length; ++i)
+            same = rows.get(i).categoryId === all[i].categoryId && rows.get(i).heading === all[i].heading
+        if (!same) {
+            rows.clear()
+            for (const row of all)
+                rows.append(row)
+            return
+        }
+        for (let i = 0; i < all.length; ++i)
+            if (rows.get(i).shown !== all[i].shown)
+                rows.setProperty(i, "shown", all[i].shown)
+    }
+    Connections {
+        target: controller
+        function onSectionsChanged() { root.updateRows() }
+    }
+
     Keys.onEscapePressed: root.close()
     Keys.onBackPressed: root.close()
     // The list takes the keyboard from the start: the first switch is reached with Tab or Down.
-    Component.onCompleted: list.forceActiveFocus()
+    Component.onCompleted: {
+        updateRows()
+        list.forceActiveFocus()
+    }
 
     header: ToolBar {
         RowLayout {
@@ -63,29 +100,18 @@ Page {
         visible: controller.loaded
         clip: true
         keyNavigationEnabled: true
-        // Rows: a heading with the two bulk buttons per kind, then one switch per category.
-        model: {
-            const rows = []
-            const kinds = [
-                { title: qsTrId("live"), sections: controller.liveSections },
-                { title: qsTrId("movies"), sections: controller.movieSections },
-                { title: qsTrId("series_plural"), sections: controller.seriesSections }
-            ]
-            for (let k = 0; k < kinds.length; ++k) {
-                rows.push({ heading: true, kind: k, title: kinds[k].title })
-                for (const s of kinds[k].sections)
-                    rows.push({ heading: false, kind: k, title: s.categoryName, categoryId: s.categoryId,
-                                visible: s.visible })
-            }
-            return rows
-        }
+        model: rows
         ScrollBar.vertical: ScrollBar {}
         delegate: Loader {
             id: row
-            required property var modelData
+            required property bool heading
+            required property int kind
+            required property string title
+            required property string categoryId
+            required property bool shown
             required property int index
             width: ListView.view.width
-            sourceComponent: modelData.heading ? headingRow : switchRow
+            sourceComponent: heading ? headingRow : switchRow
             // The row's control takes the focus when the list moves to it.
             onActiveFocusChanged: {
                 if (!activeFocus || !item)
@@ -110,7 +136,7 @@ Page {
         id: headingRow
         Rectangle {
             id: heading
-            readonly property var row: parent ? parent.modelData : ({})
+            readonly property var row: parent
             implicitHeight: column.implicitHeight + 8
             color: Qt.rgba(0.5, 0.5, 0.5, 0.12)
             function takeFocus() { selectAllButton.forceActiveFocus() }
@@ -120,18 +146,18 @@ Page {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 spacing: 0
-                MenuSeparator { Layout.fillWidth: true; visible: heading.row.kind > 0 }
+                MenuSeparator { Layout.fillWidth: true; visible: heading.row && heading.row.kind > 0 }
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: heading.row.title
+                        text: heading.row ? heading.row.title : ""
                         font.pixelSize: 17
                         font.weight: Font.Bold
                     }
                     Button {
                         id: selectAllButton
-                        objectName: "selectAll_" + heading.row.kind
+                        objectName: heading.row ? "selectAll_" + heading.row.kind : ""
                         flat: true
                         text: qsTrId("select_all")
                         KeyNavigation.right: deselectAllButton
@@ -140,7 +166,7 @@ Page {
                     }
                     Button {
                         id: deselectAllButton
-                        objectName: "deselectAll_" + heading.row.kind
+                        objectName: heading.row ? "deselectAll_" + heading.row.kind : ""
                         flat: true
                         text: qsTrId("deselect_all")
                         KeyNavigation.left: selectAllButton
@@ -155,11 +181,11 @@ Page {
     Component {
         id: switchRow
         SettingsSwitch {
-            readonly property var row: parent ? parent.modelData : ({})
-            objectName: "category_" + row.categoryId
-            iconName: ["live_tv", "movie", "tv"][row.kind] || "category"
-            title: row.title
-            value: row.visible
+            readonly property var row: parent
+            objectName: row ? "category_" + row.categoryId : ""
+            iconName: row ? ["live_tv", "movie", "tv"][row.kind] : "category"
+            title: row ? row.title : ""
+            value: row ? row.shown : true
             function takeFocus() { toggle.forceActiveFocus() }
             onToggled: function(value) { controller.toggleHidden(value, row.categoryId) }
         }
