@@ -31,7 +31,7 @@ void configureApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVINA_VERSION));
     // The desktop entry and the icon that the install puts in place; the media session names the same entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("orvina"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Orvina/iconos/orvinalogo.svg")));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/orvina/orvina.svg")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");

@@ -119,7 +119,7 @@ private slots:
         m_window->resize(1280, 800);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // The window shows the application's icon.
-        QVERIFY(!QGuiApplication::windowIcon().isNull());
+        QVERIFY(!m_window->icon().pixmap(64).isNull());
     }
 
     void xtreamPlaylistOpensItsHome() {
