@@ -169,7 +169,23 @@ private slots:
         STEP(click("hideCategoriesEntry"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("categorySettingsScreen"), 5000);
         STEP(idle());
+        // The keyboard starts on the first heading's buttons and walks the switches with Down and Tab.
         QVERIFY(item("categoryList")->hasActiveFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(item("categorySettingsScreen")
+                                     ->property("controller")
+                                     .value<QObject *>()
+                                     ->property("loaded")
+                                     .toBool(),
+                                 10000);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("selectAll_0"));
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("deselectAll_0"));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(m_window->activeFocusItem()->objectName().startsWith("category_"));
+        const QString first = m_window->activeFocusItem()->objectName();
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTRY_VERIFY(m_window->activeFocusItem()->objectName().startsWith("category_"));
+        QVERIFY(m_window->activeFocusItem()->objectName() != first);
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!visible("categorySettingsScreen"), 5000);
         QTest::qWait(1000);

@@ -12,7 +12,6 @@ Page {
     objectName: "newM3uPlaylistScreen"
     required property PlaylistController controller
     property bool validated: false
-    property var dialog: null
     readonly property bool isFormFilled: nameField.text.trim() !== "" && sourceField.text.trim() !== ""
 
     function nameError(v) {
@@ -28,25 +27,19 @@ Page {
         if (creator.running || nameError(nameField.text) || sourceError(sourceField.text))
             return
         // Shown before the start: a reader that fails at once reports before start() returns.
-        dialog = ApplicationWindow.window.showLoadingDialog(qsTrId("loading_m3u"))
+        loadingDialog.open()
         if (!creator.start(nameField.text, sourceField.text))
-            closeDialog()
+            loadingDialog.close()
     }
-    function closeDialog() {
-        if (dialog)
-            dialog.close()
-        dialog = null
-    }
-    Component.onDestruction: closeDialog()
 
     M3uPlaylistCreator {
         id: creator
         controller: root.controller
         onReady: function(loader) {
-            root.closeDialog()
+            loadingDialog.close()
             Navigation.push("loader/M3uDataLoaderScreen.qml", { controller: loader, creator: creator })
         }
-        onFailed: root.closeDialog()
+        onFailed: loadingDialog.close()
     }
 
     header: ToolBar {
@@ -206,5 +199,6 @@ Page {
             saveButton.forceActiveFocus()
         }
     }
+    LoadingDialog { id: loadingDialog; parent: Overlay.overlay; message: qsTrId("loading_m3u") }
     MessageBar { id: fileErrorBar; objectName: "fileSelectionErrorBar"; durationMs: 4000 }
 }

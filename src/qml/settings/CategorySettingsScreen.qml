@@ -102,7 +102,8 @@ Page {
         keyNavigationEnabled: true
         model: rows
         ScrollBar.vertical: ScrollBar {}
-        delegate: Loader {
+        // A heading with the two bulk buttons of its kind, or one category's switch.
+        delegate: FocusScope {
             id: row
             required property bool heading
             required property int kind
@@ -111,13 +112,65 @@ Page {
             required property bool shown
             required property int index
             width: ListView.view.width
-            sourceComponent: heading ? headingRow : switchRow
-            // The row's control takes the focus when the list moves to it.
-            onActiveFocusChanged: {
-                if (!activeFocus || !item)
-                    return
-                ListView.view.currentIndex = index
-                item.takeFocus()
+            implicitHeight: heading ? headingPart.implicitHeight : switchPart.implicitHeight
+            // A control focused by the pointer makes its row the current one, so the keys go on from there.
+            onActiveFocusChanged: if (activeFocus) ListView.view.currentIndex = index
+
+            FocusScope {
+                id: headingPart
+                visible: row.heading
+                focus: row.heading
+                width: parent.width
+                implicitHeight: column.implicitHeight + 8
+                Rectangle { anchors.fill: parent; color: Qt.rgba(0.5, 0.5, 0.5, 0.12) }
+                ColumnLayout {
+                    id: column
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    spacing: 0
+                    MenuSeparator { Layout.fillWidth: true; visible: row.kind > 0 }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.heading ? row.title : ""
+                            font.pixelSize: 17
+                            font.weight: Font.Bold
+                        }
+                        Button {
+                            id: selectAllButton
+                            objectName: row.heading ? "selectAll_" + row.kind : ""
+                            flat: true
+                            focus: true
+                            text: qsTrId("select_all")
+                            Keys.onRightPressed: deselectAllButton.forceActiveFocus()
+                            Keys.onReturnPressed: clicked()
+                            onClicked: function() { root.controller.setAllCategoriesVisible(row.kind, true) }
+                        }
+                        Button {
+                            id: deselectAllButton
+                            objectName: row.heading ? "deselectAll_" + row.kind : ""
+                            flat: true
+                            text: qsTrId("deselect_all")
+                            Keys.onLeftPressed: selectAllButton.forceActiveFocus()
+                            Keys.onReturnPressed: clicked()
+                            onClicked: function() { root.controller.setAllCategoriesVisible(row.kind, false) }
+                        }
+                    }
+                }
+            }
+            SettingsSwitch {
+                id: switchPart
+                visible: !row.heading
+                focus: !row.heading
+                width: parent.width
+                objectName: row.heading ? "" : "category_" + row.categoryId
+                iconName: ["live_tv", "movie", "tv"][row.kind]
+                title: row.heading ? "" : row.title
+                value: row.shown
+                toggle.focus: true
+                onToggled: function(value) { root.controller.toggleHidden(value, row.categoryId) }
             }
         }
         // Tab and Down reach every switch and button; the current row follows the focus.
@@ -129,65 +182,6 @@ Page {
             positionViewAtIndex(next, ListView.Contain)
             if (currentItem)
                 currentItem.forceActiveFocus()
-        }
-    }
-
-    Component {
-        id: headingRow
-        Rectangle {
-            id: heading
-            readonly property var row: parent
-            implicitHeight: column.implicitHeight + 8
-            color: Qt.rgba(0.5, 0.5, 0.5, 0.12)
-            function takeFocus() { selectAllButton.forceActiveFocus() }
-            ColumnLayout {
-                id: column
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                spacing: 0
-                MenuSeparator { Layout.fillWidth: true; visible: heading.row && heading.row.kind > 0 }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        Layout.fillWidth: true
-                        text: heading.row ? heading.row.title : ""
-                        font.pixelSize: 17
-                        font.weight: Font.Bold
-                    }
-                    Button {
-                        id: selectAllButton
-                        objectName: heading.row ? "selectAll_" + heading.row.kind : ""
-                        flat: true
-                        text: qsTrId("select_all")
-                        KeyNavigation.right: deselectAllButton
-                        Keys.onReturnPressed: clicked()
-                        onClicked: controller.setAllCategoriesVisible(heading.row.kind, true)
-                    }
-                    Button {
-                        id: deselectAllButton
-                        objectName: heading.row ? "deselectAll_" + heading.row.kind : ""
-                        flat: true
-                        text: qsTrId("deselect_all")
-                        KeyNavigation.left: selectAllButton
-                        Keys.onReturnPressed: clicked()
-                        onClicked: controller.setAllCategoriesVisible(heading.row.kind, false)
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: switchRow
-        SettingsSwitch {
-            readonly property var row: parent
-            objectName: row ? "category_" + row.categoryId : ""
-            iconName: row ? ["live_tv", "movie", "tv"][row.kind] : "category"
-            title: row ? row.title : ""
-            value: row ? row.shown : true
-            function takeFocus() { toggle.forceActiveFocus() }
-            onToggled: function(value) { controller.toggleHidden(value, row.categoryId) }
         }
     }
 }
