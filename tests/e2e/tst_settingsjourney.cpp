@@ -123,6 +123,14 @@ private slots:
     }
 
     void xtreamPlaylistOpensItsHome() {
+        // The add button offers both kinds of playlist.
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
+        STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addM3uMenuItem"), 5000);
+        QTRY_VERIFY(item("addM3uMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
+        STEP(shot("playlist-add-menu"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!visible("addM3uMenuItem"));
         STEP(chooseAddEntry("addXtreamMenuItem"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
         STEP(setField("playlistNameField", "Demo"));
@@ -303,10 +311,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!item("playerWidget"), 5000);
         STEP(idle());
 
-        // An M3U playlist has no hide-categories entry.
+        // An M3U playlist has no hide-categories entry; its refresh reads the address again.
         STEP(openSettingsPage(2));
         QVERIFY(visible("refreshContentEntry"));
         QVERIFY(!visible("hideCategoriesEntry"));
+        const QPointer<QQuickItem> oldHome(item("m3UHomeScreen"));
+        STEP(click("refreshContentEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(oldHome.isNull() && visible("m3UHomeScreen"), 30000);
+        QCOMPARE(AppState::instance().currentPlaylistId(), id);
+        QCOMPARE(ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size(), 2);
     }
 
     // A file of the shared data: added and browsed; its refresh asks for the file again, and cancelling
@@ -315,6 +328,7 @@ private slots:
         const QString path = QStringLiteral(ORVINA_SHARED_DATA_DIR "/m3u/iptv-org-all.m3u");
         if (!QFileInfo::exists(path))
             QSKIP("the shared M3U data is absent");
+        STEP(openSettingsPage(2));
         STEP(click("playlistListEntry"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("playlistScreen"), 5000);
         STEP(openM3uForm("iptv-org", path));

@@ -31,6 +31,8 @@ Page {
     // list when the stored list changes.
     ListModel { id: rows }
     function updateRows() {
+        if (!controller.loaded)
+            return
         const all = []
         const kinds = [
             { title: qsTrId("live"), sections: controller.liveSections },

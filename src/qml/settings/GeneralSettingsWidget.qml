@@ -12,8 +12,6 @@ ColumnLayout {
     required property PlaylistSettingsController playlistSettings
     // Where the M3U refresh shows its progress and messages: the settings page.
     property Item overlayParent: root
-    // The first entry, for the page to give the focus to.
-    readonly property Item firstEntry: playlistListEntry
 
     spacing: 8
     Component.onCompleted: root.playlistSettings.loadSettings()
