@@ -88,7 +88,8 @@ private slots:
         STEP(click("addPlaylistButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
         // The menu takes clicks once it has opened.
-        QTRY_VERIFY(item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
+        QTRY_VERIFY(
+            item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
         STEP(click("addXtreamMenuItem"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
         item("playlistNameField")->setProperty("text", "Demo");
