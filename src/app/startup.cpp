@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -19,12 +20,18 @@
 
 namespace startup {
 
-void prepareGraphics() { QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); }
+void prepareGraphics() {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
 
 void configureApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Orvina"));
     QCoreApplication::setApplicationName(QStringLiteral("orvina"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvina"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVINA_VERSION));
+    // The desktop entry and the icon that the install puts in place; the media session names the same entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvina"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/orvina/orvina.svg")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");

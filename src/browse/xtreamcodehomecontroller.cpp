@@ -19,8 +19,9 @@ XtreamCodeHomeController::XtreamCodeHomeController(QObject *parent)
     startLoading();
 }
 
-XtreamCodeHomeController::XtreamCodeHomeController(std::shared_ptr<IptvRepository> repository, QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)) {
+XtreamCodeHomeController::XtreamCodeHomeController(std::shared_ptr<IptvRepository> repository,
+                                                   QObject *parent, bool keepHiddenCategories)
+    : QObject(parent), m_repository(std::move(repository)), m_keepHiddenCategories(keepHiddenCategories) {
     startLoading();
 }
 
@@ -91,7 +92,7 @@ QCoro::Task<> XtreamCodeHomeController::_loadCategories() {
                 }
                 if (items.isEmpty())
                     continue;
-                if (UserPreferences::getHiddenCategory(category.categoryId))
+                if (!m_keepHiddenCategories && UserPreferences::getHiddenCategory(category.categoryId))
                     continue;
                 sections.append(CategoryViewModel{category, items});
             }

@@ -24,8 +24,10 @@ class XtreamCodeHomeController : public QObject {
 public:
     // Builds the repository of the current playlist, publishes it and starts loading at once.
     explicit XtreamCodeHomeController(QObject *parent = nullptr);
-    // For a given repository (tests, benchmarks); loading starts at once too.
-    explicit XtreamCodeHomeController(std::shared_ptr<IptvRepository> repository, QObject *parent = nullptr);
+    // For a given repository (tests, benchmarks); loading starts at once too. keepHiddenCategories lists
+    // the hidden categories as well (the category visibility screen).
+    explicit XtreamCodeHomeController(std::shared_ptr<IptvRepository> repository, QObject *parent = nullptr,
+                                      bool keepHiddenCategories = false);
 
     int pageIndex() const { return m_pageIndex; }
     Q_INVOKABLE void onNavigationTap(int index);
@@ -55,6 +57,7 @@ private:
     static QVariantList toVariant(const QList<CategoryViewModel> &sections);
 
     std::shared_ptr<IptvRepository> m_repository;
+    bool m_keepHiddenCategories = false;
     int m_pageIndex = 0;
     bool m_loaded = false;
     QList<CategoryViewModel> m_liveSections;

@@ -47,9 +47,7 @@ QString PlaylistController::serverUrl() const {
     return providerServerUrl();
 }
 
-std::optional<QString> PlaylistController::_validateInput(const QString &name, const QString &url,
-                                                          const QString &username,
-                                                          const QString &password) const {
+std::optional<QString> PlaylistController::_validateName(const QString &name) const {
     const QString trimmedName = name.trimmed();
     if (trimmedName.size() < 2)
         return QStringLiteral("Playlist adı en az 2 karakter olmalıdır");
@@ -57,6 +55,14 @@ std::optional<QString> PlaylistController::_validateInput(const QString &name, c
     for (const Playlist &p : m_playlists)
         if (p.name.toLower() == lowerName)
             return QStringLiteral("Bu isimde bir playlist zaten mevcut");
+    return std::nullopt;
+}
+
+std::optional<QString> PlaylistController::_validateInput(const QString &name, const QString &url,
+                                                          const QString &username,
+                                                          const QString &password) const {
+    if (auto refusal = _validateName(name))
+        return refusal;
     const QString trimmedUrl = url.trimmed();
     if (trimmedUrl.isEmpty())
         return QStringLiteral("URL gereklidir");
@@ -163,6 +169,39 @@ QCoro::Task<std::optional<Playlist>> PlaylistController::createPlaylist(QString 
         emit createRefused(failure);
     }
     co_return std::nullopt;
+}
+
+std::variant<Playlist, QString> PlaylistController::newM3uPlaylist(const QString &name,
+                                                                   const QString &source) const {
+    if (auto refusal = _validateName(name))
+        return *refusal;
+    Playlist playlist;
+    playlist.id = _generateUniqueId();
+    playlist.name = name.trimmed();
+    playlist.type = PlaylistType::m3u;
+    playlist.url = source.trimmed();
+    playlist.createdAt = QDateTime::currentDateTime();
+    return playlist;
+}
+
+QCoro::Task<bool> PlaylistController::addPlaylist(Playlist playlist) {
+    QPointer<PlaylistController> self(this);
+    QString failure;
+    try {
+        co_await PlaylistService::savePlaylist(playlist);
+        if (!self)
+            co_return true;
+        m_playlists.removeIf([&playlist](const Playlist &p) { return p.id == playlist.id; });
+        m_playlists.append(playlist);
+        _sortPlaylists();
+        emit playlistsChanged();
+        co_return true;
+    } catch (const std::exception &e) {
+        failure = QStringLiteral("Playlist kaydedilemedi: ") + exceptionText(e);
+    }
+    if (self)
+        setError(failure);
+    co_return false;
 }
 
 QCoro::Task<bool> PlaylistController::deletePlaylist(QString id) {

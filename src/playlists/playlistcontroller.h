@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <qcorotask.h>
+#include <variant>
 
 // The list of the user's playlists and everything done to a playlist as a whole. Screens create their
 // own instance; the process-wide one is AppPlaylists. Store errors never escape: they become
@@ -37,6 +38,12 @@ public:
     // The new playlist, or none when the input is refused or saving fails (the reason is in errorMessage).
     QCoro::Task<std::optional<Playlist>> createPlaylist(QString name, QString username, QString password);
     QCoro::Task<bool> deletePlaylist(QString id);
+    // The record of a new M3U playlist, not stored yet: its source (an http(s) address or a local
+    // file path) is the url. The name is refused as createPlaylist refuses it (the reason comes back).
+    std::variant<Playlist, QString> newM3uPlaylist(const QString &name, const QString &source) const;
+    // Stores a playlist made by newM3uPlaylist once its catalogue is loaded, and lists it. False when
+    // the store refused it; the reason is in errorMessage.
+    QCoro::Task<bool> addPlaylist(Playlist playlist);
     // Remembers the playlist for the next start and makes it current, then emits playlistOpened so
     // that the screen that asked can replace itself with the playlist's home screen.
     QCoro::Task<> openPlaylist(Playlist playlist);
@@ -62,6 +69,7 @@ signals:
     void playlistOpened(const QString &id, bool isM3u);
 
 private:
+    std::optional<QString> _validateName(const QString &name) const;
     std::optional<QString> _validateInput(const QString &name, const QString &url, const QString &username,
                                           const QString &password) const;
     QString _generateUniqueId() const;

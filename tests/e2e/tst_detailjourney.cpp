@@ -138,6 +138,10 @@ private slots:
     void demoPlaylistOpensItsHome() {
         QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
         STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
+        // The menu takes clicks once it has opened.
+        QTRY_VERIFY(item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
+        STEP(click("addXtreamMenuItem"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
         item("playlistNameField")->setProperty("text", "Demo");
         item("usernameField")->setProperty("text", "demo");

@@ -80,6 +80,10 @@ class TestJourney : public QObject {
     void openCreationForm(const QString &name, const QString &password) {
         QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
         STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
+        // The menu takes clicks once it has opened.
+        QTRY_VERIFY(item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
+        STEP(click("addXtreamMenuItem"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
         setField("playlistNameField", name);
         setField("usernameField", "demo");

@@ -237,6 +237,10 @@ Enter the playlist name, username and password.</source>
         <source>Live Streams</source>
         <translation>البث المباشر</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>جارٍ تحميل القوائم...</translation>
@@ -248,6 +252,38 @@ Enter the playlist name, username and password.</source>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>جارٍ تحميل قوائم التشغيل...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>اختيار ملف</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>أضف قائمة تشغيل من عنوان ويب أو من ملف على هذا الكمبيوتر.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>لا تحتوي قائمة التشغيل على أي عناصر</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>قائمة تشغيل M3U</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>العنوان أو الملف</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>أدخل عنوان http(s) أو اختر ملفًا موجودًا</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>عنوان ويب أو مسار ملف</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>أدخل عنوانًا أو اختر ملفًا</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>تحكّم في مستوى الصوت بالسحب عموديًا على الجانب الأيمن</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>حساب Xtream</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

@@ -237,6 +237,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Live Streams</source>
         <translation>Livestreams</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>Listen werden geladen...</translation>
@@ -248,6 +252,38 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>Playlists werden geladen...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>Fügen Sie eine Playlist von einer Webadresse oder aus einer Datei auf diesem Computer hinzu.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>Die Playlist enthält keine Einträge</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>M3U-Playlist</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>Adresse oder Datei</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>Geben Sie eine http(s)-Adresse ein oder wählen Sie eine vorhandene Datei</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>Webadresse oder Dateipfad</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>Geben Sie eine Adresse ein oder wählen Sie eine Datei</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Lautstärke durch senkrechtes Wischen auf der rechten Seite steuern</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Xtream-Konto</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

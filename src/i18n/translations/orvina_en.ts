@@ -237,6 +237,10 @@ Enter the playlist name, username and password.</translation>
         <source>Live Streams</source>
         <translation>Live Streams</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>Loading Lists...</translation>
@@ -248,6 +252,38 @@ Enter the playlist name, username and password.</translation>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>Loading Playlists...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>Choose File</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>Add a playlist from a web address or from a file on this computer.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>The playlist has no entries</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>M3U Playlist</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>Address or File</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>Enter an http(s) address or choose an existing file</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>Web address or file path</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>Enter an address or choose a file</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Enter the playlist name, username and password.</translation>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Control volume by swiping vertically on the right side</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Xtream Account</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

@@ -237,6 +237,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Live Streams</source>
         <translation>Canales en directo</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>Cargando listas...</translation>
@@ -248,6 +252,38 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>Cargando listas de reproducción...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>Añade una lista desde una dirección web o desde un archivo de este equipo.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>La lista no tiene entradas</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>Lista M3U</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>Dirección o archivo</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>Introduce una dirección http(s) o elige un archivo existente</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>Dirección web o ruta del archivo</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>Introduce una dirección o elige un archivo</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Controla el volumen deslizando verticalmente por el lado derecho</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Cuenta Xtream</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

@@ -237,6 +237,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Live Streams</source>
         <translation>Chaînes en direct</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>Chargement des listes...</translation>
@@ -248,6 +252,38 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>Chargement des playlists...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>Ajoutez une playlist depuis une adresse web ou depuis un fichier de cet ordinateur.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>La playlist ne contient aucune entrée</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>Playlist M3U</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>Adresse ou fichier</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>Saisissez une adresse http(s) ou choisissez un fichier existant</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>Adresse web ou chemin du fichier</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>Saisissez une adresse ou choisissez un fichier</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Réglez le volume en glissant verticalement sur le côté droit</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Compte Xtream</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

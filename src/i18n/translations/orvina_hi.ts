@@ -237,6 +237,10 @@ Enter the playlist name, username and password.</source>
         <source>Live Streams</source>
         <translation>लाइव स्ट्रीम</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>लोड हो रहा है...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>सूचियाँ लोड हो रही हैं...</translation>
@@ -248,6 +252,38 @@ Enter the playlist name, username and password.</source>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>प्लेलिस्ट लोड हो रही हैं...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>फ़ाइल चुनें</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>किसी वेब पते से या इस कंप्यूटर की किसी फ़ाइल से प्लेलिस्ट जोड़ें।</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>प्लेलिस्ट में कोई प्रविष्टि नहीं है</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>M3U प्लेलिस्ट</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>पता या फ़ाइल</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>कोई http(s) पता दर्ज करें या मौजूदा फ़ाइल चुनें</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>वेब पता या फ़ाइल पथ</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>कोई पता दर्ज करें या फ़ाइल चुनें</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>दाईं ओर ऊपर-नीचे स्वाइप करके वॉल्यूम नियंत्रित करें</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Xtream खाता</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

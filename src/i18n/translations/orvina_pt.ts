@@ -237,6 +237,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Live Streams</source>
         <translation>Canais ao vivo</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>Carregando listas...</translation>
@@ -248,6 +252,38 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>Carregando playlists...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>Escolher arquivo</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>Adicione uma lista a partir de um endereço web ou de um arquivo deste computador.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>A lista não tem entradas</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>Lista M3U</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>Endereço ou arquivo</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>Informe um endereço http(s) ou escolha um arquivo existente</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>Endereço web ou caminho do arquivo</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>Informe um endereço ou escolha um arquivo</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Controle o volume deslizando verticalmente no lado direito</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Conta Xtream</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

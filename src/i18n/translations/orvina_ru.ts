@@ -237,6 +237,10 @@ Enter the playlist name, username and password.</source>
         <source>Live Streams</source>
         <translation>Прямые трансляции</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>Загрузка списков...</translation>
@@ -248,6 +252,38 @@ Enter the playlist name, username and password.</source>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>Загрузка плейлистов...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>Добавьте плейлист по веб-адресу или из файла на этом компьютере.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>В плейлисте нет записей</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>Плейлист M3U</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>Адрес или файл</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>Введите адрес http(s) или выберите существующий файл</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>Веб-адрес или путь к файлу</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>Введите адрес или выберите файл</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Регулируйте громкость вертикальным свайпом по правой стороне экрана</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Аккаунт Xtream</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

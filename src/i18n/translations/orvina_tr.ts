@@ -237,6 +237,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Live Streams</source>
         <translation>Canlı Yayınlar</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>Yükleniyor...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>Listeler Yükleniyor...</translation>
@@ -248,6 +252,38 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>Oynatma Listeleri Yükleniyor...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>Dosya Seç</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>Bir web adresinden veya bu bilgisayardaki bir dosyadan liste ekleyin.</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>Listede hiç kayıt yok</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>M3U Listesi</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>Adres veya Dosya</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>Bir http(s) adresi girin veya mevcut bir dosya seçin</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>Web adresi veya dosya yolu</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>Bir adres girin veya bir dosya seçin</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Sağ tarafta dikey kaydırarak sesi ayarlayın</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Xtream Hesabı</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

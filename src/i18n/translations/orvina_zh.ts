@@ -237,6 +237,10 @@ Enter the playlist name, username and password.</source>
         <source>Live Streams</source>
         <translation>直播频道</translation>
     </message>
+    <message id="loading">
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
     <message id="loading_lists">
         <source>Loading Lists...</source>
         <translation>正在加载列表...</translation>
@@ -248,6 +252,38 @@ Enter the playlist name, username and password.</source>
     <message id="loading_playlists">
         <source>Loading Playlists...</source>
         <translation>正在加载播放列表...</translation>
+    </message>
+    <message id="m3u_choose_file">
+        <source>Choose File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message id="m3u_description">
+        <source>Add a playlist from a web address or from a file on this computer.</source>
+        <translation>从网址或本机文件添加播放列表。</translation>
+    </message>
+    <message id="m3u_no_entries">
+        <source>The playlist has no entries</source>
+        <translation>该播放列表没有任何条目</translation>
+    </message>
+    <message id="m3u_playlist">
+        <source>M3U Playlist</source>
+        <translation>M3U 播放列表</translation>
+    </message>
+    <message id="m3u_source">
+        <source>Address or File</source>
+        <translation>地址或文件</translation>
+    </message>
+    <message id="m3u_source_invalid">
+        <source>Enter an http(s) address or choose an existing file</source>
+        <translation>请输入 http(s) 地址或选择已有文件</translation>
+    </message>
+    <message id="m3u_source_placeholder">
+        <source>Web address or file path</source>
+        <translation>网址或文件路径</translation>
+    </message>
+    <message id="m3u_source_required">
+        <source>Enter an address or choose a file</source>
+        <translation>请输入地址或选择文件</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -576,6 +612,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>在右侧上下滑动以调节音量</translation>
+    </message>
+    <message id="xtream_account">
+        <source>Xtream Account</source>
+        <translation>Xtream 账户</translation>
     </message>
     <message id="xtream_code_description">
         <source>Use your Orvina account credentials to sign in.</source>

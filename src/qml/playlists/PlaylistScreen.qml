@@ -23,6 +23,13 @@ Page {
     function openCreation() {
         Navigation.push("playlists/NewXtreamCodePlaylistScreen.qml", { controller: controller })
     }
+    function openM3uCreation() {
+        Navigation.push("playlists/NewM3uPlaylistScreen.qml", { controller: controller })
+    }
+    // The add actions offer both kinds of playlist; the menu opens below the button that asked.
+    function openAddMenu(button) {
+        addMenu.popup(button, 0, button.height)
+    }
 
     header: ToolBar {
         Material.background: Material.primary
@@ -139,18 +146,20 @@ Page {
             opacity: 0.7
         }
         Button {
+            id: createFirstButton
             objectName: "createFirstPlaylistButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("empty_playlist_button")
             icon.source: Qt.resolvedUrl("../icons/add.svg")
             highlighted: true
             focus: parent.visible
-            onClicked: root.openCreation()
-            Keys.onReturnPressed: root.openCreation()
+            onClicked: root.openAddMenu(createFirstButton)
+            Keys.onReturnPressed: root.openAddMenu(createFirstButton)
         }
     }
 
     RoundButton {
+        id: addButton
         objectName: "addPlaylistButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -162,7 +171,24 @@ Page {
         ToolTip.visible: hovered
         ToolTip.text: qsTrId("create_new_playlist")
         Accessible.name: qsTrId("create_new_playlist")
-        onClicked: root.openCreation()
+        onClicked: root.openAddMenu(addButton)
+    }
+
+    Menu {
+        id: addMenu
+        objectName: "addPlaylistMenu"
+        MenuItem {
+            objectName: "addXtreamMenuItem"
+            text: qsTrId("xtream_account")
+            icon.source: Qt.resolvedUrl("../icons/stream.svg")
+            onTriggered: root.openCreation()
+        }
+        MenuItem {
+            objectName: "addM3uMenuItem"
+            text: qsTrId("m3u_playlist")
+            icon.source: Qt.resolvedUrl("../icons/playlist_play.svg")
+            onTriggered: root.openM3uCreation()
+        }
     }
 
     DeletePlaylistDialog {

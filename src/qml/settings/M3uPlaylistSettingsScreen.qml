@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
 
-// Settings page of the M3U home: the playlist information.
+// Settings page of the M3U home: the general settings and the playlist information.
 Page {
     id: root
     objectName: "m3uPlaylistSettingsScreen"
@@ -22,18 +22,29 @@ Page {
             font.weight: Font.Bold
         }
     }
-    ColumnLayout {
-        width: Math.min(parent.width - 32, 720)
-        x: 16
-        y: 16
-        spacing: 16
-        PlaylistInfoWidget {
-            Layout.fillWidth: true
-            playlistName: settings.playlistName
-            username: settings.username
-            password: settings.password
-            isXtream: settings.isXtream
-            onCopied: copiedBar.show(qsTrId("copied_to_clipboard"))
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ColumnLayout {
+            width: Math.min(parent.width - 32, 720)
+            x: 16
+            spacing: 16
+            Item { Layout.preferredHeight: 4 }
+            GeneralSettingsWidget {
+                objectName: "generalSettings"
+                Layout.fillWidth: true
+                playlistSettings: settings
+                overlayParent: root
+            }
+            PlaylistInfoWidget {
+                Layout.fillWidth: true
+                playlistName: settings.playlistName
+                username: settings.username
+                password: settings.password
+                isXtream: settings.isXtream
+                onCopied: copiedBar.show(qsTrId("copied_to_clipboard"))
+            }
+            Item { Layout.preferredHeight: 16 }
         }
     }
     MessageBar { id: copiedBar; durationMs: 2000 }

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
 
-// Settings page of the Xtream home: connection status, playlist and subscription information.
+// Settings page of the Xtream home: connection status, the general settings, playlist and
+// subscription information.
 Page {
     id: root
     objectName: "xtreamCodePlaylistSettingsScreen"
@@ -25,6 +26,7 @@ Page {
     }
 
     ScrollView {
+        id: scroll
         anchors.fill: parent
         contentWidth: availableWidth
         ColumnLayout {
@@ -36,6 +38,12 @@ Page {
                 objectName: "statusCard"
                 hasAccount: settings.hasAccount
                 expDate: settings.expDate
+            }
+            GeneralSettingsWidget {
+                objectName: "generalSettings"
+                Layout.fillWidth: true
+                playlistSettings: settings
+                overlayParent: root
             }
             PlaylistInfoWidget {
                 Layout.fillWidth: true

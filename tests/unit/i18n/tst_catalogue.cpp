@@ -186,6 +186,16 @@ const KeyText kEnglish[] = {
     {"preparing_live_streams_exception_2", "Error loading live channels: %1"},
     {"preparing_movies_exception_2", "Error loading movies: %1"},
     {"preparing_series_exception_2", "Error loading series: %1"},
+    {"loading", "Loading..."},
+    {"xtream_account", "Xtream Account"},
+    {"m3u_playlist", "M3U Playlist"},
+    {"m3u_description", "Add a playlist from a web address or from a file on this computer."},
+    {"m3u_source", "Address or File"},
+    {"m3u_source_placeholder", "Web address or file path"},
+    {"m3u_choose_file", "Choose File"},
+    {"m3u_source_required", "Enter an address or choose a file"},
+    {"m3u_source_invalid", "Enter an http(s) address or choose an existing file"},
+    {"m3u_no_entries", "The playlist has no entries"},
 };
 
 // Texts that are rightly the same as the English ones: the brand slogan everywhere, and words that the

@@ -1,0 +1,106 @@
+#include "categorysettingscontroller.h"
+
+#include "core/appstate.h"
+#include "core/diagnostics.h"
+#include "homestate.h"
+#include "prefs/userpreferences.h"
+
+namespace {
+// The repository of the home that is showing the current playlist, else a new one over the store.
+std::shared_ptr<IptvRepository> repositoryForCurrentPlaylist() {
+    const auto &playlist = AppState::instance().currentPlaylist();
+    if (!playlist || playlist->type != PlaylistType::xtream)
+        return nullptr;
+    if (auto shown = HomeState::currentXtreamRepository(); shown && shown->playlistId() == playlist->id)
+        return shown;
+    return std::make_shared<IptvRepository>(ApiConfig{playlist->url.value_or(QString()),
+                                                      playlist->username.value_or(QString()),
+                                                      playlist->password.value_or(QString())},
+                                            playlist->id);
+}
+} // namespace
+
+CategorySettingsController::CategorySettingsController(QObject *parent)
+    : CategorySettingsController(repositoryForCurrentPlaylist(), parent) {}
+
+CategorySettingsController::CategorySettingsController(std::shared_ptr<IptvRepository> repository,
+                                                       QObject *parent)
+    : QObject(parent) {
+    _loadHiddenCategories();
+    if (repository) {
+        m_home = new XtreamCodeHomeController(std::move(repository), this, true);
+        connect(m_home, &XtreamCodeHomeController::sectionsChanged, this,
+                &CategorySettingsController::sectionsChanged);
+    }
+}
+
+void CategorySettingsController::_loadHiddenCategories() {
+    try {
+        m_hiddenIds.clear();
+        for (const QString &id : UserPreferences::getHiddenCategories())
+            if (!m_hiddenIds.contains(id))
+                m_hiddenIds << id;
+    } catch (const std::exception &e) {
+        // Every switch shows on; the first change stores a fresh list.
+        printDiagnostic(QStringLiteral("Hidden categories could not be read: ") +
+                        QString::fromUtf8(e.what()));
+    }
+}
+
+void CategorySettingsController::markChanged() {
+    if (m_changed)
+        return;
+    m_changed = true;
+    emit changedChanged();
+}
+
+void CategorySettingsController::storeHiddenIds() {
+    emit sectionsChanged(); // the switches show the new state whatever the write does
+    try {
+        UserPreferences::setHiddenCategories(m_hiddenIds);
+    } catch (const std::exception &e) {
+        printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") +
+                        QString::fromUtf8(e.what()));
+    }
+}
+
+void CategorySettingsController::toggleHidden(bool visible, const QString &categoryId) {
+    markChanged();
+    if (visible)
+        m_hiddenIds.removeAll(categoryId);
+    else if (!m_hiddenIds.contains(categoryId))
+        m_hiddenIds << categoryId;
+    storeHiddenIds();
+}
+
+void CategorySettingsController::setAllCategoriesVisible(int kind, bool visible) {
+    if (!m_home || kind < 0 || kind > 2)
+        return;
+    markChanged();
+    const QList<CategoryViewModel> &sections = kind == 0   ? m_home->liveSections()
+                                               : kind == 1 ? m_home->movieSections()
+                                                           : m_home->seriesSections();
+    for (const CategoryViewModel &section : sections) {
+        const QString &id = section.category.categoryId;
+        if (visible)
+            m_hiddenIds.removeAll(id);
+        else if (!m_hiddenIds.contains(id))
+            m_hiddenIds << id;
+    }
+    storeHiddenIds();
+}
+
+QVariantList CategorySettingsController::sectionsOf(int kind) const {
+    if (!m_home)
+        return {};
+    const QList<CategoryViewModel> &sections = kind == 0   ? m_home->liveSections()
+                                               : kind == 1 ? m_home->movieSections()
+                                                           : m_home->seriesSections();
+    QVariantList list;
+    list.reserve(sections.size());
+    for (const CategoryViewModel &section : sections)
+        list << QVariantMap{{QStringLiteral("categoryId"), section.category.categoryId},
+                            {QStringLiteral("categoryName"), section.category.categoryName},
+                            {QStringLiteral("visible"), !m_hiddenIds.contains(section.category.categoryId)}};
+    return list;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "xtreamcodehomecontroller.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+// The category visibility screen: every live, film and series category of the current Xtream
+// playlist that has items, hidden ones included, and the stored list of hidden identifiers.
+// Each screen makes its own instance over the playlist current when it opens, so a playlist opened
+// later in the same run lists its own categories.
+class CategorySettingsController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList liveSections READ liveSections NOTIFY sectionsChanged)
+    Q_PROPERTY(QVariantList movieSections READ movieSections NOTIFY sectionsChanged)
+    Q_PROPERTY(QVariantList seriesSections READ seriesSections NOTIFY sectionsChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY sectionsChanged)
+    Q_PROPERTY(bool changed READ changed NOTIFY changedChanged)
+
+public:
+    explicit CategorySettingsController(QObject *parent = nullptr);
+    // Over a given repository (tests).
+    explicit CategorySettingsController(std::shared_ptr<IptvRepository> repository,
+                                        QObject *parent = nullptr);
+
+    // Each section: categoryId, categoryName and visible (not hidden).
+    QVariantList liveSections() const { return sectionsOf(0); }
+    QVariantList movieSections() const { return sectionsOf(1); }
+    QVariantList seriesSections() const { return sectionsOf(2); }
+    bool loaded() const { return !m_home || m_home->loaded(); }
+    // True after the first switch or bulk action, and never reset: the screen closes with it.
+    bool changed() const { return m_changed; }
+    // In insertion order, as stored.
+    const QStringList &hiddenIds() const { return m_hiddenIds; }
+
+    // One switch: its new state and its category.
+    Q_INVOKABLE void toggleHidden(bool visible, const QString &categoryId);
+    // The bulk buttons of one kind (0 live, 1 films, 2 series).
+    Q_INVOKABLE void setAllCategoriesVisible(int kind, bool visible);
+
+signals:
+    void sectionsChanged();
+    void changedChanged();
+
+private:
+    void _loadHiddenCategories();
+    void markChanged();
+    void storeHiddenIds();
+    QVariantList sectionsOf(int kind) const;
+
+    XtreamCodeHomeController *m_home = nullptr;
+    QStringList m_hiddenIds;
+    bool m_changed = false;
+};

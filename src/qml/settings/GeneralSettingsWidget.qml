@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Orvina
+import Orvina.Browse
+
+// The general settings of the current playlist: back to the playlist list, refresh, the category
+// visibility screen (Xtream), the player switches and the version.
+ColumnLayout {
+    id: root
+    required property PlaylistSettingsController playlistSettings
+    // Where the M3U refresh shows its progress and messages: the settings page.
+    property Item overlayParent: root
+
+    spacing: 8
+    Component.onCompleted: root.playlistSettings.loadSettings()
+
+    function leaveForPlaylistList() {
+        root.playlistSettings.forgetLastPlaylist()
+        Navigation.replaceTop("playlists/PlaylistScreen.qml")
+    }
+    function refreshPlaylist() {
+        if (root.playlistSettings.isXtream) {
+            Navigation.replaceTop("loader/XtreamCodeDataLoaderScreen.qml",
+                                  { playlistId: root.playlistSettings.playlistId, refreshAll: true })
+        } else if (refreshFlow.needsFile()) {
+            fileDialog.open()
+        } else {
+            refreshFlow.run("")
+        }
+    }
+    function openCategorySettings() {
+        Navigation.push("settings/CategorySettingsScreen.qml", {
+            closedWith: function(changed) {
+                if (changed)
+                    root.refreshPlaylist()
+            }
+        })
+    }
+
+    BusyIndicator {
+        objectName: "settingsLoading"
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.playlistSettings.isLoading
+        running: visible
+    }
+
+    Frame {
+        Layout.fillWidth: true
+        visible: !root.playlistSettings.isLoading
+        padding: 4
+        SettingsEntry {
+            id: playlistListEntry
+            objectName: "playlistListEntry"
+            width: parent.width
+            iconName: "home"
+            title: qsTrId("playlist_list")
+            KeyNavigation.down: refreshEntry
+            onClicked: root.leaveForPlaylistList()
+        }
+    }
+
+    SectionTitleWidget { visible: !root.playlistSettings.isLoading; title: qsTrId("general_settings") }
+    Frame {
+        Layout.fillWidth: true
+        visible: !root.playlistSettings.isLoading
+        padding: 4
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            SettingsEntry {
+                id: refreshEntry
+                objectName: "refreshContentEntry"
+                iconName: "refresh"
+                title: qsTrId("refresh_contents")
+                trailingIcon: "download"
+                enabled: !refreshFlow.running
+                KeyNavigation.up: playlistListEntry
+                KeyNavigation.down: hideEntry.visible ? hideEntry : backgroundPlaySwitch.toggle
+                onClicked: root.refreshPlaylist()
+            }
+            MenuSeparator { Layout.fillWidth: true; visible: hideEntry.visible }
+            SettingsEntry {
+                id: hideEntry
+                objectName: "hideCategoriesEntry"
+                visible: root.playlistSettings.isXtream
+                iconName: "visibility_off"
+                title: qsTrId("hide_category")
+                KeyNavigation.up: refreshEntry
+                KeyNavigation.down: backgroundPlaySwitch.toggle
+                onClicked: root.openCategorySettings()
+            }
+        }
+    }
+
+    SectionTitleWidget { visible: !root.playlistSettings.isLoading; title: qsTrId("player_settings") }
+    Frame {
+        objectName: "playerSettingsCard"
+        Layout.fillWidth: true
+        visible: !root.playlistSettings.isLoading
+        padding: 4
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            SettingsSwitch {
+                id: backgroundPlaySwitch
+                objectName: "backgroundPlay"
+                iconName: "play"
+                title: qsTrId("continue_on_background")
+                description: qsTrId("continue_on_background_description")
+                value: root.playlistSettings.backgroundPlay
+                toggle.KeyNavigation.up: hideEntry.visible ? hideEntry : refreshEntry
+                onToggled: function(value) { root.playlistSettings.saveBackgroundPlay(value) }
+            }
+            // The gesture switches drive a touch player; on the desktop they keep their stored values.
+            Repeater {
+                model: root.playlistSettings.touchPlatform ? [
+                    { key: "brightness_gesture", icon: "visibility", value: root.playlistSettings.brightnessGesture },
+                    { key: "volume_gesture", icon: "volume_up", value: root.playlistSettings.volumeGesture },
+                    { key: "seek_gesture", icon: "skip_next", value: root.playlistSettings.seekGesture },
+                    { key: "speed_up_on_long_press", icon: "play", value: root.playlistSettings.speedUpOnLongPress },
+                    { key: "seek_on_double_tap", icon: "skip_previous", value: root.playlistSettings.seekOnDoubleTap }
+                ] : []
+                ColumnLayout {
+                    id: gesture
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 0
+                    MenuSeparator { Layout.fillWidth: true }
+                    SettingsSwitch {
+                        objectName: gesture.modelData.key
+                        iconName: gesture.modelData.icon
+                        title: qsTrId(gesture.modelData.key)
+                        description: qsTrId(gesture.modelData.key + "_description")
+                        value: gesture.modelData.value
+                        onToggled: function(value) { root.playlistSettings.saveGesture(gesture.modelData.key, value) }
+                    }
+                }
+            }
+        }
+    }
+
+    SectionTitleWidget { visible: !root.playlistSettings.isLoading; title: qsTrId("about") }
+    Frame {
+        Layout.fillWidth: true
+        visible: !root.playlistSettings.isLoading
+        padding: 4
+        SettingsEntry {
+            objectName: "appVersionEntry"
+            width: parent.width
+            focusPolicy: Qt.NoFocus
+            iconName: "info"
+            title: qsTrId("app_version")
+            subtitle: root.playlistSettings.appVersion !== "" ? root.playlistSettings.appVersion : qsTrId("loading")
+            trailingIcon: ""
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+        objectName: "m3uFileDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["M3U (*.m3u *.m3u8)"]
+        onAccepted: {
+            const path = root.playlistSettings.localFilePath(selectedFile)
+            if (path === "")
+                fileErrorBar.show(qsTrId("file_selection_error"), "#D32F2F")
+            else
+                refreshFlow.run(path)
+        }
+    }
+    M3uRefreshFlow { id: refreshFlow; parent: root.overlayParent }
+    MessageBar { id: fileErrorBar; objectName: "fileSelectionErrorBar"; parent: root.overlayParent; durationMs: 4000 }
+}

@@ -1,0 +1,369 @@
+#include "app/appinitializer.h"
+#include "app/qmlplugins.h"
+#include "app/startup.h"
+#include "core/appstate.h"
+#include "core/servicelocator.h"
+#include "player/playercontroller.h"
+#include "prefs/userpreferences.h"
+#include "store/appdatabase.h"
+#include "support/cannedserver.h"
+#include "support/privatebus.h"
+#include "support/providerprocess.h"
+#include "support/quickitems.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtQuickTest/quicktest.h>
+
+// The real window against the demo provider: the settings page of a playlist, hiding categories,
+// leaving a playlist, and adding M3U playlists from an address and from a file.
+class TestSettingsJourney : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::ProviderProcess> m_provider;
+    std::unique_ptr<testsupport::PrivateBus> m_bus;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
+
+    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
+    bool visible(const QString &name) const {
+        QQuickItem *i = item(name);
+        return i && i->isVisible();
+    }
+    void idle() { QTRY_VERIFY(!item("navigator")->property("busy").toBool()); }
+    void click(const QString &name) {
+        STEP(idle()); // a screen in transition takes no input
+        QTRY_VERIFY2_WITH_TIMEOUT(visible(name), qPrintable("no visible item " + name), 10000);
+        QQuickItem *target = item(name);
+        // A page shown a moment ago may not be laid out yet: click where the item really is.
+        QVERIFY(QQuickTest::qWaitForPolish(m_window));
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void setField(const QString &name, const QString &text) {
+        QQuickItem *field = item(name);
+        QVERIFY2(field, qPrintable("no field " + name));
+        field->setProperty("text", text);
+    }
+    void shot(const QString &name) {
+        QDir().mkpath(m_shots);
+        QTest::qWait(300); // let animations settle
+        const QString path = m_shots + "/" + name + ".png";
+        QVERIFY(m_window->grabWindow().save(path));
+        qInfo("screenshot %s", qPrintable(path));
+    }
+    // The add button's menu, then one of its two entries.
+    void chooseAddEntry(const QString &entry) {
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
+        STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(entry), 5000);
+        QTRY_VERIFY(item(entry)->property("menu").value<QObject *>()->property("opened").toBool());
+        STEP(click(entry));
+    }
+    QObject *homeController(const QString &home) const {
+        QQuickItem *screen = item(home);
+        return screen ? screen->property("controller").value<QObject *>() : nullptr;
+    }
+    static QStringList categoryIds(const QVariantList &sections) {
+        QStringList ids;
+        for (const QVariant &section : sections)
+            ids << section.toMap().value("categoryId").toString();
+        return ids;
+    }
+    static QList<Playlist> storedPlaylists() {
+        return ServiceLocator::get<AppDatabase>().getAllPlaylists().result();
+    }
+    void openSettingsPage(int railIndex) {
+        STEP(click(QString("railItem_%1").arg(railIndex)));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistListEntry"), 5000);
+    }
+    void openM3uForm(const QString &name, const QString &source) {
+        STEP(chooseAddEntry("addM3uMenuItem"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("newM3uPlaylistScreen"), 5000);
+        STEP(idle());
+        // The name field has the keyboard when the form opens.
+        QTRY_VERIFY(item("m3uNameField")->property("field").value<QQuickItem *>()->hasActiveFocus());
+        STEP(setField("m3uNameField", name));
+        STEP(setField("m3uSourceField", source));
+    }
+    PlayerController *playerController() const {
+        QQuickItem *widget = item("playerWidget");
+        return widget ? widget->property("controller").value<PlayerController *>() : nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (make test runs the suite under xvfb-run)");
+        m_provider = std::make_unique<testsupport::ProviderProcess>(
+            QStringList{"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()});
+        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
+        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
+        m_bus = std::make_unique<testsupport::PrivateBus>();
+        if (!m_bus->address.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address.toUtf8());
+        QSettings().setValue("locale", "en");
+        startup::configureApplication();
+        startup::setupServiceLocator();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        QVERIFY(startup::startInterface(*m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_window->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // The window shows the application's icon.
+        QVERIFY(!m_window->icon().pixmap(64).isNull());
+    }
+
+    void xtreamPlaylistOpensItsHome() {
+        // The add button offers both kinds of playlist.
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
+        STEP(click("addPlaylistButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("addM3uMenuItem"), 5000);
+        QTRY_VERIFY(item("addM3uMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
+        STEP(shot("playlist-add-menu"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!visible("addM3uMenuItem"));
+        STEP(chooseAddEntry("addXtreamMenuItem"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
+        STEP(setField("playlistNameField", "Demo"));
+        STEP(setField("usernameField", "demo"));
+        STEP(setField("passwordField", "demo"));
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
+        STEP(idle());
+    }
+
+    // On the desktop the player card holds the background-play switch alone; every entry and the
+    // switch are reached with the keyboard.
+    void settingsPageOfAnXtreamPlaylist() {
+        STEP(openSettingsPage(4));
+        QVERIFY(visible("hideCategoriesEntry"));
+        QVERIFY(visible("backgroundPlay"));
+        for (const char *gesture : {"brightness_gesture", "volume_gesture", "seek_gesture",
+                                    "speed_up_on_long_press", "seek_on_double_tap"})
+            QVERIFY2(!visible(gesture), gesture);
+        QQuickItem *backgroundSwitch = item("backgroundPlaySwitch");
+        QVERIFY(backgroundSwitch->property("checked").toBool()); // nothing stored: on
+        const QString version =
+            item("appVersionEntry")->findChild<QQuickItem *>("entrySubtitle")->property("text").toString();
+        QCOMPARE(version, QCoreApplication::applicationVersion());
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(version).hasMatch(), qPrintable(version));
+        STEP(shot("settings-page"));
+
+        item("playlistListEntry")->forceActiveFocus();
+        for (const char *next : {"refreshContentEntry", "hideCategoriesEntry", "backgroundPlaySwitch"}) {
+            QTest::keyClick(m_window, Qt::Key_Down);
+            QTRY_VERIFY2(item(next)->hasActiveFocus(), next);
+        }
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(!backgroundSwitch->property("checked").toBool());
+        QVERIFY(!UserPreferences::getBackgroundPlay());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(backgroundSwitch->property("checked").toBool());
+        QVERIFY(UserPreferences::getBackgroundPlay());
+    }
+
+    // Opening and closing the visibility screen untouched reloads nothing.
+    void closingTheVisibilityScreenUnchanged() {
+        const QPointer<QQuickItem> home(item("xtreamCodeHomeScreen"));
+        STEP(click("hideCategoriesEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("categorySettingsScreen"), 5000);
+        STEP(idle());
+        // The keyboard starts on the first heading's buttons and walks the switches with Down and Tab.
+        QVERIFY(item("categoryList")->hasActiveFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(item("categorySettingsScreen")
+                                     ->property("controller")
+                                     .value<QObject *>()
+                                     ->property("loaded")
+                                     .toBool(),
+                                 10000);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("selectAll_0"));
+        QTest::keyClick(m_window, Qt::Key_Right);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("deselectAll_0"));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(m_window->activeFocusItem()->objectName().startsWith("category_"));
+        const QString first = m_window->activeFocusItem()->objectName();
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTRY_VERIFY(m_window->activeFocusItem()->objectName().startsWith("category_"));
+        QVERIFY(m_window->activeFocusItem()->objectName() != first);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!visible("categorySettingsScreen"), 5000);
+        QTest::qWait(1000);
+        QVERIFY(!item("xtreamCodeDataLoaderScreen"));
+        QVERIFY(home && home->isVisible());
+    }
+
+    // One film category hidden on the screen: closing it reloads the whole catalogue, and the new home's
+    // film page lacks the category.
+    void hiddenFilmCategoryLeavesTheHome() {
+        const QStringList films =
+            categoryIds(homeController("xtreamCodeHomeScreen")->property("movieSections").toList());
+        QVERIFY(films.size() > 1);
+        const QString hidden = films.at(1);
+        STEP(click("hideCategoriesEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("categorySettingsScreen"), 5000);
+        QObject *screenController = item("categorySettingsScreen")->property("controller").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(screenController->property("loaded").toBool(), 10000);
+        QCOMPARE(categoryIds(screenController->property("movieSections").toList()), films);
+        // The film heading comes after the live heading and the live switches.
+        const int filmHeading = 1 + screenController->property("liveSections").toList().size();
+        QMetaObject::invokeMethod(item("categoryList"), "positionViewAtIndex", Q_ARG(int, filmHeading),
+                                  Q_ARG(int, 1 /* ListView.Beginning */));
+        QTRY_VERIFY(visible("category_" + hidden + "Switch"));
+        QVERIFY(visible("selectAll_1") && visible("deselectAll_1"));
+        STEP(click("category_" + hidden + "Switch"));
+        QTRY_VERIFY(!item("category_" + hidden + "Switch")->property("checked").toBool());
+        QCOMPARE(UserPreferences::getHiddenCategories(), QStringList{hidden});
+        STEP(shot("category-visibility"));
+
+        const QPointer<QQuickItem> oldHome(item("xtreamCodeHomeScreen"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeDataLoaderScreen"), 10000);
+        QVERIFY(item("xtreamCodeDataLoaderScreen")->property("refreshAll").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(oldHome.isNull() && visible("xtreamCodeHomeScreen"), 60000);
+        STEP(idle());
+        QObject *home = homeController("xtreamCodeHomeScreen");
+        QTRY_VERIFY_WITH_TIMEOUT(home->property("loaded").toBool(), 10000);
+        STEP(click("railItem_2"));
+        QTRY_VERIFY(visible("moviesPage"));
+        const QStringList after = categoryIds(home->property("movieSections").toList());
+        QVERIFY(!after.contains(hidden));
+        QCOMPARE(after.size(), films.size() - 1);
+    }
+
+    // "Playlist List" leaves the playlist; the next start opens the list, not the playlist.
+    void playlistListForgetsThePlaylist() {
+        QVERIFY(UserPreferences::getLastPlaylist().has_value());
+        STEP(openSettingsPage(4));
+        STEP(click("playlistListEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistScreen") && visible("playlistList"), 5000);
+        QVERIFY(!UserPreferences::getLastPlaylist().has_value());
+        AppInitializer nextStart;
+        nextStart.start();
+        QTRY_VERIFY(!nextStart.loading());
+        QCOMPARE(nextStart.route(), AppInitializer::PlaylistList);
+    }
+
+    // A broken address shows the reader's message; the list keeps what it had.
+    void brokenAddressStoresNothing() {
+        CannedServer server(CannedServer::answer(404, "Not Found", ""));
+        const int before = storedPlaylists().size();
+        STEP(openM3uForm("Broken list", "ftp://example.com/list.m3u"));
+        STEP(click("saveButton"));
+        QTRY_VERIFY(item("m3uSourceField")->findChild<QQuickItem *>("fieldError")->isVisible());
+        QCOMPARE(item("m3uSourceField")->property("errorText").toString(),
+                 QString("Enter an http(s) address or choose an existing file"));
+        STEP(setField("m3uSourceField", server.url()));
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("errorCard"), 20000);
+        QCOMPARE(item("errorCardMessage")->property("text").toString(),
+                 QString("M3U URL'si okunamadı: HTTP 404: M3U URL'sine erişilemedi"));
+        QTRY_VERIFY(!visible("loadingDialog"));
+        STEP(shot("m3u-form-error"));
+        QCOMPARE(storedPlaylists().size(), before);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistScreen"), 5000);
+        STEP(idle());
+        QCOMPARE(item("playlistList")->property("count").toInt(), before);
+    }
+
+    // A list served over HTTP whose entries stream from the demo provider: added, browsed, played.
+    void m3uFromAnAddressPlays() {
+        const QString base = m_provider->baseUrl();
+        CannedServer server(
+            CannedServer::answer(200, "OK",
+                                 ("#EXTM3U\n#EXTINF:-1 group-title=\"Films\",Demo Film\n" + base +
+                                  "/movie/demo/demo/5.mkv\n"
+                                  "#EXTINF:-1 group-title=\"News\",Demo Channel\n" +
+                                  base + "/live/demo/demo/1.ts\n")
+                                     .toUtf8()));
+        STEP(openM3uForm("Web list", server.url()));
+        STEP(shot("m3u-form"));
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen"), 30000);
+        STEP(idle());
+        const QString id = AppState::instance().currentPlaylistId();
+        bool found = false;
+        for (const Playlist &p : storedPlaylists())
+            found = found || (p.id == id && p.type == PlaylistType::m3u && p.url == server.url() &&
+                              p.name == "Web list");
+        QVERIFY(found);
+        QCOMPARE(UserPreferences::getLastPlaylist().value_or(QString()), id);
+
+        STEP(click("railItem_1"));
+        QTRY_VERIFY(visible("allPage"));
+        QTRY_COMPARE(item("countTitle")->property("text").toString(), QString("IPTV Channels (2)"));
+        QMetaObject::invokeMethod(item("allPage"), "entryActivated", Q_ARG(int, 0));
+        // A film entry opens the film player, a live one the channel player: either shows a picture.
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playerWidget"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QVERIFY(QTest::qWaitFor(
+            [this] { return playerController()->player()->lastOpenToFirstFrameMs() >= 0; }, 15000));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("playerWidget"), 5000);
+        STEP(idle());
+
+        // An M3U playlist has no hide-categories entry; its refresh reads the address again.
+        STEP(openSettingsPage(2));
+        QVERIFY(visible("refreshContentEntry"));
+        QVERIFY(!visible("hideCategoriesEntry"));
+        const QPointer<QQuickItem> oldHome(item("m3UHomeScreen"));
+        STEP(click("refreshContentEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(oldHome.isNull() && visible("m3UHomeScreen"), 30000);
+        QCOMPARE(AppState::instance().currentPlaylistId(), id);
+        QCOMPARE(ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size(), 2);
+    }
+
+    // A file of the shared data: added and browsed; its refresh asks for the file again, and cancelling
+    // the chooser changes nothing.
+    void m3uFromASharedFile() {
+        const QString path = QStringLiteral(ORVINA_SHARED_DATA_DIR "/m3u/iptv-org-all.m3u");
+        if (!QFileInfo::exists(path))
+            QSKIP("the shared M3U data is absent");
+        STEP(openSettingsPage(2));
+        STEP(click("playlistListEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistScreen"), 5000);
+        STEP(openM3uForm("iptv-org", path));
+        STEP(click("saveButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen"), 120000);
+        STEP(idle());
+        const QString id = AppState::instance().currentPlaylistId();
+        const int entries = ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size();
+        QVERIFY(entries > 100);
+        STEP(click("railItem_1"));
+        QTRY_VERIFY(visible("allPage"));
+        QTRY_COMPARE(item("countTitle")->property("text").toString(),
+                     QString("IPTV Channels (%1)").arg(entries));
+
+        STEP(openSettingsPage(2));
+        const QPointer<QQuickItem> home(item("m3UHomeScreen"));
+        QObject *dialog = item("generalSettings")->findChild<QObject *>("m3uFileDialog");
+        QVERIFY(dialog);
+        STEP(click("refreshContentEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 5000);
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTest::qWait(500);
+        QVERIFY(!visible("loadingDialog"));
+        QVERIFY(!item("m3uDataLoaderScreen"));
+        QVERIFY(home && home->isVisible());
+        QCOMPARE(ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size(), entries);
+    }
+
+    void cleanupTestCase() {
+        m_engine.reset();
+        m_provider.reset();
+        m_bus.reset();
+    }
+};
+
+ORVINA_TEST_MAIN(QGuiApplication, TestSettingsJourney)
+#include "tst_settingsjourney.moc"
