@@ -4,7 +4,7 @@
 #   scripts/check-secrets.sh BUILD_DIR/Testing/Temporary/LastTest.log [TEST_NAME_REGEX]
 set -euo pipefail
 log=$1
-tests=${2:-'^tst_(journey|smoke)$'}
+tests=${2:-'^tst_(journey|smoke|browsejourney|detailjourney|settingsjourney)$'}
 if [ ! -f "$log" ]; then
     echo "check-secrets: no test log at $log" >&2
     exit 1
