@@ -287,6 +287,14 @@ QString ChannelSelector::title() const {
     return qtTrId("select_channel");
 }
 
+int ChannelSelector::focusRow() const {
+    if (m_body == Body::items)
+        return std::max(0, m_selectedRow);
+    const auto current =
+        std::find_if(m_groups.begin(), m_groups.end(), [](const GroupRow &g) { return g.current; });
+    return current == m_groups.end() ? 0 : int(current - m_groups.begin());
+}
+
 QString ChannelSelector::counter() const {
     if (m_body != Body::items || m_selectedRow < 0)
         return {};

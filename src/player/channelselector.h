@@ -22,6 +22,8 @@ class ChannelSelector : public QAbstractListModel {
     Q_PROPERTY(QString counter READ counter NOTIFY changed)
     Q_PROPERTY(bool showBack READ showBack NOTIFY changed)
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY changed)
+    // Where the keyboard starts in the list shown: the selected item, else the current category or season.
+    Q_PROPERTY(int focusRow READ focusRow NOTIFY changed)
 
 public:
     enum class Body { categories, seasons, items };
@@ -59,6 +61,7 @@ public:
     QString counter() const;
     bool showBack() const;
     int selectedRow() const { return m_selectedRow; }
+    int focusRow() const;
     std::optional<QString> selectedCategoryId() const { return m_selectedCategoryId; }
     std::optional<int> selectedSeason() const { return m_selectedSeason; }
 

@@ -140,7 +140,8 @@ private slots:
         STEP(click("addPlaylistButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
         // The menu takes clicks once it has opened.
-        QTRY_VERIFY(item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
+        QTRY_VERIFY(
+            item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
         STEP(click("addXtreamMenuItem"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
         item("playlistNameField")->setProperty("text", "Demo");
@@ -274,6 +275,28 @@ private slots:
         QCOMPARE(playerController()->queue().value_or(QList<ContentItem>{}).size(), page->episodes().size());
         m_episodeId = playerController()->contentItem().id();
         QVERIFY(playFor(2) > 0);
+        QVERIFY(!visible("favoriteButton")); // episodes take no heart
+
+        // The selector opens on the episode's season; Backspace lists the seasons with their counts.
+        if (playerController()->queueLength() > 1) {
+            const int season = *playerController()->contentItem().season();
+            STEP(click("channelSelectorButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(visible("channelSelectorOverlay"), 5000);
+            QCOMPARE(text("channelSelectorTitle"), QString("Season %1").arg(season));
+            QVERIFY(text("channelSelectorCounter").contains(" / "));
+            QTest::keyClick(m_window, Qt::Key_Backspace);
+            QTRY_COMPARE(text("channelSelectorTitle"), QString("Seasons"));
+            QQuickItem *firstRow = item("selectorRow_0");
+            QVERIFY(firstRow);
+            QVERIFY(firstRow->findChild<QQuickItem *>("rowDetail")
+                        ->property("text")
+                        .toString()
+                        .endsWith(" episodes"));
+            STEP(shot("player-episode-selector"));
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!visible("channelSelectorOverlay"));
+            QVERIFY(visible("playerWidget"));
+        }
         STEP(leavePlayer());
 
         // Back on the series page: the continue button names that episode.

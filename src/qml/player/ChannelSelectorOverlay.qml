@@ -40,6 +40,7 @@ SidePanel {
         target: ChannelSelector
         function onScrollToTop() { Qt.callLater(list.scrollToTop) }
         function onScrollToSelected() { list.showSelected() }
+        function onModelReset() { list.currentIndex = ChannelSelector.focusRow }
     }
 
     ListView {
