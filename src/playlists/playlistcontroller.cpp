@@ -4,6 +4,7 @@
 #include "playlistservice.h"
 #include "prefs/userpreferences.h"
 #include "providerserver.h"
+#include "store/secretstore.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -41,6 +42,16 @@ PlaylistController::PlaylistController(QObject *parent) : QObject(parent) {}
 // Disposing an instance empties its list.
 PlaylistController::~PlaylistController() {
     m_playlists.clear();
+}
+
+void PlaylistController::checkPasswordStorage() {
+    QPointer<PlaylistController> self(this);
+    SecretStore::instance().isAvailable().then(this, [self](bool available) {
+        if (!self || self->m_passwordKeptInDatabase == !available)
+            return;
+        self->m_passwordKeptInDatabase = !available;
+        emit self->passwordStorageChanged();
+    });
 }
 
 QString PlaylistController::serverUrl() const {

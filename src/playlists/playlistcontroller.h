@@ -21,6 +21,9 @@ class PlaylistController : public QObject {
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY errorMessageChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorMessageChanged)
     Q_PROPERTY(QString serverUrl READ serverUrl CONSTANT)
+    // True once it is known that no system keyring keeps passwords here: they go to the app's own
+    // database instead, and the creation form says so.
+    Q_PROPERTY(bool passwordKeptInDatabase READ passwordKeptInDatabase NOTIFY passwordStorageChanged)
 
 public:
     explicit PlaylistController(QObject *parent = nullptr);
@@ -33,6 +36,9 @@ public:
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     bool hasError() const { return m_errorMessage.has_value(); }
     QString serverUrl() const;
+    bool passwordKeptInDatabase() const { return m_passwordKeptInDatabase; }
+    // Asks the secret store whether it can keep passwords (the answer comes through the property).
+    Q_INVOKABLE void checkPasswordStorage();
 
     QCoro::Task<> loadPlaylists();
     // The new playlist, or none when the input is refused or saving fails (the reason is in errorMessage).
@@ -65,6 +71,7 @@ signals:
     void errorMessageChanged();
     void playlistCreated(const QVariantMap &playlist);
     void createRefused(const QString &message);
+    void passwordStorageChanged();
     void playlistDeleted(const QString &id, bool deleted);
     void playlistOpened(const QString &id, bool isM3u);
 
@@ -83,4 +90,5 @@ private:
     QList<Playlist> m_playlists;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
+    bool m_passwordKeptInDatabase = false;
 };

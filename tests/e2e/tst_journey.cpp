@@ -1,38 +1,38 @@
 #include "app/qmlplugins.h"
 #include "app/startup.h"
+#include "browse/xtreamcodehomecontroller.h"
 #include "core/appstate.h"
+#include "core/eventbus.h"
 #include "core/servicelocator.h"
+#include "library/watchhistoryservice.h"
 #include "m3u/m3ucontroller.h"
 #include "m3u/m3uparser.h"
-#include "core/eventbus.h"
 #include "player/channelselector.h"
 #include "player/playercontroller.h"
 #include "player/playerstate.h"
 #include "prefs/userpreferences.h"
-#include "browse/xtreamcodehomecontroller.h"
-#include "library/watchhistoryservice.h"
 #include "store/appdatabase.h"
 #include "support/privatebus.h"
-#include "support/quickitems.h"
 #include "support/providerprocess.h"
+#include "support/quickitems.h"
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QJSEngine>
+#include <QPointer>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QFile>
-#include <QQmlComponent>
-#include <QTemporaryDir>
-#include <QSignalSpy>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // The real window against the demo provider: create a playlist, watch its catalogue load, browse it.
 class TestJourney : public QObject {
@@ -82,14 +82,16 @@ class TestJourney : public QObject {
         STEP(click("addPlaylistButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
         // The menu takes clicks once it has opened.
-        QTRY_VERIFY(item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
+        QTRY_VERIFY(
+            item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
         STEP(click("addXtreamMenuItem"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
+        // No keyring in test runs: the form says the password stays in the app's database.
+        QTRY_VERIFY(visible("passwordStorageNotice"));
         setField("playlistNameField", name);
         setField("usernameField", "demo");
         setField("passwordField", password);
     }
-
 
     PlayerController *playerController() const {
         QQuickItem *widget = item("playerWidget");
@@ -192,8 +194,11 @@ private slots:
         STEP(openCreationForm("Demo", "demo"));
         STEP(click("saveButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeDataLoaderScreen"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(item("xtreamCodeDataLoaderScreen")->findChild<QObject *>("percentText")
-                                     ->property("text").toString() != "0%", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item("xtreamCodeDataLoaderScreen")
+                                         ->findChild<QObject *>("percentText")
+                                         ->property("text")
+                                         .toString() != "0%",
+                                 10000);
         STEP(shot("loader-progress"));
         QVERIFY(m_provider->resetFaults());
         QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
@@ -208,7 +213,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(home->findChild<QObject *>("livePage"), 5000);
         for (const auto &[index, page] : {std::pair{1, "livePage"}, {2, "moviesPage"}, {3, "seriesPage"}}) {
             STEP(click(QString("railItem_%1").arg(index)));
-            QTRY_COMPARE(home->property("controller").value<QObject *>()->property("pageIndex").toInt(), index);
+            QTRY_COMPARE(home->property("controller").value<QObject *>()->property("pageIndex").toInt(),
+                         index);
             QObject *list = home->findChild<QObject *>(page)->findChild<QObject *>("sectionList");
             QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() > 0, 10000);
         }
@@ -234,7 +240,8 @@ private slots:
         auto focusedCard = [this]() -> QQuickItem * {
             QQuickItem *focused = m_window->activeFocusItem();
             return focused && QByteArray(focused->metaObject()->className()).startsWith("ContentCard")
-                       ? focused : nullptr;
+                       ? focused
+                       : nullptr;
         };
         for (int i = 0; i < 12 && !focusedCard(); ++i)
             QTest::keyClick(m_window, Qt::Key_Tab);
@@ -257,9 +264,11 @@ private slots:
         // The second card of the first section plays, found in its category's queue.
         const int start = controller->currentItemIndex();
         QCOMPARE(controller->queue()->at(start).id(), controller->contentItem().id());
-        QCOMPARE(controller->contentItem().name(),
-                 item("xtreamCodeHomeScreen")->property("controller").value<XtreamCodeHomeController *>()
-                     ->itemAt(0, 0, 1).name());
+        QCOMPARE(controller->contentItem().name(), item("xtreamCodeHomeScreen")
+                                                       ->property("controller")
+                                                       .value<XtreamCodeHomeController *>()
+                                                       ->itemAt(0, 0, 1)
+                                                       .name());
         const bool forward = start + 1 < controller->queueLength();
         QVERIFY(item("videoWidget")->hasActiveFocus());
         const qint64 first = waitForPicture("player-live");
@@ -343,8 +352,12 @@ private slots:
         // The next category that is not the current one, by keyboard.
         QQuickItem *list = item("channelSelectorList");
         QTRY_VERIFY(list->property("count").toInt() > 1);
-        const int currentRow = ChannelSelector::instance().data(ChannelSelector::instance().index(0),
-                                                                ChannelSelector::CurrentRole).toBool() ? 0 : -1;
+        const int currentRow =
+            ChannelSelector::instance()
+                    .data(ChannelSelector::instance().index(0), ChannelSelector::CurrentRole)
+                    .toBool()
+                ? 0
+                : -1;
         QTest::keyClick(m_window, Qt::Key_Down);
         if (currentRow == 0)
             QCOMPARE(list->property("currentIndex").toInt(), 1);
@@ -430,7 +443,8 @@ private slots:
         STEP(click("railItem_2"));
         QTRY_VERIFY(visible("moviesPage"));
         QQuickItem *movies = item("moviesPage");
-        QTRY_VERIFY_WITH_TIMEOUT(movies->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(movies->findChild<QObject *>("sectionList")->property("count").toInt() > 0,
+                                 10000);
         QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
         QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
         STEP(click("moviePlayButton"));
@@ -473,10 +487,12 @@ private slots:
         STEP(leavePlayer()); // closing saves the position
 
         const QString playlistId = AppState::instance().currentPlaylistId();
-        QTRY_VERIFY_WITH_TIMEOUT(WatchHistoryService().getWatchHistory(playlistId, filmId).result().has_value(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            WatchHistoryService().getWatchHistory(playlistId, filmId).result().has_value(), 5000);
         const auto history = WatchHistoryService().getWatchHistory(playlistId, filmId).result();
         QVERIFY2(qAbs(history->watchDuration->count() / 1000.0 - saved) < 0.5,
-                 qPrintable(QStringLiteral("%1 stored, %2 shown").arg(history->watchDuration->count()).arg(saved)));
+                 qPrintable(
+                     QStringLiteral("%1 stored, %2 shown").arg(history->watchDuration->count()).arg(saved)));
         QVERIFY(history->totalDuration->count() > 20000);
 
         QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
@@ -509,8 +525,8 @@ private slots:
 
     // An M3U playlist's entries go through the M3U loader into its home screen.
     void m3uLoaderOpensTheM3uHome() {
-        const Playlist playlist{"m3u_0", "Local list", PlaylistType::m3u, QString("/tmp/list.m3u"), {}, {},
-                                QDateTime::currentDateTime()};
+        const Playlist playlist{"m3u_0", "Local list", PlaylistType::m3u,           QString("/tmp/list.m3u"),
+                                {},      {},           QDateTime::currentDateTime()};
         ServiceLocator::get<AppDatabase>().insertPlaylist(playlist).waitForFinished();
         const QString text = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",News One\nhttp://h/live/1.ts\n"
                              "#EXTINF:-1 group-title=\"Films\",A Film\nhttp://h/movie/2.mkv\n";
@@ -525,7 +541,10 @@ private slots:
         STEP(openM3uLoader(loading));
         QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen"), 10000);
         QCOMPARE(AppState::instance().currentPlaylistId(), QString("m3u_0"));
-        QObject *model = item("m3UHomeScreen")->property("controller").value<QObject *>()->property("items")
+        QObject *model = item("m3UHomeScreen")
+                             ->property("controller")
+                             .value<QObject *>()
+                             ->property("items")
                              .value<QObject *>();
         QTRY_COMPARE(model->property("count").toInt(), 2);
         STEP(click("railItem_1"));
@@ -557,13 +576,14 @@ private slots:
         flow->setParentItem(home);
         auto run = [&](const QString &path) {
             QVariant started;
-            QMetaObject::invokeMethod(flow.get(), "run", Q_RETURN_ARG(QVariant, started), Q_ARG(QVariant, path));
+            QMetaObject::invokeMethod(flow.get(), "run", Q_RETURN_ARG(QVariant, started),
+                                      Q_ARG(QVariant, path));
             return started.toBool();
         };
         QVariant needsFile;
         QMetaObject::invokeMethod(flow.get(), "needsFile", Q_RETURN_ARG(QVariant, needsFile));
         QVERIFY(needsFile.toBool()); // a file playlist: the user chooses the file again
-        QVERIFY(!run(QString())); // the file choice was cancelled
+        QVERIFY(!run(QString()));    // the file choice was cancelled
         QVERIFY(!visible("loadingDialog"));
 
         QTemporaryDir dir;
@@ -596,14 +616,15 @@ private slots:
 
     // An M3U entry without a group plays in the M3U player and reopens where it was left.
     void m3uEntryPlaysAndResumes() {
-        const Playlist playlist{"m3u_1", "Demo list", PlaylistType::m3u, QString("/tmp/demo.m3u"), {}, {},
-                                QDateTime::currentDateTime()};
+        const Playlist playlist{"m3u_1", "Demo list", PlaylistType::m3u,           QString("/tmp/demo.m3u"),
+                                {},      {},          QDateTime::currentDateTime()};
         ServiceLocator::get<AppDatabase>().insertPlaylist(playlist).waitForFinished();
-        const QString text = "#EXTM3U\n#EXTINF:-1,Demo Film\n" + m_provider->baseUrl() + "/movie/demo/demo/5.mkv\n";
+        const QString text =
+            "#EXTM3U\n#EXTINF:-1,Demo Film\n" + m_provider->baseUrl() + "/movie/demo/demo/5.mkv\n";
         auto *loading = new M3uController(playlist, M3uParser::parseM3u("m3u_1", text), nullptr, this);
         STEP(openM3uLoader(loading));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen") && AppState::instance().currentPlaylistId() == "m3u_1",
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            visible("m3UHomeScreen") && AppState::instance().currentPlaylistId() == "m3u_1", 10000);
         STEP(click("railItem_1"));
         QTRY_VERIFY(visible("allPage"));
         QTRY_COMPARE(item("countTitle")->property("text").toString(), QString("IPTV Channels (1)"));
@@ -627,7 +648,8 @@ private slots:
         QVERIFY(waitForPicture() >= 0);
         QVERIFY2(qAbs(playerController()->player()->positionSeconds() - saved) < 2.0,
                  qPrintable(QStringLiteral("resumed at %1, left at %2")
-                                .arg(playerController()->player()->positionSeconds()).arg(saved)));
+                                .arg(playerController()->player()->positionSeconds())
+                                .arg(saved)));
         STEP(leavePlayer());
     }
 

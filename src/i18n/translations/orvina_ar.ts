@@ -23,6 +23,11 @@
         <source>All data is securely stored on your device</source>
         <translation>جميع البيانات مخزّنة بأمان على جهازك</translation>
     </message>
+    <message id="password_kept_in_database">
+        <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
+        <extracomment>Line of the Xtream playlist form when no system keyring can keep the password.</extracomment>
+        <translation>لم تستجب أي سلسلة مفاتيح للنظام، لذلك تُحفظ كلمة المرور في قاعدة بيانات التطبيق نفسه على هذا الجهاز.</translation>
+    </message>
     <message id="app_version">
         <source>App Version</source>
         <translation>إصدار التطبيق</translation>

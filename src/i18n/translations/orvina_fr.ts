@@ -23,6 +23,11 @@
         <source>All data is securely stored on your device</source>
         <translation>Toutes les données sont stockées en toute sécurité sur votre appareil</translation>
     </message>
+    <message id="password_kept_in_database">
+        <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
+        <extracomment>Line of the Xtream playlist form when no system keyring can keep the password.</extracomment>
+        <translation>Aucun trousseau système n'a répondu : le mot de passe est conservé dans la base de données de l'application sur cet appareil.</translation>
+    </message>
     <message id="app_version">
         <source>App Version</source>
         <translation>Version de l'application</translation>

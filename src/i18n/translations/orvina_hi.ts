@@ -23,6 +23,11 @@
         <source>All data is securely stored on your device</source>
         <translation>सारा डेटा आपके डिवाइस पर सुरक्षित रूप से संग्रहीत है</translation>
     </message>
+    <message id="password_kept_in_database">
+        <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
+        <extracomment>Line of the Xtream playlist form when no system keyring can keep the password.</extracomment>
+        <translation>किसी सिस्टम कीरिंग ने उत्तर नहीं दिया, इसलिए पासवर्ड इस डिवाइस पर ऐप के अपने डेटाबेस में रखा जाता है।</translation>
+    </message>
     <message id="app_version">
         <source>App Version</source>
         <translation>ऐप संस्करण</translation>

@@ -23,6 +23,11 @@
         <source>All data is securely stored on your device</source>
         <translation>Todos os dados ficam armazenados com segurança no seu dispositivo</translation>
     </message>
+    <message id="password_kept_in_database">
+        <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
+        <extracomment>Line of the Xtream playlist form when no system keyring can keep the password.</extracomment>
+        <translation>Nenhum chaveiro do sistema respondeu, por isso a senha é guardada no banco de dados do próprio aplicativo neste dispositivo.</translation>
+    </message>
     <message id="app_version">
         <source>App Version</source>
         <translation>Versão do app</translation>

@@ -23,6 +23,11 @@
         <source>All data is securely stored on your device</source>
         <translation>Все данные надёжно хранятся на вашем устройстве</translation>
     </message>
+    <message id="password_kept_in_database">
+        <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
+        <extracomment>Line of the Xtream playlist form when no system keyring can keep the password.</extracomment>
+        <translation>Системная связка ключей не ответила, поэтому пароль хранится в собственной базе данных приложения на этом устройстве.</translation>
+    </message>
     <message id="app_version">
         <source>App Version</source>
         <translation>Версия приложения</translation>

@@ -23,6 +23,11 @@
         <source>All data is securely stored on your device</source>
         <translation>所有数据都安全地存储在您的设备上</translation>
     </message>
+    <message id="password_kept_in_database">
+        <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
+        <extracomment>Line of the Xtream playlist form when no system keyring can keep the password.</extracomment>
+        <translation>系统密钥环没有响应，因此密码保存在本设备上应用自己的数据库中。</translation>
+    </message>
     <message id="app_version">
         <source>App Version</source>
         <translation>应用版本</translation>

@@ -16,6 +16,7 @@ Page {
     readonly property bool isFormFilled: nameField.text.trim() !== "" && usernameField.text.trim() !== ""
                                          && passwordField.text.trim() !== ""
     property bool validated: false
+    Component.onCompleted: controller.checkPasswordStorage()
 
     // Checks shown under the fields once the form has been validated.
     function nameError(v) {
@@ -206,6 +207,14 @@ Page {
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
                             text: qsTrId("all_datas_are_stored_in_device")
+                            color: "#0D47A1"
+                        }
+                        Label {
+                            objectName: "passwordStorageNotice"
+                            Layout.fillWidth: true
+                            visible: root.controller.passwordKeptInDatabase
+                            wrapMode: Text.WordWrap
+                            text: qsTrId("password_kept_in_database")
                             color: "#0D47A1"
                         }
                     }

@@ -196,6 +196,8 @@ const KeyText kEnglish[] = {
     {"m3u_source_required", "Enter an address or choose a file"},
     {"m3u_source_invalid", "Enter an http(s) address or choose an existing file"},
     {"m3u_no_entries", "The playlist has no entries"},
+    {"password_kept_in_database",
+     "No system keyring answered, so the password is kept in the app's own database on this device."},
 };
 
 // Texts that are rightly the same as the English ones: the brand slogan everywhere, and words that the

@@ -375,6 +375,16 @@ private slots:
                  "changes wait in the WAL");
     }
 
+    // Test runs have no keyring (the store is switched off): the form must say where the password goes.
+    void passwordStorageIsAnnounced() {
+        PlaylistController controller;
+        QVERIFY(!controller.passwordKeptInDatabase());
+        QSignalSpy changed(&controller, &PlaylistController::passwordStorageChanged);
+        controller.checkPasswordStorage();
+        QTRY_VERIFY(controller.passwordKeptInDatabase());
+        QCOMPARE(changed.size(), 1);
+    }
+
     void processWideInstanceIsOne() {
         QCOMPARE(AppPlaylists::create(nullptr, nullptr), &appPlaylistController());
         QCOMPARE(&appPlaylistController(), &appPlaylistController());
