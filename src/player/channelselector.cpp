@@ -3,6 +3,7 @@
 #include "browse/playlistcontentstate.h"
 #include "core/appstate.h"
 #include "playerstate.h"
+#include "videoinfo.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -22,17 +23,6 @@ int indexOfId(const QList<ContentItem> &items, const QString &id) {
     return -1;
 }
 
-QString typeLabel(ContentType type) {
-    switch (type) {
-    case ContentType::liveStream:
-        return qtTrId("live_stream_content_type");
-    case ContentType::vod:
-        return qtTrId("movie_content_type");
-    case ContentType::series:
-        return qtTrId("series_content_type");
-    }
-    return {};
-}
 } // namespace
 
 ChannelSelector::ChannelSelector(QObject *parent) : QAbstractListModel(parent) {}
@@ -336,7 +326,7 @@ QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
     case NameRole:
         return item.name();
     case DetailRole:
-        return typeLabel(item.contentType());
+        return VideoInfo::contentTypeText(item.contentType());
     case ImagePathRole:
         return item.imagePath();
     case ContentTypeRole:

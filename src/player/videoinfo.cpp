@@ -5,8 +5,9 @@
 
 namespace {
 const QString kTimestampPattern = QStringLiteral("dd.MM.yyyy HH:mm");
+} // namespace
 
-QString contentTypeText(ContentType type) {
+QString VideoInfo::contentTypeText(ContentType type) {
     switch (type) {
     case ContentType::liveStream:
         return qtTrId("live_stream_content_type");
@@ -18,6 +19,7 @@ QString contentTypeText(ContentType type) {
     return {};
 }
 
+namespace {
 class RowList {
 public:
     // Rows without a value are left out.

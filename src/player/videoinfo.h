@@ -25,6 +25,8 @@ class VideoInfo : public QObject {
 public:
     using QObject::QObject;
     static QList<VideoInfoRow> infoRows(const ContentItem &item);
+    // "Live Stream", "Movie" or "Series" in the interface language.
+    static QString contentTypeText(ContentType type);
     // Digits are seconds since the epoch, shown in local time; any other text stays as it is.
     static QString formatTimestamp(const QString &text);
 
