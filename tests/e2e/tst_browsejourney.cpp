@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "browse/categorydetailcontroller.h"
 #include "browse/searchcontroller.h"
+#include "support/journey.h"
 #include "support/providerprocess.h"
 #include "support/quickitems.h"
 #include "support/testmain.h"
@@ -15,34 +16,11 @@
 
 // The real window against the demo provider: "View All" of a film section, its genre chips, sort and
 // search, a card opened; the series search typed into and a result opened; all by keyboard and mouse.
-class TestBrowseJourney : public QObject {
+class TestBrowseJourney : public testsupport::Journey {
     Q_OBJECT
-    std::unique_ptr<testsupport::ProviderProcess> m_provider;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
-
-    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
-    bool visible(const QString &name) const {
-        QQuickItem *i = item(name);
-        return i && i->isVisible();
-    }
-    void idle() { QTRY_VERIFY(!item("navigator")->property("busy").toBool()); }
-    void click(const QString &name) {
-        STEP(idle());
-        QTRY_VERIFY2(visible(name), qPrintable("no visible item " + name));
-        QQuickItem *target = item(name);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-    }
     void type(const QString &text) {
         for (QChar c : text)
             QTest::keyClick(m_window, c.toLatin1());
-    }
-    void shot(const QString &name) {
-        QDir().mkpath(m_shots);
-        QTest::qWait(400); // let pictures arrive
-        QVERIFY(m_window->grabWindow().save(m_shots + "/" + name + ".png"));
     }
     CategoryDetailController *category() const {
         QQuickItem *screen = item("categoryDetailScreen");
@@ -51,13 +29,6 @@ class TestBrowseJourney : public QObject {
     SearchController *search() const {
         QQuickItem *screen = item("searchScreen");
         return screen ? screen->property("controller").value<SearchController *>() : nullptr;
-    }
-    bool focusIsIn(const QString &name) const {
-        QQuickItem *focused = m_window->activeFocusItem();
-        for (QQuickItem *i = focused; i; i = i->parentItem())
-            if (i->objectName() == name)
-                return true;
-        return false;
     }
     static double rating(const ContentItem &item) {
         bool ok = false;
@@ -69,36 +40,10 @@ private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display (make test runs the suite under xvfb-run)");
-        m_provider = std::make_unique<testsupport::ProviderProcess>(
-            QStringList{"--generate", "3000", "--media", testsupport::ProviderProcess::mediaDir()});
-        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
-        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
-        QSettings().setValue("locale", "en");
-        startup::configureApplication();
-        startup::setupServiceLocator();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        QVERIFY(startup::startInterface(*m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        m_window->resize(1280, 800);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        STEP(startApplication({"--generate", "3000", "--media", testsupport::ProviderProcess::mediaDir()}));
     }
 
-    void demoPlaylistOpensItsHome() {
-        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
-        STEP(click("addPlaylistButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
-        // The menu takes clicks once it has opened.
-        QTRY_VERIFY(
-            item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
-        STEP(click("addXtreamMenuItem"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
-        item("playlistNameField")->setProperty("text", "Demo");
-        item("usernameField")->setProperty("text", "demo");
-        item("passwordField")->setProperty("text", "demo");
-        STEP(click("saveButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
-        STEP(idle());
-    }
+    void demoPlaylistOpensItsHome() { STEP(addDemoPlaylist()); }
 
     void viewAllShowsTheWholeFilmCategory() {
         STEP(click("railItem_2"));
@@ -185,7 +130,8 @@ private slots:
             QVERIFY(film.name().toLower().contains(letters));
         STEP(shot("category-search"));
 
-        // Down into the grid, Enter opens the first card's page, whose play button has the focus: a film plays.
+        // Down into the grid, Enter opens the first card's page, whose play button has the focus: a film
+        // plays.
         QTest::keyClick(m_window, Qt::Key_Down);
         QTRY_VERIFY(focusIsIn("categoryGrid"));
         QTest::keyClick(m_window, Qt::Key_Return);

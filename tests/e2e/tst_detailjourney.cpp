@@ -6,6 +6,7 @@
 #include "core/appstate.h"
 #include "library/watchhistoryservice.h"
 #include "player/playercontroller.h"
+#include "support/journey.h"
 #include "support/privatebus.h"
 #include "support/providerprocess.h"
 #include "support/quickitems.h"
@@ -24,55 +25,14 @@ using namespace std::chrono_literals;
 // The real window against the demo provider: a film started from its page, left and resumed; an
 // episode played from a season's sheet and named by the continue button; the series made a
 // favourite; the history page with all three, reopening them; clearing this playlist's history.
-class TestDetailJourney : public QObject {
+class TestDetailJourney : public testsupport::Journey {
     Q_OBJECT
-    std::unique_ptr<testsupport::ProviderProcess> m_provider;
-    std::unique_ptr<testsupport::PrivateBus> m_bus;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
     QString m_filmId;
     QString m_episodeId;
     QString m_seriesName;
     double m_leftAt = 0;
     const QString m_otherPlaylist = QStringLiteral("another-playlist");
 
-    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
-    bool visible(const QString &name) const {
-        QQuickItem *i = item(name);
-        return i && i->isVisible();
-    }
-    void idle() { QTRY_VERIFY(!item("navigator")->property("busy").toBool()); }
-    void click(const QString &name) {
-        STEP(idle());
-        QTRY_VERIFY2(visible(name), qPrintable("no visible item " + name));
-        clickItem(item(name));
-    }
-    void clickItem(QQuickItem *target) {
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-    }
-    void shot(const QString &name) {
-        QDir().mkpath(m_shots);
-        QTest::qWait(500); // let pictures arrive
-        const QString path = m_shots + "/" + name + ".png";
-        QVERIFY(m_window->grabWindow().save(path));
-        qInfo("screenshot %s", qPrintable(path));
-    }
-    bool focusIsIn(const QString &name) const {
-        for (QQuickItem *i = m_window->activeFocusItem(); i; i = i->parentItem())
-            if (i->objectName() == name)
-                return true;
-        return false;
-    }
-    QString text(const QString &name) const {
-        QQuickItem *i = item(name);
-        return i ? i->property("text").toString() : QString();
-    }
-    PlayerController *playerController() const {
-        QQuickItem *widget = item("playerWidget");
-        return widget ? widget->property("controller").value<PlayerController *>() : nullptr;
-    }
     MovieDetailController *movie() const {
         QQuickItem *screen = item("movieScreen");
         return screen ? screen->property("controller").value<MovieDetailController *>() : nullptr;
@@ -84,11 +44,6 @@ class TestDetailJourney : public QObject {
     WatchHistoryController *history() const {
         QQuickItem *screen = item("watchHistoryScreen");
         return screen ? screen->property("historyController").value<WatchHistoryController *>() : nullptr;
-    }
-    void leavePlayer() {
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!item("playerWidget"), 5000);
-        STEP(idle());
     }
     // Plays until the position passes `seconds`, then leaves; returns where it stood.
     double playFor(double seconds) {
@@ -118,38 +73,11 @@ private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display (make test runs the suite under xvfb-run)");
-        m_provider = std::make_unique<testsupport::ProviderProcess>(
-            QStringList{"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()});
-        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
-        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
-        m_bus = std::make_unique<testsupport::PrivateBus>();
-        if (!m_bus->address.isEmpty())
-            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address.toUtf8());
-        QSettings().setValue("locale", "en");
-        startup::configureApplication();
-        startup::setupServiceLocator();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        QVERIFY(startup::startInterface(*m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        m_window->resize(1280, 800);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        STEP(startApplication({"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()}));
     }
 
     void demoPlaylistOpensItsHome() {
-        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
-        STEP(click("addPlaylistButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
-        // The menu takes clicks once it has opened.
-        QTRY_VERIFY(
-            item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
-        STEP(click("addXtreamMenuItem"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
-        item("playlistNameField")->setProperty("text", "Demo");
-        item("usernameField")->setProperty("text", "demo");
-        item("passwordField")->setProperty("text", "demo");
-        STEP(click("saveButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
-        STEP(idle());
+        STEP(addDemoPlaylist());
         // Another playlist's history, which nothing on this playlist's pages may touch.
         WatchHistory other{m_otherPlaylist,
                            ContentType::vod,

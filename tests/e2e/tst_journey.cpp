@@ -12,6 +12,7 @@
 #include "player/playerstate.h"
 #include "prefs/userpreferences.h"
 #include "store/appdatabase.h"
+#include "support/journey.h"
 #include "support/privatebus.h"
 #include "support/providerprocess.h"
 #include "support/quickitems.h"
@@ -35,38 +36,8 @@
 #include <QTemporaryDir>
 
 // The real window against the demo provider: create a playlist, watch its catalogue load, browse it.
-class TestJourney : public QObject {
+class TestJourney : public testsupport::Journey {
     Q_OBJECT
-    std::unique_ptr<testsupport::ProviderProcess> m_provider;
-    // The media session is published on a bus of our own: other tests of the suite publish the same name.
-    std::unique_ptr<testsupport::PrivateBus> m_bus;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
-
-    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
-    bool visible(const QString &name) const {
-        QQuickItem *i = item(name);
-        return i && i->isVisible();
-    }
-    void click(const QString &name) {
-        // A screen in transition takes no input.
-        QTRY_VERIFY(!item("navigator")->property("busy").toBool());
-        QQuickItem *target = item(name);
-        QVERIFY2(target, qPrintable("no item " + name));
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-    }
-    void setField(const QString &name, const QString &text) {
-        QQuickItem *field = item(name);
-        QVERIFY2(field, qPrintable("no field " + name));
-        field->setProperty("text", text);
-    }
-    void shot(const QString &name) {
-        QDir().mkpath(m_shots);
-        QTest::qWait(300); // let animations and pictures settle a little
-        QVERIFY(m_window->grabWindow().save(m_shots + "/" + name + ".png"));
-    }
     void openM3uLoader(M3uController *controller) {
         QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
         QQmlExpression open(qmlContext(m_window), m_window,
@@ -79,12 +50,7 @@ class TestJourney : public QObject {
     }
     void openCreationForm(const QString &name, const QString &password) {
         QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
-        STEP(click("addPlaylistButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("addXtreamMenuItem"), 5000);
-        // The menu takes clicks once it has opened.
-        QTRY_VERIFY(
-            item("addXtreamMenuItem")->property("menu").value<QObject *>()->property("opened").toBool());
-        STEP(click("addXtreamMenuItem"));
+        STEP(chooseAddEntry("addXtreamMenuItem"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
         // No keyring in test runs: the form says the password stays in the app's database.
         QTRY_VERIFY(visible("passwordStorageNotice"));
@@ -93,10 +59,6 @@ class TestJourney : public QObject {
         setField("passwordField", password);
     }
 
-    PlayerController *playerController() const {
-        QQuickItem *widget = item("playerWidget");
-        return widget ? widget->property("controller").value<PlayerController *>() : nullptr;
-    }
     // Waits for the picture of the latest opening and proves it is not black; returns the time it took.
     qint64 waitForPicture(const QString &shotName = {}) {
         PlayerController *controller = playerController();
@@ -129,32 +91,14 @@ class TestJourney : public QObject {
             return QString();
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
-    void leavePlayer() {
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!item("playerWidget"), 5000);
-        QTRY_VERIFY(!item("navigator")->property("busy").toBool());
-    }
 
 private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display (make test runs the suite under xvfb-run)");
-        m_provider = std::make_unique<testsupport::ProviderProcess>(
-            QStringList{"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()});
-        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
-        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
         qputenv("ORVINA_PLAYER_RETRY_SCALE", "0.02"); // five retries in well under a second
-        m_bus = std::make_unique<testsupport::PrivateBus>();
-        if (!m_bus->address.isEmpty())
-            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address.toUtf8());
-        QSettings().setValue("locale", "en");
-        startup::configureApplication();
-        startup::setupServiceLocator();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        QVERIFY(startup::startInterface(*m_engine));
+        STEP(startApplication({"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()}));
         QVERIFY(m_engine->networkAccessManagerFactory()); // posters through the disk cache
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
     void firstStartShowsTheEmptyList() {

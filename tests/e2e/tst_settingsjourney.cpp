@@ -7,6 +7,7 @@
 #include "prefs/userpreferences.h"
 #include "store/appdatabase.h"
 #include "support/cannedserver.h"
+#include "support/journey.h"
 #include "support/privatebus.h"
 #include "support/providerprocess.h"
 #include "support/quickitems.h"
@@ -25,49 +26,8 @@
 
 // The real window against the demo provider: the settings page of a playlist, hiding categories,
 // leaving a playlist, and adding M3U playlists from an address and from a file.
-class TestSettingsJourney : public QObject {
+class TestSettingsJourney : public testsupport::Journey {
     Q_OBJECT
-    std::unique_ptr<testsupport::ProviderProcess> m_provider;
-    std::unique_ptr<testsupport::PrivateBus> m_bus;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    QString m_shots = QStringLiteral(ORVINA_BINARY_DIR "/screenshots");
-
-    QQuickItem *item(const QString &name) const { return testsupport::findItem(m_window, name); }
-    bool visible(const QString &name) const {
-        QQuickItem *i = item(name);
-        return i && i->isVisible();
-    }
-    void idle() { QTRY_VERIFY(!item("navigator")->property("busy").toBool()); }
-    void click(const QString &name) {
-        STEP(idle()); // a screen in transition takes no input
-        QTRY_VERIFY2_WITH_TIMEOUT(visible(name), qPrintable("no visible item " + name), 10000);
-        QQuickItem *target = item(name);
-        // A page shown a moment ago may not be laid out yet: click where the item really is.
-        QVERIFY(QQuickTest::qWaitForPolish(m_window));
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-    }
-    void setField(const QString &name, const QString &text) {
-        QQuickItem *field = item(name);
-        QVERIFY2(field, qPrintable("no field " + name));
-        field->setProperty("text", text);
-    }
-    void shot(const QString &name) {
-        QDir().mkpath(m_shots);
-        QTest::qWait(300); // let animations settle
-        const QString path = m_shots + "/" + name + ".png";
-        QVERIFY(m_window->grabWindow().save(path));
-        qInfo("screenshot %s", qPrintable(path));
-    }
-    // The add button's menu, then one of its two entries.
-    void chooseAddEntry(const QString &entry) {
-        QTRY_VERIFY_WITH_TIMEOUT(visible("addPlaylistButton"), 5000);
-        STEP(click("addPlaylistButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible(entry), 5000);
-        QTRY_VERIFY(item(entry)->property("menu").value<QObject *>()->property("opened").toBool());
-        STEP(click(entry));
-    }
     QObject *homeController(const QString &home) const {
         QQuickItem *screen = item(home);
         return screen ? screen->property("controller").value<QObject *>() : nullptr;
@@ -94,30 +54,12 @@ class TestSettingsJourney : public QObject {
         STEP(setField("m3uNameField", name));
         STEP(setField("m3uSourceField", source));
     }
-    PlayerController *playerController() const {
-        QQuickItem *widget = item("playerWidget");
-        return widget ? widget->property("controller").value<PlayerController *>() : nullptr;
-    }
 
 private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display (make test runs the suite under xvfb-run)");
-        m_provider = std::make_unique<testsupport::ProviderProcess>(
-            QStringList{"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()});
-        QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
-        qputenv("ORVINA_SERVER_URL", m_provider->baseUrl().toUtf8());
-        m_bus = std::make_unique<testsupport::PrivateBus>();
-        if (!m_bus->address.isEmpty())
-            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address.toUtf8());
-        QSettings().setValue("locale", "en");
-        startup::configureApplication();
-        startup::setupServiceLocator();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        QVERIFY(startup::startInterface(*m_engine));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        m_window->resize(1280, 800);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        STEP(startApplication({"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()}));
         // The window shows the application's icon.
         QVERIFY(!m_window->icon().pixmap(64).isNull());
     }
