@@ -8,6 +8,7 @@
 //     orvina-bench category [--films 20000] [--rounds 7]
 //     orvina-bench search [--films 100000] [--rounds 21]
 #include "benchcommand.h"
+#include "benchtiming.h"
 #include "browse/categorydetailcontroller.h"
 #include "browse/contentservice.h"
 #include "browse/genretext.h"
@@ -26,6 +27,7 @@
 #include <functional>
 
 namespace {
+using namespace benchtiming;
 
 const QString kPlaylist = QStringLiteral("bench");
 
@@ -62,18 +64,6 @@ QList<VodStream> makeFilms(int count, int categories) {
         films << f;
     }
     return films;
-}
-
-double msOf(const std::function<void()> &work) {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void waitUntil(const std::function<bool()> &done) {
@@ -144,8 +134,8 @@ int runCategoryBench(const QStringList &arguments) {
             times.push_back(msOf([&] { page->sortItems(option); }));
         }
         worstSort = std::max({worstSort, first, median(times)});
-        std::printf("  sort %-13s         %8.2f ms first, %.2f ms median   goal < 30\n", qPrintable(option), first,
-                    median(times));
+        std::printf("  sort %-13s         %8.2f ms first, %.2f ms median   goal < 30\n", qPrintable(option),
+                    first, median(times));
     }
 
     std::vector<double> keystrokes;

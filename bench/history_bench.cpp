@@ -5,6 +5,7 @@
 //
 //     orvina-bench history [--entries 5000] [--favorites 200] [--films 20000] [--rounds 7]
 #include "benchcommand.h"
+#include "benchtiming.h"
 #include "browse/favoritecards.h"
 #include "browse/moviedetailcontroller.h"
 #include "browse/watchhistorycontroller.h"
@@ -23,20 +24,9 @@
 #include <functional>
 
 namespace {
+using namespace benchtiming;
 
 const QString kPlaylist = QStringLiteral("bench");
-
-double msOf(const std::function<void()> &work) {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 void waitUntil(const std::function<bool()> &done) {
     while (!done())

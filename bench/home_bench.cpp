@@ -5,11 +5,12 @@
 //     orvina-bench home [--generate 100000] [--rounds 5]
 //     orvina-bench m3u-filter [--entries 150000] [--rounds 20]
 #include "benchcommand.h"
-#include "demoprovider_bench.h"
+#include "benchtiming.h"
 #include "browse/m3uitemsmodel.h"
 #include "browse/xtreamcodehomecontroller.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
+#include "demoprovider_bench.h"
 #include "store/appdatabase.h"
 #include "xtream/iptvrepository.h"
 
@@ -25,11 +26,7 @@
 #include <qcorotask.h>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using namespace benchtiming;
 
 template <typename T> T runTask(QCoro::Task<T> task) {
     QEventLoop loop;
@@ -52,8 +49,8 @@ int runHomeBench(const QStringList &arguments) {
     const int rounds = std::max(1, parser.value("rounds").toInt());
 
     QProcess provider;
-    const QString url =
-        startDemoProvider(provider, {"--user", "bench", "--password", "bench", "--generate", QString::number(items)});
+    const QString url = startDemoProvider(
+        provider, {"--user", "bench", "--password", "bench", "--generate", QString::number(items)});
     if (url.isEmpty()) {
         std::fprintf(stderr, "the demo provider did not start\n");
         return 1;
@@ -62,8 +59,9 @@ int runHomeBench(const QStringList &arguments) {
     AppDatabase db(dir.filePath("home.sqlite"));
     ServiceLocator::registerSingleton<AppDatabase>(&db);
     auto repository = std::make_shared<IptvRepository>(ApiConfig{url, "bench", "bench"}, "bench_0", &db);
-    AppState::instance().setCurrentPlaylist(Playlist{"bench_0", "Bench", PlaylistType::xtream, url, QString("bench"),
-                                                     QString("bench"), QDateTime::currentDateTime()});
+    AppState::instance().setCurrentPlaylist(Playlist{"bench_0", "Bench", PlaylistType::xtream, url,
+                                                     QString("bench"), QString("bench"),
+                                                     QDateTime::currentDateTime()});
     runTask(repository->getAllCategories(true));
     runTask(repository->getLiveChannelsFromApi());
     runTask(repository->getMoviesFromApi());
@@ -79,15 +77,16 @@ int runHomeBench(const QStringList &arguments) {
         XtreamCodeHomeController controller(repository);
         if (!controller.loaded()) {
             QEventLoop loop;
-            QObject::connect(&controller, &XtreamCodeHomeController::sectionsChanged, &loop, &QEventLoop::quit);
+            QObject::connect(&controller, &XtreamCodeHomeController::sectionsChanged, &loop,
+                             &QEventLoop::quit);
             loop.exec();
         }
         times.push_back(clock.nsecsElapsed() / 1e6);
         sections = int(controller.liveSections().size() + controller.movieSections().size() +
                        controller.seriesSections().size());
     }
-    std::printf("home: %d items, %d sections, median %.1f ms over %d rounds (goal < 300 ms)\n", items, sections,
-                median(times), rounds);
+    std::printf("home: %d items, %d sections, median %.1f ms over %d rounds (goal < 300 ms)\n", items,
+                sections, median(times), rounds);
     ServiceLocator::unregister<AppDatabase>();
     return 0;
 }
@@ -100,8 +99,8 @@ int runM3uFilterBench(const QStringList &arguments) {
     const int count = parser.value("entries").toInt();
     const int rounds = std::max(1, parser.value("rounds").toInt());
 
-    static const char *const words[] = {"Sport", "News", "Kids", "Movie", "Music", "Docu", "Travel", "Food",
-                                        "Türk", "Наука", "Cine", "Anime"};
+    static const char *const words[] = {"Sport",  "News", "Kids", "Movie", "Music", "Docu",
+                                        "Travel", "Food", "Türk", "Наука", "Cine",  "Anime"};
     QList<M3uItem> entries;
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {

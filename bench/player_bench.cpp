@@ -7,6 +7,7 @@
 //     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
 #include "app/qmlplugins.h"
 #include "benchcommand.h"
+#include "benchtiming.h"
 #include "browse/homestate.h"
 #include "core/appstate.h"
 #include "core/contentitemlist.h"
@@ -34,11 +35,7 @@
 #include <mpv/client.h>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
+using namespace benchtiming;
 
 // Bare libmpv without picture or sound: loadfile to the first playback restart.
 double floorMs(const QString &url) {

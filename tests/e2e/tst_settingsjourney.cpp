@@ -73,14 +73,7 @@ private slots:
         STEP(shot("playlist-add-menu"));
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY(!visible("addM3uMenuItem"));
-        STEP(chooseAddEntry("addXtreamMenuItem"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("newXtreamCodePlaylistScreen"), 5000);
-        STEP(setField("playlistNameField", "Demo"));
-        STEP(setField("usernameField", "demo"));
-        STEP(setField("passwordField", "demo"));
-        STEP(click("saveButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
-        STEP(idle());
+        STEP(addDemoPlaylist());
     }
 
     // On the desktop the player card holds the background-play switch alone; every entry and the
