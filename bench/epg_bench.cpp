@@ -11,10 +11,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <sys/resource.h>
+#include <zlib.h>
 
 namespace {
 double peakMegabytes() {
@@ -86,6 +88,83 @@ int runEpgRead(const QStringList &arguments) {
                 fileMb, millionCharacters);
     return result.complete ? 0 : 1;
 }
+// `orvina-bench epg-generate FILE [--channels N] [--days D] [--gzip]`: a guide shaped like a large
+// provider's: channels with icons and two display names, programmes of 15 to 120 minutes with a
+// title in two languages, a description, categories and episode numbers, some entities and CDATA.
+int runEpgGenerate(const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.addOption({"channels", "Channels in the guide.", "n", "1000"});
+    parser.addOption({"days", "Days of programmes from yesterday on.", "n", "7"});
+    parser.addOption({"gzip", "Write the file gzip-compressed."});
+    parser.addPositionalArgument("file", "Where to write the guide.");
+    parser.process(QStringList{"epg-generate"} + arguments);
+    if (parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "usage: orvina-bench epg-generate FILE [--channels N] [--days D] [--gzip]\n");
+        return 2;
+    }
+    const int channels = std::max(1, parser.value("channels").toInt());
+    const int days = std::max(1, parser.value("days").toInt());
+    const QByteArray path = QFile::encodeName(parser.positionalArguments().first());
+    gzFile out = gzopen(path.constData(), parser.isSet("gzip") ? "wb6" : "wbT");
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path.constData());
+        return 1;
+    }
+    static const char *const words[] = {"Morning", "News",    "World",  "Cup",   "Final", "Night",
+                                        "Show",    "Kitchen", "Travel", "Story", "Wild",  "Planet",
+                                        "Crime",   "Files",   "Comedy", "Hour",  "Live",  "Music",
+                                        "Awards",  "Classic", "Cinema", "Kids",  "Club",  "Report"};
+    static const char *const genres[] = {"News", "Sports", "Movie", "Series", "Documentary", "Kids", "Music"};
+    QRandomGenerator rng(7);
+    qint64 programmes = 0;
+    QByteArray chunk;
+    const auto flush = [&] {
+        gzwrite(out, chunk.constData(), unsigned(chunk.size()));
+        chunk.clear();
+    };
+    chunk += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"orvina-bench\">\n";
+    for (int c = 0; c < channels; ++c)
+        chunk +=
+            QStringLiteral(
+                "  <channel id=\"ch%1.example\"><display-name lang=\"en\">Channel %1</display-name>"
+                "<display-name lang=\"tr\">Kanal %1</display-name><icon src=\"http://img.example/%1.png\"/>"
+                "</channel>\n")
+                .arg(c)
+                .toUtf8();
+    const qint64 from = (QDateTime::currentSecsSinceEpoch() / 86400 - 1) * 86400;
+    const qint64 to = from + qint64(days) * 86400;
+    for (int c = 0; c < channels; ++c) {
+        for (qint64 start = from; start < to;) {
+            const qint64 stop = start + 60 * 15 * (1 + rng.bounded(8));
+            const auto word = [&] { return words[rng.bounded(int(std::size(words)))]; };
+            const QByteArray title = QByteArray(word()) + ' ' + word() + ' ' + word();
+            const QDateTime s = QDateTime::fromSecsSinceEpoch(start, Qt::UTC),
+                            e = QDateTime::fromSecsSinceEpoch(stop, Qt::UTC);
+            chunk +=
+                "  <programme start=\"" + s.toString("yyyyMMddHHmmss").toLatin1() + " +0000\" stop=\"" +
+                e.toString("yyyyMMddHHmmss").toLatin1() + " +0000\" channel=\"ch" + QByteArray::number(c) +
+                ".example\">\n    <title lang=\"en\">" + title + "</title>\n    <title lang=\"tr\">" + title +
+                " (TR)</title>\n    <desc lang=\"en\">" + (programmes % 50 == 0 ? "<![CDATA[" : "") + word() +
+                " &amp; " + word() + ": a long description of what happens in this " + word() +
+                " episode, with enough words to look like a real guide's text." +
+                (programmes % 50 == 0 ? "]]>" : "") + "</desc>\n    <category lang=\"en\">" +
+                genres[rng.bounded(int(std::size(genres)))] +
+                "</category>\n    <episode-num system=\"xmltv_ns\">" + QByteArray::number(rng.bounded(10)) +
+                "." + QByteArray::number(rng.bounded(30)) + ".</episode-num>\n  </programme>\n";
+            ++programmes;
+            start = stop;
+            if (chunk.size() > (1 << 20))
+                flush();
+        }
+    }
+    chunk += "</tv>\n";
+    flush();
+    gzclose(out);
+    std::printf("%d channels, %lld programmes written to %s\n", channels, qlonglong(programmes),
+                path.constData());
+    return 0;
+}
 } // namespace
 
 ORVINA_BENCH_COMMAND("epg-read", runEpgRead);
+ORVINA_BENCH_COMMAND("epg-generate", runEpgGenerate);
