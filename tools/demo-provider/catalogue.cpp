@@ -7,3 +7,8 @@ bool Catalogue::isListAction(const QString &action) {
                                      "get_live_streams",    "get_vod_streams",    "get_series"};
     return actions.contains(action);
 }
+
+QByteArray Catalogue::xmltv(qint64) const {
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"orvina-demo-provider\"/>\n");
+}

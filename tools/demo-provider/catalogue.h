@@ -15,6 +15,8 @@ public:
     virtual QByteArray accountAnswer() const { return {}; }
     virtual QByteArray seriesInfo(const QString &seriesId) const = 0;
     virtual QByteArray vodInfo(const QString &vodId) const = 0;
+    // The programme guide (XMLTV) of the live channels that have a guide id, around the given time.
+    virtual QByteArray xmltv(qint64 now) const;
     // The text drawn on a poster of /images/<kind>/<id>.
     virtual QString imageTitle(const QString &kind, qint64 id) const = 0;
 

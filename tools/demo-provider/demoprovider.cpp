@@ -128,6 +128,8 @@ HttpResponse DemoProvider::route(const HttpRequest &request) {
     const QStringList &parts = request.pathSegments;
     if (request.path.endsWith(QLatin1String("/player_api.php")))
         return playerApi(request);
+    if (request.path.endsWith(QLatin1String("/xmltv.php")))
+        return guide(request);
     const QString top = parts.value(1);
     if (top == QLatin1String("live") || top == QLatin1String("movie") || top == QLatin1String("series"))
         return stream(top, parts, request);
@@ -188,6 +190,18 @@ HttpResponse DemoProvider::playerApi(const HttpRequest &request) {
     if (action == QLatin1String("get_short_epg") || action == QLatin1String("get_simple_data_table"))
         return HttpResponse::json(R"({"epg_listings":[]})");
     return HttpResponse::json("[]"); // what panels answer for actions they do not know
+}
+
+HttpResponse DemoProvider::guide(const HttpRequest &request) {
+    if (!credentialsMatch(request.param(QStringLiteral("username")),
+                          request.param(QStringLiteral("password"))))
+        return errorPage(401);
+    if (!m_catalogue)
+        return errorPage(503);
+    HttpResponse response;
+    response.contentType = "application/xml; charset=utf-8";
+    response.body = m_catalogue->xmltv(QDateTime::currentSecsSinceEpoch());
+    return response;
 }
 
 QByteArray DemoProvider::accountAnswer() const {

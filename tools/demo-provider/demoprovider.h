@@ -35,6 +35,7 @@ private:
     HttpResponse control(const HttpRequest &request);
     HttpResponse requestLog(const HttpRequest &request);
     HttpResponse playerApi(const HttpRequest &request);
+    HttpResponse guide(const HttpRequest &request);
     HttpResponse stream(const QString &kind, const QStringList &parts, const HttpRequest &request);
     HttpResponse hlsSegment(const QStringList &parts, const HttpRequest &request);
     HttpResponse image(const QStringList &parts);

@@ -5,6 +5,7 @@
 #include "jsonwriter.h"
 #include "seriesdetailsmaker.h"
 
+#include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +13,7 @@
 using namespace demowords;
 
 namespace {
-enum Stream : std::uint64_t { kChannelStream = 1, kFilmStream = 2, kSeriesStream = 3 };
+enum Stream : std::uint64_t { kChannelStream = 1, kFilmStream = 2, kSeriesStream = 3, kGuideStream = 4 };
 
 // Fixed, so that the same seed gives the same bytes on every day.
 constexpr std::int64_t kCatalogueEpoch = 1735689600; // 2025-01-01
@@ -478,4 +479,55 @@ QString GeneratedCatalogue::imageTitle(const QString &kind, qint64 id) const {
     if (kind == QLatin1String("episode") && episodeOf >= 1 && episodeOf <= m_seriesCount)
         return text(series(int(episodeOf)).title);
     return kind + QLatin1Char(' ') + QString::number(id);
+}
+
+QByteArray GeneratedCatalogue::xmltv(qint64 now) const {
+    // From yesterday to two days ahead, programmes of 30 to 120 minutes named after the channel's theme;
+    // the same channel and hour always give the same programme.
+    const std::int64_t from = (now / kDay - 1) * kDay;
+    const std::int64_t to = from + 4 * kDay;
+    const auto time = [](std::int64_t seconds) {
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+                   .toString(QStringLiteral("yyyyMMddHHmmss"))
+                   .toUtf8() +
+               " +0000";
+    };
+    const auto escaped = [](const std::string &text) {
+        return QByteArray::fromStdString(text)
+            .replace('&', "&amp;")
+            .replace('<', "&lt;")
+            .replace('>', "&gt;");
+    };
+    static const char *const shows[] = {"Morning Edition", "Headlines",   "Matchday",   "Feature Film",
+                                        "Cartoon Time",    "Top Hits",    "Wild World", "Late Show",
+                                        "Kitchen Stories", "Local Report"};
+    QByteArray out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"orvina-demo-provider\">\n";
+    for (int i = 1; i <= m_liveCount; ++i) {
+        const Channel c = channel(i);
+        if (!c.epgId.empty())
+            out += "  <channel id=\"" + escaped(c.epgId) + "\"><display-name>" + escaped(c.name) +
+                   "</display-name></channel>\n";
+    }
+    for (int i = 1; i <= m_liveCount; ++i) {
+        const Channel c = channel(i);
+        if (c.epgId.empty())
+            continue;
+        const int theme = (c.categoryId - 1) % 10;
+        std::int64_t start = from;
+        for (int n = 0; start < to; ++n) {
+            DemoRandom random(m_seed, kGuideStream, static_cast<std::uint64_t>(i) * 1000 + std::uint64_t(n));
+            const std::int64_t stop = start + 1800 * (1 + random.below(4));
+            out += "  <programme start=\"" + time(start) + "\" stop=\"" + time(stop) + "\" channel=\"" +
+                   escaped(c.epgId) + "\">\n    <title lang=\"en\">" + shows[theme] + " " +
+                   QByteArray::number(n % 20 + 1) + "</title>\n    <desc lang=\"en\">" + shows[theme] +
+                   " on " + escaped(c.name) + ", part " + QByteArray::number(n % 20 + 1) +
+                   ".</desc>\n    <category lang=\"en\">" +
+                   QByteArray::fromStdString(std::string(kLiveThemes[size_t(theme)])) +
+                   "</category>\n  </programme>\n";
+            start = stop;
+        }
+    }
+    out += "</tv>\n";
+    return out;
 }

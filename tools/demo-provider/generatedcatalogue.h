@@ -18,6 +18,7 @@ public:
     QByteArray seriesInfo(const QString &seriesId) const override;
     QByteArray vodInfo(const QString &vodId) const override;
     QString imageTitle(const QString &kind, qint64 id) const override;
+    QByteArray xmltv(qint64 now) const override;
 
     int liveCount() const { return m_liveCount; }
     int filmCount() const { return m_filmCount; }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 using testsupport::ProviderProcess;
 
@@ -86,6 +87,7 @@ private slots:
     void seriesInfo_data();
     void seriesInfo();
     void vodInfo();
+    void guide();
     void rangeRequests_data();
     void rangeRequests();
     void streamAddresses();
@@ -168,6 +170,7 @@ void TestDemoProvider::wrongCredentials_data() {
                             << QByteArray();
     QTest::newRow("film stream") << "movie/demo/wrong/201.mkv" << 401 << QByteArray();
     QTest::newRow("live stream") << "live/nobody/demo/1.ts" << 401 << QByteArray();
+    QTest::newRow("guide") << "xmltv.php?username=demo&password=wrong" << 401 << QByteArray();
 }
 
 void TestDemoProvider::wrongCredentials() {
@@ -376,6 +379,34 @@ void TestDemoProvider::seriesInfo() {
         QUrl(QStringLiteral("%1/series/demo/demo/%2.mkv").arg(m_provider->baseUrl(), *episodeIds.cbegin())));
     QCOMPARE(stream.status, 200);
     QCOMPARE(stream.body, m_film);
+}
+
+// The guide names every channel that has a guide id, and each has a programme on air now.
+void TestDemoProvider::guide() {
+    const Answer answer = fetch(QUrl(m_provider->baseUrl() + "/xmltv.php?username=demo&password=demo"));
+    QCOMPARE(answer.status, 200);
+    QXmlStreamReader xml(answer.body);
+    QSet<QString> declared, onAir;
+    const QString now = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss");
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("channel"))
+            declared << a.value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("programme") &&
+                 a.value(QLatin1String("start")).left(14) <= now &&
+                 now < a.value(QLatin1String("stop")).left(14))
+            onAir << a.value(QLatin1String("channel")).toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QSet<QString> withGuide;
+    for (const QJsonValue &channel : parse(api({{"action", "get_live_streams"}})).array())
+        if (channel.toObject().value("epg_channel_id").isString())
+            withGuide << channel.toObject().value("epg_channel_id").toString();
+    QVERIFY(!withGuide.isEmpty());
+    QCOMPARE(declared, withGuide);
+    QCOMPARE(onAir, withGuide);
 }
 
 void TestDemoProvider::vodInfo() {
