@@ -91,6 +91,16 @@ QCoro::Task<> WatchHistoryController::loadWatchHistory() {
     emit changed();
 }
 
+// After a removal: the lists read again, or the failure shown over the ones on screen.
+QCoro::Task<> WatchHistoryController::reloadUnlessFailed(std::optional<QString> failure) {
+    if (failure) {
+        m_errorMessage = QStringLiteral("Hata oluştu: ") + *failure;
+        emit changed();
+        co_return;
+    }
+    co_await loadWatchHistory();
+}
+
 QCoro::Task<> WatchHistoryController::removeHistory(WatchHistory history) {
     QPointer<WatchHistoryController> self(this);
     std::optional<QString> failure;
@@ -99,14 +109,8 @@ QCoro::Task<> WatchHistoryController::removeHistory(WatchHistory history) {
     } catch (const std::exception &e) {
         failure = errorText(e);
     }
-    if (!self)
-        co_return;
-    if (failure) {
-        m_errorMessage = QStringLiteral("Hata oluştu: ") + *failure;
-        emit changed();
-        co_return;
-    }
-    co_await loadWatchHistory();
+    if (self)
+        co_await reloadUnlessFailed(failure);
 }
 
 QCoro::Task<> WatchHistoryController::clearAllHistory() {
@@ -119,14 +123,8 @@ QCoro::Task<> WatchHistoryController::clearAllHistory() {
     } catch (const std::exception &e) {
         failure = errorText(e);
     }
-    if (!self)
-        co_return;
-    if (failure) {
-        m_errorMessage = QStringLiteral("Hata oluştu: ") + *failure;
-        emit changed();
-        co_return;
-    }
-    co_await loadWatchHistory();
+    if (self)
+        co_await reloadUnlessFailed(failure);
 }
 
 QCoro::Task<> WatchHistoryController::playContent(WatchHistory history) {

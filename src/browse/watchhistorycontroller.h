@@ -65,6 +65,7 @@ signals:
     void openRequested(const QVariantMap &decision);
 
 private:
+    QCoro::Task<> reloadUnlessFailed(std::optional<QString> failure);
     const QList<WatchHistory> &listOf(ContentType type) const;
     std::optional<WatchHistory> find(int contentType, const QString &streamId) const;
     QCoro::Task<QVariantMap> _playSeries(WatchHistory history, bool m3u);

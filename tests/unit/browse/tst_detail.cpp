@@ -38,6 +38,9 @@ VodStream film(const QString &id, const QString &category = "c") {
     return v;
 }
 
+// One clock for every entry: saves that straddle a second must not reorder "newest first".
+const qint64 kTestStart = QDateTime::currentSecsSinceEpoch();
+
 WatchHistory entry(const QString &streamId, ContentType type, qint64 secondsAgo = 0,
                    const QString &playlist = P) {
     return WatchHistory{playlist,
@@ -46,7 +49,7 @@ WatchHistory entry(const QString &streamId, ContentType type, qint64 secondsAgo 
                         std::nullopt,
                         754'000ms,
                         5'400'000ms,
-                        QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - secondsAgo),
+                        QDateTime::fromSecsSinceEpoch(kTestStart - secondsAgo),
                         std::nullopt,
                         "Title " + streamId};
 }
