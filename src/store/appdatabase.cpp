@@ -334,7 +334,7 @@ auto searchByName(SqliteConnection &db, NameSearchIndex &names, const TableDef &
 // Playlists.
 
 QFuture<void> AppDatabase::insertPlaylist(const Playlist &playlist) {
-    PlaylistsCompanion record = toRow(playlist);
+    PlaylistsInsert record = toRow(playlist);
     record.validateForInsert();
     return run([record](SqliteConnection &db) { insertRecord(db, record); });
 }
@@ -613,15 +613,15 @@ QFuture<void> AppDatabase::replaceM3uCatalogue(const QString &playlistId, const 
 // ---------------------------------------------------------------------------------------------
 // Series details.
 
-QFuture<qint64> AppDatabase::insertSeriesInfo(const SeriesInfosCompanion &record) {
+QFuture<qint64> AppDatabase::insertSeriesInfo(const SeriesInfosInsert &record) {
     return run([record](SqliteConnection &db) { return insertRecord(db, record); });
 }
 
-QFuture<qint64> AppDatabase::insertSeason(const SeasonsCompanion &record) {
+QFuture<qint64> AppDatabase::insertSeason(const SeasonsInsert &record) {
     return run([record](SqliteConnection &db) { return insertRecord(db, record); });
 }
 
-QFuture<qint64> AppDatabase::insertEpisode(const EpisodesCompanion &record) {
+QFuture<qint64> AppDatabase::insertEpisode(const EpisodesInsert &record) {
     return run([record](SqliteConnection &db) { return insertRecord(db, record); });
 }
 
@@ -743,7 +743,7 @@ QFuture<qint64> AppDatabase::insertOrUpdateUserInfo(const UserInfo &userInfo) {
     // The account password is the playlist's password again; the playlist (or the secret store)
     // keeps it, so the account row never holds it in clear.
     withoutPassword.password = QString(QLatin1String(""));
-    UserInfosCompanion record = toRow(withoutPassword);
+    UserInfosInsert record = toRow(withoutPassword);
     record.validateForInsert();
     return run([record, playlistId = userInfo.playlistId](SqliteConnection &db) {
         return insertOrUpdateByPlaylist(db, record, playlistId);
@@ -751,7 +751,7 @@ QFuture<qint64> AppDatabase::insertOrUpdateUserInfo(const UserInfo &userInfo) {
 }
 
 QFuture<qint64> AppDatabase::insertOrUpdateServerInfo(const ServerInfo &serverInfo) {
-    ServerInfosCompanion record = toRow(serverInfo);
+    ServerInfosInsert record = toRow(serverInfo);
     record.validateForInsert();
     return run([record, playlistId = serverInfo.playlistId](SqliteConnection &db) {
         return insertOrUpdateByPlaylist(db, record, playlistId);
@@ -860,7 +860,7 @@ QFuture<QList<Favorite>> AppDatabase::getFavoritesByPlaylist(const QString &play
 }
 
 QFuture<void> AppDatabase::insertFavorite(const Favorite &favorite) {
-    FavoritesCompanion record = toRow(favorite);
+    FavoritesInsert record = toRow(favorite);
     record.validateForInsert();
     return run([record](SqliteConnection &db) { insertRecord(db, record); });
 }

@@ -138,9 +138,9 @@ public:
                                       const QList<M3uEpisode> &episodes);
 
     // Series details.
-    QFuture<qint64> insertSeriesInfo(const SeriesInfosCompanion &record);
-    QFuture<qint64> insertSeason(const SeasonsCompanion &record);
-    QFuture<qint64> insertEpisode(const EpisodesCompanion &record);
+    QFuture<qint64> insertSeriesInfo(const SeriesInfosInsert &record);
+    QFuture<qint64> insertSeason(const SeasonsInsert &record);
+    QFuture<qint64> insertEpisode(const EpisodesInsert &record);
     QFuture<std::optional<SeriesInfosData>> getSeriesInfo(const QString &seriesId, const QString &playlistId);
     QFuture<QList<SeasonsData>> getSeasonsBySeriesId(const QString &seriesId, const QString &playlistId);
     QFuture<QList<EpisodesData>> getEpisodesBySeriesId(const QString &seriesId, const QString &playlistId);

@@ -55,8 +55,8 @@ Playlist playlistFromRow(const RowData &row) {
     return p;
 }
 
-PlaylistsCompanion toRow(const Playlist &playlist) {
-    PlaylistsCompanion c;
+PlaylistsInsert toRow(const Playlist &playlist) {
+    PlaylistsInsert c;
     c.set(u"id", playlist.id)
         .set(u"name", playlist.name)
         .set(u"type", playlistTypeToStored(playlist.type))
@@ -83,8 +83,8 @@ Category categoryFromRow(const RowData &row) {
     return c;
 }
 
-CategoriesCompanion toRow(const Category &category, const QDateTime &now) {
-    CategoriesCompanion c;
+CategoriesInsert toRow(const Category &category, const QDateTime &now) {
+    CategoriesInsert c;
     c.set(u"category_id", text(category.categoryId))
         .set(u"category_name", text(category.categoryName))
         .set(u"parent_id", category.parentId)
@@ -105,8 +105,8 @@ LiveStream liveStreamFromRow(const RowData &row) {
     return s;
 }
 
-LiveStreamsCompanion toRow(const LiveStream &stream) {
-    LiveStreamsCompanion c;
+LiveStreamsInsert toRow(const LiveStream &stream) {
+    LiveStreamsInsert c;
     c.set(u"stream_id", text(stream.streamId))
         .set(u"name", text(stream.name))
         .set(u"stream_icon", text(stream.streamIcon))
@@ -189,8 +189,8 @@ VodStream vodStreamFromStatement(const SqliteStatement &stmt) {
     return s;
 }
 
-VodStreamsCompanion toRow(const VodStream &stream) {
-    VodStreamsCompanion c;
+VodStreamsInsert toRow(const VodStream &stream) {
+    VodStreamsInsert c;
     c.set(u"stream_id", text(stream.streamId))
         .set(u"name", text(stream.name))
         .set(u"stream_icon", text(stream.streamIcon))
@@ -225,8 +225,8 @@ SeriesStream seriesStreamFromRow(const RowData &row) {
     return s;
 }
 
-SeriesStreamsCompanion toRow(const SeriesStream &series) {
-    SeriesStreamsCompanion c;
+SeriesStreamsInsert toRow(const SeriesStream &series) {
+    SeriesStreamsInsert c;
     c.set(u"series_id", text(series.seriesId))
         .set(u"name", text(series.name))
         .set(u"cover", optional(series.cover))
@@ -265,8 +265,8 @@ UserInfo userInfoFromRow(const RowData &row) {
     return u;
 }
 
-UserInfosCompanion toRow(const UserInfo &info) {
-    UserInfosCompanion c;
+UserInfosInsert toRow(const UserInfo &info) {
+    UserInfosInsert c;
     c.set(u"playlist_id", text(info.playlistId))
         .set(u"username", text(info.username))
         .set(u"password", text(info.password))
@@ -296,8 +296,8 @@ ServerInfo serverInfoFromRow(const RowData &row) {
     return s;
 }
 
-ServerInfosCompanion toRow(const ServerInfo &info) {
-    ServerInfosCompanion c;
+ServerInfosInsert toRow(const ServerInfo &info) {
+    ServerInfosInsert c;
     c.set(u"playlist_id", text(info.playlistId))
         .set(u"url", text(info.url))
         .set(u"port", text(info.port))
@@ -341,8 +341,8 @@ M3uSerie m3uSerieFromRow(const RowData &row) {
     return s;
 }
 
-M3uSeriesCompanion toRow(const M3uSerie &series) {
-    M3uSeriesCompanion c;
+M3uSeriesInsert toRow(const M3uSerie &series) {
+    M3uSeriesInsert c;
     c.set(u"playlist_id", text(series.playlistId))
         .set(u"series_id", text(series.seriesId))
         .set(u"name", text(series.name))
@@ -364,8 +364,8 @@ M3uEpisode m3uEpisodeFromRow(const RowData &row) {
     return e;
 }
 
-M3uEpisodesCompanion toRow(const M3uEpisode &episode) {
-    M3uEpisodesCompanion c;
+M3uEpisodesInsert toRow(const M3uEpisode &episode) {
+    M3uEpisodesInsert c;
     c.set(u"playlist_id", text(episode.playlistId))
         .set(u"series_id", text(episode.seriesId))
         .set(u"season_number", episode.seasonNumber)
@@ -391,8 +391,8 @@ WatchHistory watchHistoryFromRow(const RowData &row) {
     return h;
 }
 
-WatchHistoriesCompanion toRow(const WatchHistory &history) {
-    WatchHistoriesCompanion c;
+WatchHistoriesInsert toRow(const WatchHistory &history) {
+    WatchHistoriesInsert c;
     c.set(u"playlist_id", text(history.playlistId))
         .set(u"content_type", contentTypeIndex(history.contentType))
         .set(u"stream_id", text(history.streamId))
@@ -420,8 +420,8 @@ Favorite favoriteFromRow(const RowData &row) {
     return f;
 }
 
-FavoritesCompanion toRow(const Favorite &favorite, const QDateTime &now) {
-    FavoritesCompanion c;
+FavoritesInsert toRow(const Favorite &favorite, const QDateTime &now) {
+    FavoritesInsert c;
     c.set(u"id", text(favorite.id))
         .set(u"playlist_id", text(favorite.playlistId))
         .set(u"content_type", contentTypeIndex(favorite.contentType))

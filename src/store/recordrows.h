@@ -21,38 +21,38 @@
 // keeps them.
 
 Playlist playlistFromRow(const RowData &row);
-PlaylistsCompanion toRow(const Playlist &playlist);
+PlaylistsInsert toRow(const Playlist &playlist);
 
 Category categoryFromRow(const RowData &row);
-CategoriesCompanion toRow(const Category &category, const QDateTime &now = QDateTime::currentDateTime());
+CategoriesInsert toRow(const Category &category, const QDateTime &now = QDateTime::currentDateTime());
 
 LiveStream liveStreamFromRow(const RowData &row);
-LiveStreamsCompanion toRow(const LiveStream &stream);
+LiveStreamsInsert toRow(const LiveStream &stream);
 
 VodStream vodStreamFromRow(const RowData &row);
 // The same from a SELECT * statement positioned on a row.
 VodStream vodStreamFromStatement(const SqliteStatement &stmt);
-VodStreamsCompanion toRow(const VodStream &stream);
+VodStreamsInsert toRow(const VodStream &stream);
 
 SeriesStream seriesStreamFromRow(const RowData &row);
-SeriesStreamsCompanion toRow(const SeriesStream &series);
+SeriesStreamsInsert toRow(const SeriesStream &series);
 
 UserInfo userInfoFromRow(const RowData &row);
-UserInfosCompanion toRow(const UserInfo &info);
+UserInfosInsert toRow(const UserInfo &info);
 
 ServerInfo serverInfoFromRow(const RowData &row);
-ServerInfosCompanion toRow(const ServerInfo &info);
+ServerInfosInsert toRow(const ServerInfo &info);
 
 M3uItem m3uItemFromRow(const RowData &row); // written field by field by the store, without an insert record
 
 M3uSerie m3uSerieFromRow(const RowData &row);
-M3uSeriesCompanion toRow(const M3uSerie &series);
+M3uSeriesInsert toRow(const M3uSerie &series);
 
 M3uEpisode m3uEpisodeFromRow(const RowData &row);
-M3uEpisodesCompanion toRow(const M3uEpisode &episode);
+M3uEpisodesInsert toRow(const M3uEpisode &episode);
 
 WatchHistory watchHistoryFromRow(const RowData &row);
-WatchHistoriesCompanion toRow(const WatchHistory &history);
+WatchHistoriesInsert toRow(const WatchHistory &history);
 
 Favorite favoriteFromRow(const RowData &row);
-FavoritesCompanion toRow(const Favorite &favorite, const QDateTime &now = QDateTime::currentDateTime());
+FavoritesInsert toRow(const Favorite &favorite, const QDateTime &now = QDateTime::currentDateTime());

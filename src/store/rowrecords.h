@@ -56,31 +56,32 @@ private:
 };
 
 // Inserts one validated record; returns the new row id.
-qint64 insertRecord(SqliteConnection &db, const InsertRecord &record, const QString &verb = QStringLiteral("INSERT"));
+qint64 insertRecord(SqliteConnection &db, const InsertRecord &record,
+                    const QString &verb = QStringLiteral("INSERT"));
 
-#define ORVINA_TABLE_RECORDS(RowName, CompanionName, tableFn)                                                     \
-    struct CompanionName : InsertRecord {                                                                          \
-        CompanionName() : InsertRecord(schema::tableFn()) {}                                                       \
-    };                                                                                                             \
-    struct RowName : RowData {                                                                                     \
-        using RowData::RowData;                                                                                    \
-        RowName(RowData row) : RowData(std::move(row)) {}                                                          \
+#define ORVINA_TABLE_RECORDS(RowName, InsertName, tableFn)                                                   \
+    struct InsertName : InsertRecord {                                                                       \
+        InsertName() : InsertRecord(schema::tableFn()) {}                                                    \
+    };                                                                                                       \
+    struct RowName : RowData {                                                                               \
+        using RowData::RowData;                                                                              \
+        RowName(RowData row) : RowData(std::move(row)) {}                                                    \
     };
 
-ORVINA_TABLE_RECORDS(PlaylistData, PlaylistsCompanion, playlists)
-ORVINA_TABLE_RECORDS(CategoriesData, CategoriesCompanion, categories)
-ORVINA_TABLE_RECORDS(UserInfosData, UserInfosCompanion, userInfos)
-ORVINA_TABLE_RECORDS(ServerInfosData, ServerInfosCompanion, serverInfos)
-ORVINA_TABLE_RECORDS(LiveStreamsData, LiveStreamsCompanion, liveStreams)
-ORVINA_TABLE_RECORDS(VodStreamsData, VodStreamsCompanion, vodStreams)
-ORVINA_TABLE_RECORDS(SeriesStreamsData, SeriesStreamsCompanion, seriesStreams)
-ORVINA_TABLE_RECORDS(SeriesInfosData, SeriesInfosCompanion, seriesInfos)
-ORVINA_TABLE_RECORDS(SeasonsData, SeasonsCompanion, seasons)
-ORVINA_TABLE_RECORDS(EpisodesData, EpisodesCompanion, episodes)
-ORVINA_TABLE_RECORDS(WatchHistoriesData, WatchHistoriesCompanion, watchHistories)
-ORVINA_TABLE_RECORDS(M3uItemData, M3uItemsCompanion, m3uItems)
-ORVINA_TABLE_RECORDS(M3uSeriesData, M3uSeriesCompanion, m3uSeries)
-ORVINA_TABLE_RECORDS(M3uEpisodesData, M3uEpisodesCompanion, m3uEpisodes)
-ORVINA_TABLE_RECORDS(FavoritesData, FavoritesCompanion, favorites)
+ORVINA_TABLE_RECORDS(PlaylistData, PlaylistsInsert, playlists)
+ORVINA_TABLE_RECORDS(CategoriesData, CategoriesInsert, categories)
+ORVINA_TABLE_RECORDS(UserInfosData, UserInfosInsert, userInfos)
+ORVINA_TABLE_RECORDS(ServerInfosData, ServerInfosInsert, serverInfos)
+ORVINA_TABLE_RECORDS(LiveStreamsData, LiveStreamsInsert, liveStreams)
+ORVINA_TABLE_RECORDS(VodStreamsData, VodStreamsInsert, vodStreams)
+ORVINA_TABLE_RECORDS(SeriesStreamsData, SeriesStreamsInsert, seriesStreams)
+ORVINA_TABLE_RECORDS(SeriesInfosData, SeriesInfosInsert, seriesInfos)
+ORVINA_TABLE_RECORDS(SeasonsData, SeasonsInsert, seasons)
+ORVINA_TABLE_RECORDS(EpisodesData, EpisodesInsert, episodes)
+ORVINA_TABLE_RECORDS(WatchHistoriesData, WatchHistoriesInsert, watchHistories)
+ORVINA_TABLE_RECORDS(M3uItemData, M3uItemsInsert, m3uItems)
+ORVINA_TABLE_RECORDS(M3uSeriesData, M3uSeriesInsert, m3uSeries)
+ORVINA_TABLE_RECORDS(M3uEpisodesData, M3uEpisodesInsert, m3uEpisodes)
+ORVINA_TABLE_RECORDS(FavoritesData, FavoritesInsert, favorites)
 
 #undef ORVINA_TABLE_RECORDS

@@ -394,7 +394,7 @@ QFuture<void> IptvRepository::_saveSeriesDataToDatabase(const FieldsPtr &fields,
             AppDatabase::deleteSeriesDetails(db, seriesId, playlistId);
             if (plan.info)
                 insertRecord(db, *plan.info);
-            for (const SeasonsCompanion &season : plan.seasons)
+            for (const SeasonsInsert &season : plan.seasons)
                 insertRecord(db, season);
             for (const SeriesDetailsPlan::Episode &episode : plan.episodes) {
                 try {
@@ -415,7 +415,7 @@ QFuture<void> IptvRepository::_saveSeriesDataToDatabase(const FieldsPtr &fields,
                     if (storedSeasons.count(number))
                         continue;
                     const int count = plan.episodesByOwnSeason.value(number, 0);
-                    SeasonsCompanion season;
+                    SeasonsInsert season;
                     season.set(u"series_id", seriesId);
                     season.set(u"season_number", number);
                     season.set(u"name", QString::number(number));

@@ -41,9 +41,9 @@ void setIntegers(InsertRecord &row, const simdjson::dom::object &json, Fields fi
         row.set(column, safeInt(json[key]));
 }
 
-SeriesInfosCompanion infoRow(const simdjson::dom::object &info, const QString &seriesId,
-                             const QString &playlistId) {
-    SeriesInfosCompanion row;
+SeriesInfosInsert infoRow(const simdjson::dom::object &info, const QString &seriesId,
+                          const QString &playlistId) {
+    SeriesInfosInsert row;
     row.set(u"series_id", seriesId);
     setTexts(row, info,
              {{u"name", "name"},
@@ -64,9 +64,9 @@ SeriesInfosCompanion infoRow(const simdjson::dom::object &info, const QString &s
     return row;
 }
 
-SeasonsCompanion seasonRow(const simdjson::dom::object &season, const QString &seriesId,
-                           const QString &playlistId) {
-    SeasonsCompanion row;
+SeasonsInsert seasonRow(const simdjson::dom::object &season, const QString &seriesId,
+                        const QString &playlistId) {
+    SeasonsInsert row;
     row.set(u"series_id", seriesId);
     setTexts(row, season,
              {{u"air_date", "air_date"},
@@ -83,9 +83,9 @@ SeasonsCompanion seasonRow(const simdjson::dom::object &season, const QString &s
     return row;
 }
 
-EpisodesCompanion episodeRow(const simdjson::dom::object &episode, qint64 season, const QString &seriesId,
-                             const QString &playlistId) {
-    EpisodesCompanion row;
+EpisodesInsert episodeRow(const simdjson::dom::object &episode, qint64 season, const QString &seriesId,
+                          const QString &playlistId) {
+    EpisodesInsert row;
     row.set(u"series_id", seriesId);
     setTexts(row, episode,
              {{u"episode_id", "id"},

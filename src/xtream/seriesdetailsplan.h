@@ -14,11 +14,11 @@
 struct SeriesDetailsPlan {
     struct Episode {
         QString id; // the element's `id`, for the diagnostic of a failed insert
-        EpisodesCompanion row;
+        EpisodesInsert row;
     };
 
-    std::optional<SeriesInfosCompanion> info;
-    QList<SeasonsCompanion> seasons;
+    std::optional<SeriesInfosInsert> info;
+    QList<SeasonsInsert> seasons;
     QList<Episode> episodes;
     // Season numbers the episodes fall into, in ascending order.
     std::set<qint64> episodeSeasons;

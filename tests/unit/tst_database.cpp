@@ -9,8 +9,12 @@
 #include <QTemporaryDir>
 
 namespace {
-template <typename T> T await(QFuture<T> f) { return f.result(); }
-void await(QFuture<void> f) { f.waitForFinished(); }
+template <typename T> T await(QFuture<T> f) {
+    return f.result();
+}
+void await(QFuture<void> f) {
+    f.waitForFinished();
+}
 
 // A raw connection for building old databases and inspecting results, outside AppDatabase.
 struct RawDb {
@@ -23,7 +27,8 @@ struct RawDb {
     // "name TYPE [NN] [DEFAULT] [PK<n>]" per column.
     QStringList describe(const QString &table) {
         SqliteStatement s = db.prepare(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
-                                                      "pragma_table_info('%1')").arg(table));
+                                                      "pragma_table_info('%1')")
+                                           .arg(table));
         QStringList out;
         while (s.step()) {
             QString col = s.text(0) + QLatin1Char(' ') + s.text(1);
@@ -60,99 +65,178 @@ private slots:
             QCOMPARE(await(db.getAllPlaylists()).size(), 0);
         }
         QVERIFY(QFileInfo::exists(expected));
-        QCOMPARE(QFileInfo(expected).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+        QCOMPARE(QFileInfo(expected).permissions() &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
         RawDb raw(expected);
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
-        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
-                     .toInt(),
-                 15);
+        QCOMPARE(
+            raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
+                .toInt(),
+            15);
     }
 
     void tableDeclarations_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("columns");
-        QTest::newRow("playlists") << "playlists"
-                                   << QStringList{"id TEXT NN PK1", "name TEXT NN", "type TEXT NN", "url TEXT",
-                                                  "username TEXT", "password TEXT", "created_at INTEGER NN"};
-        QTest::newRow("categories") << "categories"
-                                    << QStringList{"category_id TEXT NN PK1", "category_name TEXT NN",
-                                                   "parent_id INTEGER NN D=0", "playlist_id TEXT NN PK2",
-                                                   "type TEXT NN PK3", "created_at INTEGER NN " + kNow,
-                                                   "updated_at INTEGER NN " + kNow};
+        QTest::newRow("playlists") << "playlists" << QStringList{"id TEXT NN PK1",       "name TEXT NN",
+                                                                 "type TEXT NN",         "url TEXT",
+                                                                 "username TEXT",        "password TEXT",
+                                                                 "created_at INTEGER NN"};
+        QTest::newRow("categories") << "categories" << QStringList{"category_id TEXT NN PK1",
+                                                                   "category_name TEXT NN",
+                                                                   "parent_id INTEGER NN D=0",
+                                                                   "playlist_id TEXT NN PK2",
+                                                                   "type TEXT NN PK3",
+                                                                   "created_at INTEGER NN " + kNow,
+                                                                   "updated_at INTEGER NN " + kNow};
         QTest::newRow("user_infos") << "user_infos"
-                                    << QStringList{"id INTEGER NN PK1", "playlist_id TEXT NN", "username TEXT NN",
-                                                   "password TEXT NN", "message TEXT NN", "auth INTEGER NN",
-                                                   "status TEXT NN", "exp_date TEXT NN", "is_trial TEXT NN",
-                                                   "active_cons TEXT NN", "created_at TEXT NN",
-                                                   "max_connections TEXT NN", "allowed_output_formats TEXT NN"};
-        QTest::newRow("server_infos") << "server_infos"
-                                      << QStringList{"id INTEGER NN PK1", "playlist_id TEXT NN", "url TEXT NN",
-                                                     "port TEXT NN", "https_port TEXT NN",
-                                                     "server_protocol TEXT NN", "rtmp_port TEXT NN",
-                                                     "timezone TEXT NN", "timestamp_now INTEGER NN",
-                                                     "time_now TEXT NN"};
-        QTest::newRow("live_streams") << "live_streams"
-                                      << QStringList{"stream_id TEXT NN PK1", "name TEXT NN", "stream_icon TEXT NN",
-                                                     "category_id TEXT NN", "epg_channel_id TEXT NN",
-                                                     "playlist_id TEXT NN PK2", "created_at INTEGER NN " + kNow};
+                                    << QStringList{"id INTEGER NN PK1",
+                                                   "playlist_id TEXT NN",
+                                                   "username TEXT NN",
+                                                   "password TEXT NN",
+                                                   "message TEXT NN",
+                                                   "auth INTEGER NN",
+                                                   "status TEXT NN",
+                                                   "exp_date TEXT NN",
+                                                   "is_trial TEXT NN",
+                                                   "active_cons TEXT NN",
+                                                   "created_at TEXT NN",
+                                                   "max_connections TEXT NN",
+                                                   "allowed_output_formats TEXT NN"};
+        QTest::newRow("server_infos")
+            << "server_infos"
+            << QStringList{"id INTEGER NN PK1", "playlist_id TEXT NN", "url TEXT NN",
+                           "port TEXT NN",      "https_port TEXT NN",  "server_protocol TEXT NN",
+                           "rtmp_port TEXT NN", "timezone TEXT NN",    "timestamp_now INTEGER NN",
+                           "time_now TEXT NN"};
+        QTest::newRow("live_streams")
+            << "live_streams" << QStringList{"stream_id TEXT NN PK1",        "name TEXT NN",
+                                             "stream_icon TEXT NN",          "category_id TEXT NN",
+                                             "epg_channel_id TEXT NN",       "playlist_id TEXT NN PK2",
+                                             "created_at INTEGER NN " + kNow};
         QTest::newRow("vod_streams") << "vod_streams"
-                                     << QStringList{"stream_id TEXT NN PK1", "name TEXT NN", "stream_icon TEXT NN",
-                                                    "category_id TEXT NN", "rating TEXT NN", "rating5based REAL NN",
-                                                    "container_extension TEXT NN", "playlist_id TEXT NN PK2",
-                                                    "created_at INTEGER NN " + kNow, "genre TEXT",
+                                     << QStringList{"stream_id TEXT NN PK1",
+                                                    "name TEXT NN",
+                                                    "stream_icon TEXT NN",
+                                                    "category_id TEXT NN",
+                                                    "rating TEXT NN",
+                                                    "rating5based REAL NN",
+                                                    "container_extension TEXT NN",
+                                                    "playlist_id TEXT NN PK2",
+                                                    "created_at INTEGER NN " + kNow,
+                                                    "genre TEXT",
                                                     "youtube_trailer TEXT"};
-        QTest::newRow("series_streams")
-            << "series_streams"
-            << QStringList{"series_id TEXT NN PK1", "name TEXT NN", "cover TEXT", "plot TEXT", "cast TEXT",
-                           "director TEXT", "genre TEXT", "release_date TEXT", "rating TEXT", "rating5based REAL",
-                           "youtube_trailer TEXT", "episode_run_time TEXT", "category_id TEXT",
-                           "playlist_id TEXT NN PK2", "created_at INTEGER NN " + kNow, "last_modified TEXT",
-                           "backdrop_path TEXT"};
-        QTest::newRow("series_infos")
-            << "series_infos"
-            << QStringList{"id INTEGER NN PK1", "series_id TEXT NN", "name TEXT NN", "cover TEXT", "plot TEXT",
-                           "cast TEXT", "director TEXT", "genre TEXT", "release_date TEXT", "last_modified TEXT",
-                           "rating TEXT", "rating5based INTEGER", "backdrop_path TEXT", "youtube_trailer TEXT",
-                           "episode_run_time TEXT", "category_id TEXT", "playlist_id TEXT NN"};
+        QTest::newRow("series_streams") << "series_streams"
+                                        << QStringList{"series_id TEXT NN PK1",
+                                                       "name TEXT NN",
+                                                       "cover TEXT",
+                                                       "plot TEXT",
+                                                       "cast TEXT",
+                                                       "director TEXT",
+                                                       "genre TEXT",
+                                                       "release_date TEXT",
+                                                       "rating TEXT",
+                                                       "rating5based REAL",
+                                                       "youtube_trailer TEXT",
+                                                       "episode_run_time TEXT",
+                                                       "category_id TEXT",
+                                                       "playlist_id TEXT NN PK2",
+                                                       "created_at INTEGER NN " + kNow,
+                                                       "last_modified TEXT",
+                                                       "backdrop_path TEXT"};
+        QTest::newRow("series_infos") << "series_infos"
+                                      << QStringList{"id INTEGER NN PK1",
+                                                     "series_id TEXT NN",
+                                                     "name TEXT NN",
+                                                     "cover TEXT",
+                                                     "plot TEXT",
+                                                     "cast TEXT",
+                                                     "director TEXT",
+                                                     "genre TEXT",
+                                                     "release_date TEXT",
+                                                     "last_modified TEXT",
+                                                     "rating TEXT",
+                                                     "rating5based INTEGER",
+                                                     "backdrop_path TEXT",
+                                                     "youtube_trailer TEXT",
+                                                     "episode_run_time TEXT",
+                                                     "category_id TEXT",
+                                                     "playlist_id TEXT NN"};
         QTest::newRow("seasons") << "seasons"
-                                 << QStringList{"id INTEGER NN PK1", "series_id TEXT NN", "air_date TEXT",
-                                                "episode_count INTEGER", "season_id INTEGER NN", "name TEXT NN",
-                                                "overview TEXT", "season_number INTEGER NN",
-                                                "vote_average INTEGER", "cover TEXT", "cover_big TEXT",
-                                                "playlist_id TEXT NN"};
-        QTest::newRow("episodes")
-            << "episodes"
-            << QStringList{"id INTEGER NN PK1", "series_id TEXT NN", "episode_id TEXT NN", "episode_num INTEGER NN",
-                           "title TEXT NN", "container_extension TEXT", "season INTEGER NN", "custom_sid TEXT",
-                           "added TEXT", "direct_source TEXT", "playlist_id TEXT NN", "tmdb_id INTEGER",
-                           "releasedate TEXT", "plot TEXT", "duration_secs INTEGER", "duration TEXT",
-                           "movie_image TEXT", "bitrate INTEGER", "rating REAL"};
+                                 << QStringList{"id INTEGER NN PK1",    "series_id TEXT NN",
+                                                "air_date TEXT",        "episode_count INTEGER",
+                                                "season_id INTEGER NN", "name TEXT NN",
+                                                "overview TEXT",        "season_number INTEGER NN",
+                                                "vote_average INTEGER", "cover TEXT",
+                                                "cover_big TEXT",       "playlist_id TEXT NN"};
+        QTest::newRow("episodes") << "episodes"
+                                  << QStringList{"id INTEGER NN PK1",
+                                                 "series_id TEXT NN",
+                                                 "episode_id TEXT NN",
+                                                 "episode_num INTEGER NN",
+                                                 "title TEXT NN",
+                                                 "container_extension TEXT",
+                                                 "season INTEGER NN",
+                                                 "custom_sid TEXT",
+                                                 "added TEXT",
+                                                 "direct_source TEXT",
+                                                 "playlist_id TEXT NN",
+                                                 "tmdb_id INTEGER",
+                                                 "releasedate TEXT",
+                                                 "plot TEXT",
+                                                 "duration_secs INTEGER",
+                                                 "duration TEXT",
+                                                 "movie_image TEXT",
+                                                 "bitrate INTEGER",
+                                                 "rating REAL"};
         QTest::newRow("watch_histories")
             << "watch_histories"
             << QStringList{"playlist_id TEXT NN PK1", "content_type INTEGER NN", "stream_id TEXT NN PK2",
-                           "series_id TEXT", "watch_duration INTEGER", "total_duration INTEGER",
-                           "last_watched INTEGER NN", "image_path TEXT", "title TEXT NN"};
-        QTest::newRow("m3u_items")
-            << "m3u_items"
-            << QStringList{"id TEXT NN PK1", "playlist_id TEXT NN", "url TEXT NN", "name TEXT", "tvg_id TEXT",
-                           "tvg_name TEXT", "tvg_logo TEXT", "tvg_url TEXT", "tvg_rec TEXT", "tvg_shift TEXT",
-                           "group_title TEXT", "group_name TEXT", "user_agent TEXT", "referrer TEXT",
-                           "category_id TEXT", "content_type INTEGER NN", "created_at INTEGER NN " + kNow,
-                           "updated_at INTEGER NN " + kNow};
+                           "series_id TEXT",          "watch_duration INTEGER",  "total_duration INTEGER",
+                           "last_watched INTEGER NN", "image_path TEXT",         "title TEXT NN"};
+        QTest::newRow("m3u_items") << "m3u_items"
+                                   << QStringList{"id TEXT NN PK1",
+                                                  "playlist_id TEXT NN",
+                                                  "url TEXT NN",
+                                                  "name TEXT",
+                                                  "tvg_id TEXT",
+                                                  "tvg_name TEXT",
+                                                  "tvg_logo TEXT",
+                                                  "tvg_url TEXT",
+                                                  "tvg_rec TEXT",
+                                                  "tvg_shift TEXT",
+                                                  "group_title TEXT",
+                                                  "group_name TEXT",
+                                                  "user_agent TEXT",
+                                                  "referrer TEXT",
+                                                  "category_id TEXT",
+                                                  "content_type INTEGER NN",
+                                                  "created_at INTEGER NN " + kNow,
+                                                  "updated_at INTEGER NN " + kNow};
         QTest::newRow("m3u_series") << "m3u_series"
                                     << QStringList{"playlist_id TEXT NN PK1", "series_id TEXT NN PK2",
                                                    "name TEXT NN", "category_id TEXT", "cover TEXT"};
         QTest::newRow("m3u_episodes") << "m3u_episodes"
-                                      << QStringList{"playlist_id TEXT NN PK1", "series_id TEXT NN PK2",
-                                                     "season_number INTEGER NN PK3", "episode_number INTEGER NN PK4",
-                                                     "name TEXT NN", "url TEXT NN", "category_id TEXT",
+                                      << QStringList{"playlist_id TEXT NN PK1",
+                                                     "series_id TEXT NN PK2",
+                                                     "season_number INTEGER NN PK3",
+                                                     "episode_number INTEGER NN PK4",
+                                                     "name TEXT NN",
+                                                     "url TEXT NN",
+                                                     "category_id TEXT",
                                                      "cover TEXT"};
         QTest::newRow("favorites") << "favorites"
-                                   << QStringList{"id TEXT NN PK1", "playlist_id TEXT NN", "content_type INTEGER NN",
-                                                  "stream_id TEXT NN", "episode_id TEXT", "m3u_item_id TEXT",
-                                                  "name TEXT NN", "image_path TEXT",
-                                                  "created_at INTEGER NN " + kNow, "updated_at INTEGER NN " + kNow};
+                                   << QStringList{"id TEXT NN PK1",
+                                                  "playlist_id TEXT NN",
+                                                  "content_type INTEGER NN",
+                                                  "stream_id TEXT NN",
+                                                  "episode_id TEXT",
+                                                  "m3u_item_id TEXT",
+                                                  "name TEXT NN",
+                                                  "image_path TEXT",
+                                                  "created_at INTEGER NN " + kNow,
+                                                  "updated_at INTEGER NN " + kNow};
     }
     void tableDeclarations() {
         QFETCH(QString, table);
@@ -175,7 +259,7 @@ private slots:
     void insertRecordsValidateBeforeSql() {
         AppDatabase db(freshPath());
         // Missing created_at is rejected before any SQL runs, naming the field.
-        PlaylistsCompanion playlist;
+        PlaylistsInsert playlist;
         playlist.set(u"id", "p").set(u"name", "n").set(u"type", "PlaylistType.xtream");
         QCOMPARE(playlist.missingRequired(), QStringList{"created_at"});
         try {
@@ -186,8 +270,11 @@ private slots:
         }
         // A category without parent_id and the dates gets 0 and the current time.
         const qint64 before = QDateTime::currentSecsSinceEpoch();
-        CategoriesCompanion category;
-        category.set(u"category_id", "1").set(u"category_name", "News").set(u"playlist_id", "p").set(u"type", "live");
+        CategoriesInsert category;
+        category.set(u"category_id", "1")
+            .set(u"category_name", "News")
+            .set(u"playlist_id", "p")
+            .set(u"type", "live");
         const auto row = await(db.run([category](SqliteConnection &c) {
             insertRecord(c, category);
             SqliteStatement s = c.prepare("SELECT * FROM categories");
@@ -204,10 +291,18 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("playlistId");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("valid") << "a" << "http://x" << "p" << true;
-        QTest::newRow("empty id") << "" << "http://x" << "p" << false;
-        QTest::newRow("empty url") << "a" << "" << "p" << false;
-        QTest::newRow("empty playlist") << "a" << "http://x" << "" << false;
+        QTest::newRow("valid") << "a"
+                               << "http://x"
+                               << "p" << true;
+        QTest::newRow("empty id") << ""
+                                  << "http://x"
+                                  << "p" << false;
+        QTest::newRow("empty url") << "a"
+                                   << ""
+                                   << "p" << false;
+        QTest::newRow("empty playlist") << "a"
+                                        << "http://x"
+                                        << "" << false;
     }
     void m3uItemChecks() {
         QFETCH(QString, id);
@@ -215,7 +310,7 @@ private slots:
         QFETCH(QString, playlistId);
         QFETCH(bool, accepted);
         AppDatabase db(freshPath());
-        M3uItemsCompanion item;
+        M3uItemsInsert item;
         item.set(u"id", id).set(u"url", url).set(u"playlist_id", playlistId).set(u"content_type", 0);
         bool ok = true;
         try {
@@ -229,7 +324,12 @@ private slots:
 
     void playlistRoundTripAndDelete() {
         AppDatabase db(freshPath());
-        Playlist p{"abc_0", "Mine", PlaylistType::m3u, QString("http://u"), std::nullopt, std::nullopt,
+        Playlist p{"abc_0",
+                   "Mine",
+                   PlaylistType::m3u,
+                   QString("http://u"),
+                   std::nullopt,
+                   std::nullopt,
                    QDateTime::fromSecsSinceEpoch(1700000000)};
         await(db.insertPlaylist(p));
         QCOMPARE(await(db.getPlaylistById("abc_0")), std::optional<Playlist>(p));
@@ -243,17 +343,21 @@ private slots:
         const QString path = freshPath();
         {
             RawDb raw(path);
-            raw.db.exec("CREATE TABLE playlists (id TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL, url TEXT, "
-                        "username TEXT, password TEXT, created_at INTEGER NOT NULL, PRIMARY KEY (id))");
-            raw.db.exec("CREATE TABLE series_streams (series_id TEXT NOT NULL, name TEXT NOT NULL, cover TEXT, "
-                        "plot TEXT, \"cast\" TEXT, director TEXT, genre TEXT, release_date TEXT, rating TEXT, "
-                        "rating5based REAL, youtube_trailer TEXT, episode_run_time TEXT, category_id TEXT, "
-                        "playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL DEFAULT 0, last_modified TEXT, "
-                        "backdrop_path TEXT, PRIMARY KEY (series_id, playlist_id))");
-            raw.db.exec("INSERT INTO series_streams (series_id, name, playlist_id, last_modified, backdrop_path) "
-                        "VALUES ('s1', 'Show', 'p', NULL, '[\"http://b/1.jpg\"]'), "
-                        "('s2', 'Kept', 'p', '123', '[\"x\"]')");
-            raw.db.exec("INSERT INTO playlists VALUES ('p', 'Old', 'PlaylistType.xstream', 'http://h', 'u', 'pw', 1)");
+            raw.db.exec(
+                "CREATE TABLE playlists (id TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL, url TEXT, "
+                "username TEXT, password TEXT, created_at INTEGER NOT NULL, PRIMARY KEY (id))");
+            raw.db.exec(
+                "CREATE TABLE series_streams (series_id TEXT NOT NULL, name TEXT NOT NULL, cover TEXT, "
+                "plot TEXT, \"cast\" TEXT, director TEXT, genre TEXT, release_date TEXT, rating TEXT, "
+                "rating5based REAL, youtube_trailer TEXT, episode_run_time TEXT, category_id TEXT, "
+                "playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL DEFAULT 0, last_modified TEXT, "
+                "backdrop_path TEXT, PRIMARY KEY (series_id, playlist_id))");
+            raw.db.exec(
+                "INSERT INTO series_streams (series_id, name, playlist_id, last_modified, backdrop_path) "
+                "VALUES ('s1', 'Show', 'p', NULL, '[\"http://b/1.jpg\"]'), "
+                "('s2', 'Kept', 'p', '123', '[\"x\"]')");
+            raw.db.exec("INSERT INTO playlists VALUES ('p', 'Old', 'PlaylistType.xstream', 'http://h', 'u', "
+                        "'pw', 1)");
             raw.db.setUserVersion(2);
         }
         {
@@ -264,17 +368,22 @@ private slots:
         }
         RawDb raw(path);
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
-        QCOMPARE(raw.scalar("SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s1'")
-                     .toString(),
-                 QString("0|[]"));
-        QCOMPARE(raw.scalar("SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s2'")
-                     .toString(),
-                 QString("123|[\"x\"]"));
+        QCOMPARE(
+            raw.scalar(
+                   "SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s1'")
+                .toString(),
+            QString("0|[]"));
+        QCOMPARE(
+            raw.scalar(
+                   "SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s2'")
+                .toString(),
+            QString("123|[\"x\"]"));
         // vod_streams was created by the upgrade in its current form; the column step skips existing columns.
         QCOMPARE(raw.describe("vod_streams").filter("genre").size(), 1);
-        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
-                     .toInt(),
-                 15);
+        QCOMPARE(
+            raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
+                .toInt(),
+            15);
     }
 
     void upgradeFromVersion3RenamesPlaylistType() {
@@ -283,7 +392,8 @@ private slots:
             RawDb raw(path);
             AppDatabase::createAllTables(raw.db);
             raw.db.exec("DROP TABLE favorites");
-            raw.db.exec("INSERT INTO playlists VALUES ('x', 'Old', 'PlaylistType.xstream', 'http://h', 'u', NULL, 1)");
+            raw.db.exec("INSERT INTO playlists VALUES ('x', 'Old', 'PlaylistType.xstream', 'http://h', 'u', "
+                        "NULL, 1)");
             raw.db.setUserVersion(3);
         }
         AppDatabase db(path);
@@ -297,21 +407,27 @@ private slots:
         const QString path = freshPath();
         {
             RawDb raw(path);
-            raw.db.exec("CREATE TABLE playlists (id TEXT NOT NULL PRIMARY KEY, name TEXT NOT NULL, type TEXT NOT "
-                        "NULL, url TEXT, username TEXT, password TEXT, created_at INTEGER NOT NULL)");
-            raw.db.exec("CREATE TABLE vod_streams (stream_id TEXT NOT NULL, name TEXT NOT NULL, stream_icon TEXT NOT "
-                        "NULL, category_id TEXT NOT NULL, rating TEXT NOT NULL, rating5based REAL NOT NULL, "
-                        "container_extension TEXT NOT NULL, playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL "
-                        "DEFAULT 0, PRIMARY KEY (stream_id, playlist_id))");
-            raw.db.exec("CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT NULL, url TEXT "
-                        "NOT NULL, name TEXT)");
-            raw.db.exec("INSERT INTO m3u_items VALUES ('1', 'p', 'http://a', 'A'), ('2', 'p', 'http://b', 'B')");
-            raw.db.exec("CREATE TABLE m3u_series (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, name TEXT NOT "
-                        "NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id))");
-            raw.db.exec("CREATE TABLE m3u_episodes (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, "
-                        "season_number INTEGER NOT NULL, episode_number INTEGER NOT NULL, name TEXT NOT NULL, url "
-                        "TEXT NOT NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id, "
-                        "season_number, episode_number))");
+            raw.db.exec(
+                "CREATE TABLE playlists (id TEXT NOT NULL PRIMARY KEY, name TEXT NOT NULL, type TEXT NOT "
+                "NULL, url TEXT, username TEXT, password TEXT, created_at INTEGER NOT NULL)");
+            raw.db.exec(
+                "CREATE TABLE vod_streams (stream_id TEXT NOT NULL, name TEXT NOT NULL, stream_icon TEXT NOT "
+                "NULL, category_id TEXT NOT NULL, rating TEXT NOT NULL, rating5based REAL NOT NULL, "
+                "container_extension TEXT NOT NULL, playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL "
+                "DEFAULT 0, PRIMARY KEY (stream_id, playlist_id))");
+            raw.db.exec(
+                "CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT NULL, url TEXT "
+                "NOT NULL, name TEXT)");
+            raw.db.exec(
+                "INSERT INTO m3u_items VALUES ('1', 'p', 'http://a', 'A'), ('2', 'p', 'http://b', 'B')");
+            raw.db.exec(
+                "CREATE TABLE m3u_series (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, name TEXT NOT "
+                "NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id))");
+            raw.db.exec(
+                "CREATE TABLE m3u_episodes (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, "
+                "season_number INTEGER NOT NULL, episode_number INTEGER NOT NULL, name TEXT NOT NULL, url "
+                "TEXT NOT NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id, "
+                "season_number, episode_number))");
             raw.db.setUserVersion(6);
         }
         {
@@ -321,8 +437,9 @@ private slots:
         RawDb raw(path);
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM m3u_items").toInt(), 0);
-        QVERIFY(raw.scalar("SELECT sql FROM sqlite_master WHERE name='m3u_items'").toString().contains(
-            "CHECK (LENGTH(url) > 0)"));
+        QVERIFY(raw.scalar("SELECT sql FROM sqlite_master WHERE name='m3u_items'")
+                    .toString()
+                    .contains("CHECK (LENGTH(url) > 0)"));
         for (const char *t : {"m3u_series", "m3u_episodes", "favorites"})
             QVERIFY2(raw.scalar(QString("SELECT 1 FROM sqlite_master WHERE name='%1'").arg(t)).isValid(), t);
         const QStringList vod = raw.describe("vod_streams");
@@ -335,8 +452,9 @@ private slots:
         {
             RawDb raw(path);
             // Version 6 without vod_streams: the last step cannot add its columns.
-            raw.db.exec("CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT NULL, url TEXT "
-                        "NOT NULL)");
+            raw.db.exec(
+                "CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT NULL, url TEXT "
+                "NOT NULL)");
             raw.db.exec("INSERT INTO m3u_items VALUES ('1', 'p', 'http://a')");
             raw.db.setUserVersion(6);
         }

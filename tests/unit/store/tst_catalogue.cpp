@@ -159,8 +159,10 @@ private slots:
         QCOMPARE(await(db().getM3uItemsByIdAndPlaylist(P, "e1")), std::optional<M3uItem>(item));
         QCOMPARE(await(db().getM3uItemsByIdAndPlaylist(P, "e2")), std::optional<M3uItem>(bare));
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE name IS NULL AND tvg_name IS NULL"), 1);
-        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE created_at > 1700000000 AND updated_at = created_at"),
-                 2);
+        QCOMPARE(
+            scalar(
+                "SELECT COUNT(*) FROM m3u_items WHERE created_at > 1700000000 AND updated_at = created_at"),
+            2);
 
         const Favorite favorite{"f1",         P,      ContentType::series, "s1", QString("ep9"),
                                 std::nullopt, "Show", QString("img"),      {},   {}};
@@ -341,10 +343,10 @@ private slots:
 
     void seriesDetailsAreClearedPerSeries() {
         for (const QString &id : {QString("s1"), QString("s2")}) {
-            SeriesInfosCompanion info;
+            SeriesInfosInsert info;
             info.set(u"series_id", id).set(u"name", "Show " + id).set(u"playlist_id", P);
             QVERIFY(await(db().insertSeriesInfo(info)) > 0);
-            SeasonsCompanion season;
+            SeasonsInsert season;
             season.set(u"series_id", id)
                 .set(u"season_id", 1)
                 .set(u"name", "1")
@@ -352,7 +354,7 @@ private slots:
                 .set(u"playlist_id", P);
             await(db().insertSeason(season));
             for (int n = 1; n <= 2; ++n) {
-                EpisodesCompanion e;
+                EpisodesInsert e;
                 e.set(u"series_id", id)
                     .set(u"episode_id", id + QString::number(n))
                     .set(u"episode_num", n)
@@ -373,7 +375,7 @@ private slots:
         QCOMPARE(await(db().clearSeriesData("missing", P)), 0);
 
         // Two information rows for one series break the single-row rule loudly.
-        SeriesInfosCompanion duplicate;
+        SeriesInfosInsert duplicate;
         duplicate.set(u"series_id", "s2").set(u"name", "again").set(u"playlist_id", P);
         await(db().insertSeriesInfo(duplicate));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db().getSeriesInfo("s2", P)));

@@ -1,10 +1,10 @@
 // The repository as a cache between the provider and the store: what it keeps, when it asks
 // again, series details, and the real answers of saved panels.
 #include "core/appstate.h"
-#include "support/stdoutcapture.h"
 #include "store/appdatabase.h"
 #include "storedrows.h"
 #include "support/providerprocess.h"
+#include "support/stdoutcapture.h"
 #include "support/testmain.h"
 #include "xtream/httpclient.h"
 #include "xtream/iptvrepository.h"
@@ -280,14 +280,14 @@ private slots:
         const IptvRepository repo = repository();
         // Details stored earlier, as a previous visit would have left them.
         m_db->run([seriesId](SqliteConnection &db) {
-                SeriesInfosCompanion info;
+                SeriesInfosInsert info;
                 info.set(u"series_id", seriesId).set(u"name", "Old").set(u"playlist_id", "pl");
                 insertRecord(db, info);
-                SeasonsCompanion season;
+                SeasonsInsert season;
                 season.set(u"series_id", seriesId).set(u"season_id", 1).set(u"name", "S1");
                 season.set(u"season_number", 1).set(u"playlist_id", "pl");
                 insertRecord(db, season);
-                EpisodesCompanion episode;
+                EpisodesInsert episode;
                 episode.set(u"series_id", seriesId).set(u"episode_id", "old").set(u"episode_num", 1);
                 episode.set(u"title", "Old").set(u"season", 1).set(u"playlist_id", "pl");
                 insertRecord(db, episode);
