@@ -155,6 +155,16 @@ EpgStore::Refresh EpgStore::replaceGuide(const QString &playlistId, const Read &
     return refresh;
 }
 
+QList<EpgChannel> EpgStore::channels(const QString &playlistId) {
+    SqliteStatement stmt = m_db->prepare(
+        QStringLiteral("SELECT channel_id, display_name, icon FROM channels WHERE playlist_id = ?"));
+    stmt.bind(1, playlistId);
+    QList<EpgChannel> out;
+    while (stmt.step())
+        out << EpgChannel{stmt.text(0), stmt.text(1), stmt.text(2)};
+    return out;
+}
+
 std::optional<QDateTime> EpgStore::refreshedAt(const QString &playlistId) {
     SqliteStatement stmt =
         m_db->prepare(QStringLiteral("SELECT refreshed_at FROM guides WHERE playlist_id = ?"));

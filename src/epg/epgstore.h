@@ -38,6 +38,9 @@ public:
     // or is cut keeps the old guide whole. Programmes over before `keepFrom` are left out.
     Refresh replaceGuide(const QString &playlistId, const Read &read, qint64 keepFrom);
 
+    // The channels of the playlist's guide (id, name, icon), for matching playlist channels to them.
+    QList<EpgChannel> channels(const QString &playlistId);
+
     // When the playlist's guide was last replaced.
     std::optional<QDateTime> refreshedAt(const QString &playlistId);
 

@@ -12,6 +12,16 @@
 #include <memory>
 #include <qcoronetworkreply.h>
 
+// One request in flight: where its body goes and why we ended it, if we did.
+struct HttpTransfer {
+    QByteArray body;
+    QIODevice *sink = nullptr; // when set, the body goes there instead of into `body`
+    std::function<void(qint64, qint64)> progress;
+    qint64 received = 0;
+    qint64 announced = -1;
+    QString failure; // set when we aborted the reply ourselves
+};
+
 namespace {
 
 HttpClient::Timeouts &currentTimeouts() {
@@ -41,10 +51,21 @@ QString scrubbed(QString text, const QList<QUrl> &urls) {
     return text;
 }
 
-struct Transfer {
-    QByteArray body;
-    QString failure; // set when we aborted the reply ourselves
-};
+// Moves what the reply holds into the transfer's sink; false when the sink refused it.
+bool drainInto(QNetworkReply &reply, HttpTransfer &transfer) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = reply.read(buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        if (transfer.sink->write(buffer, got) != got)
+            return false;
+        transfer.received += got;
+    }
+    if (transfer.progress)
+        transfer.progress(transfer.received, transfer.announced);
+    return true;
+}
 
 } // namespace
 
@@ -77,11 +98,22 @@ QNetworkAccessManager &HttpClient::networkManager() {
 }
 
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url) {
+    return fetch(std::move(url), std::make_shared<HttpTransfer>());
+}
+
+QCoro::Task<HttpResponse> HttpClient::download(QUrl url, QIODevice &sink,
+                                               std::function<void(qint64, qint64)> progress) {
+    auto transfer = std::make_shared<HttpTransfer>();
+    transfer->sink = &sink;
+    transfer->progress = std::move(progress);
+    return fetch(std::move(url), std::move(transfer));
+}
+
+QCoro::Task<HttpResponse> HttpClient::fetch(QUrl url, std::shared_ptr<HttpTransfer> transfer) {
     const Timeouts limits = currentTimeouts();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = networkManager().get(request);
-    auto transfer = std::make_shared<Transfer>();
 
     // Until the request is on its way only the connect limit runs; afterwards every arrival of
     // data restarts the inactivity limit.
@@ -106,7 +138,9 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url) {
         idleTimer->start();
         bool known = false;
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && length > 0 && length < (qint64(1) << 32))
+        if (known && length >= 0)
+            transfer->announced = length;
+        if (!transfer->sink && known && length > 0 && length < (qint64(1) << 32))
             transfer->body.reserve(qsizetype(length) + bodyPadding);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer, idleTimer] {
@@ -114,6 +148,14 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url) {
         const qint64 available = reply->bytesAvailable();
         if (available <= 0)
             return;
+        if (transfer->sink) {
+            if (!drainInto(*reply, *transfer)) {
+                transfer->failure =
+                    QStringLiteral("Cannot write the download: ") + transfer->sink->errorString();
+                reply->abort();
+            }
+            return;
+        }
         const qsizetype before = transfer->body.size();
         transfer->body.resize(before + qsizetype(available));
         const qint64 got = reply->read(transfer->body.data() + before, available);
@@ -126,8 +168,12 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url) {
     connectTimer->stop();
     idleTimer->stop();
     // Anything still buffered when the finished signal came.
-    if (reply->bytesAvailable() > 0)
-        transfer->body.append(reply->readAll());
+    if (reply->bytesAvailable() > 0 && transfer->failure.isEmpty()) {
+        if (!transfer->sink)
+            transfer->body.append(reply->readAll());
+        else if (!drainInto(*reply, *transfer))
+            transfer->failure = QStringLiteral("Cannot write the download: ") + transfer->sink->errorString();
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorString = reply->errorString();

@@ -4,8 +4,12 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <qcorotask.h>
 
+class QIODevice;
+struct HttpTransfer;
 class QNetworkAccessManager;
 
 struct HttpResponse {
@@ -36,9 +40,17 @@ public:
     // when no answer arrived (connection failure, time-out, cut-off answer). Error texts name the
     // address without its query.
     static QCoro::Task<HttpResponse> get(QUrl url);
+    // The same, for answers too large to hold (a guide of a gigabyte): the body is written to `sink`
+    // as it arrives and the response's body stays empty. `progress` gets the bytes received so far
+    // and the announced length (-1 when the server gives none). A sink that refuses bytes fails it.
+    static QCoro::Task<HttpResponse> download(QUrl url, QIODevice &sink,
+                                              std::function<void(qint64, qint64)> progress = {});
 
     // The calling thread's network manager (one per thread, as the network module requires).
     static QNetworkAccessManager &networkManager();
+
+private:
+    static QCoro::Task<HttpResponse> fetch(QUrl url, std::shared_ptr<HttpTransfer> transfer);
 };
 
 // The address as it may appear in diagnostics: without query and user information.
