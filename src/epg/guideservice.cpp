@@ -308,8 +308,10 @@ QCoro::Task<bool> GuideService::refreshNow(bool onlyIfStale) {
     bool stale = true;
     if (onlyIfStale) {
         try {
-            refreshedAt = co_await database()->run(
-                [id = playlist.id](EpgStore &store) { return store.refreshedAt(id); });
+            // Named before co_await: g++ 12 destroys the temporaries of a co_await expression twice.
+            QFuture<std::optional<QDateTime>> reading =
+                database()->run([id = playlist.id](EpgStore &store) { return store.refreshedAt(id); });
+            refreshedAt = co_await reading;
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -372,7 +374,8 @@ QCoro::Task<QList<QUrl>> GuideService::sourcesOf(Playlist playlist) {
     if (source.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
         FirstLineDevice firstLine;
         try {
-            co_await HttpClient::download(QUrl(source), firstLine);
+            QCoro::Task<HttpResponse> transfer = HttpClient::download(QUrl(source), firstLine);
+            co_await transfer;
         } catch (const std::exception &) {
             // The device ends the transfer itself once it has the line; only a missing line fails.
         }
@@ -392,13 +395,14 @@ QCoro::Task<QString> GuideService::download(QUrl url, QTemporaryFile &into, int 
     HttpResponse response;
     QString failure;
     try {
-        response =
-            co_await HttpClient::download(url, into, [self, index, count](qint64 received, qint64 total) {
+        QCoro::Task<HttpResponse> transfer =
+            HttpClient::download(url, into, [self, index, count](qint64 received, qint64 total) {
                 // Downloading is the first half of the work, reading the second.
                 if (self && total > 0)
                     self->setState(true, 0.5 * (index + double(received) / double(total)) / count,
                                    self->m_statusText, {});
             });
+        response = co_await transfer;
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -428,7 +432,7 @@ QCoro::Task<EpgStore::Refresh> GuideService::store(QString playlistId, QStringLi
     const QString language = QLocale().name().section(u'_', 0, 0);
     EpgStore::Refresh stored;
     try {
-        stored = co_await database()->run([=](EpgStore &store) {
+        QFuture<EpgStore::Refresh> storing = database()->run([=](EpgStore &store) {
             return store.replaceGuide(
                 playlistId,
                 [&](const XmltvReader::ChannelSink &onChannel,
@@ -457,6 +461,7 @@ QCoro::Task<EpgStore::Refresh> GuideService::store(QString playlistId, QStringLi
                 },
                 keepFrom);
         });
+        stored = co_await storing;
     } catch (const std::exception &e) {
         stored.complete = false;
         stored.error = QString::fromUtf8(e.what());

@@ -190,6 +190,26 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>النوع</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>الآن</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>تحديث الدليل</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>تعذّر تحديث دليل البرامج: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>جارٍ تحديث دليل البرامج…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>إخفاء الفئات</translation>

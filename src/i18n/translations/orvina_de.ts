@@ -190,6 +190,26 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>Danach</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>Programmführer aktualisieren</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>Der Programmführer konnte nicht aktualisiert werden: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>Programmführer wird aktualisiert…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>Kategorien ausblenden</translation>

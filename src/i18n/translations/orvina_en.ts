@@ -190,6 +190,26 @@ Enter the playlist name, username and password.</translation>
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Now</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>Update the guide</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>The programme guide could not be updated: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>Updating the programme guide…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>Hide categories</translation>

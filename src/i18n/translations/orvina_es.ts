@@ -190,6 +190,26 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Genre</source>
         <translation>Género</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>A continuación</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>Actualizar la guía</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>No se pudo actualizar la guía de programación: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>Actualizando la guía de programación…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>Ocultar categorías</translation>

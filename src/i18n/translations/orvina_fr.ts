@@ -190,6 +190,26 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>Mettre à jour le guide</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>Le guide des programmes n’a pas pu être mis à jour : %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>Mise à jour du guide des programmes…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>Masquer des catégories</translation>

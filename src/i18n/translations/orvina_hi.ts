@@ -190,6 +190,26 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>शैली</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>आगे</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>अभी</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>गाइड अपडेट करें</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>कार्यक्रम गाइड अपडेट नहीं हो सकी: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>कार्यक्रम गाइड अपडेट हो रही है…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>श्रेणियाँ छिपाएँ</translation>

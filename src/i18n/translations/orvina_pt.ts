@@ -190,6 +190,26 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Genre</source>
         <translation>Gênero</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>A seguir</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>Atualizar o guia</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>Não foi possível atualizar o guia de programação: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>Atualizando o guia de programação…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>Ocultar categorias</translation>

@@ -190,6 +190,26 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>Жанр</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>Обновить телепрограмму</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>Не удалось обновить телепрограмму: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>Обновление телепрограммы…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>Скрыть категории</translation>

@@ -190,6 +190,26 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Genre</source>
         <translation>Tür</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>Sonra</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>Şimdi</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>Yayın akışını güncelle</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>Yayın akışı güncellenemedi: %1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>Yayın akışı güncelleniyor…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>Kategorileri gizle</translation>

@@ -190,6 +190,26 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>类型</translation>
     </message>
+    <message id="guide_next">
+        <source>Next</source>
+        <translation>接下来</translation>
+    </message>
+    <message id="guide_now">
+        <source>Now</source>
+        <translation>正在播出</translation>
+    </message>
+    <message id="guide_retry">
+        <source>Update the guide</source>
+        <translation>更新节目指南</translation>
+    </message>
+    <message id="guide_update_failed">
+        <source>The programme guide could not be updated: %1</source>
+        <translation>无法更新节目指南：%1</translation>
+    </message>
+    <message id="guide_updating">
+        <source>Updating the programme guide…</source>
+        <translation>正在更新节目指南…</translation>
+    </message>
     <message id="hide_category">
         <source>Hide categories</source>
         <translation>隐藏分类</translation>

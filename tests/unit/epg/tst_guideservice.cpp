@@ -1,0 +1,131 @@
+#include "core/appstate.h"
+#include "epg/guidedatabase.h"
+#include "epg/guideservice.h"
+#include "i18n/apptranslations.h"
+#include "support/cannedserver.h"
+#include "support/testmain.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+// A fixed "now" on a half hour, so programme bounds are round.
+constexpr qint64 kNow = 1765800000;
+
+QByteArray stamp(qint64 seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString("yyyyMMddHHmmss").toLatin1() + " +0000";
+}
+
+QByteArray guide(const QByteArray &title) {
+    QByteArray xml =
+        "<?xml version=\"1.0\"?><tv><channel id=\"news.uk\"><display-name>News 24</display-name></channel>";
+    const auto programme = [&](qint64 start, qint64 stop, const QByteArray &name) {
+        xml += "<programme channel=\"news.uk\" start=\"" + stamp(start) + "\" stop=\"" + stamp(stop) +
+               "\"><title>" + name + "</title><desc>About " + name + "</desc></programme>";
+    };
+    programme(kNow - 1800, kNow + 1800, title);
+    programme(kNow + 1800, kNow + 3600, "Weather");
+    return xml + "</tv>";
+}
+
+QByteArray ok(const QByteArray &body) {
+    return CannedServer::answer(200, "OK", body, "application/xml");
+}
+} // namespace
+
+class TestGuideService : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    GuideService &service() { return GuideService::instance(); }
+
+    // Runs a refresh to its end; true when it stored a guide.
+    bool refreshed() {
+        bool done = false, result = false;
+        [](GuideService &guide, bool &done, bool &result) -> QCoro::Task<> {
+            result = co_await guide.refreshNow(false);
+            done = true;
+        }(service(), done, result);
+        if (!QTest::qWaitFor([&] { return done; }, 20000))
+            return false;
+        return result;
+    }
+
+    // What the cache answers once its batched query came back.
+    QVariantMap onAir(const QStringList &keys) {
+        QVariantMap now = service().nowOnAir(keys);
+        if (now.isEmpty())
+            (void)QTest::qWaitFor([&] { return !(now = service().nowOnAir(keys)).isEmpty(); }, 5000);
+        return now;
+    }
+
+private slots:
+    void initTestCase() {
+        AppTranslations::apply("en");
+        service().setDatabase(std::make_shared<GuideDatabase>(m_dir.filePath("epg.sqlite")));
+        service().setFixedNow(kNow);
+    }
+
+    void xtreamGuideThenFailedRefresh() {
+        CannedServer server(ok(guide("Headlines")));
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"x1", "X", PlaylistType::xtream, server.url(""), "u", "secret", {}});
+        QSignalSpy state(&service(), &GuideService::stateChanged);
+        QVERIFY(refreshed());
+        QVERIFY(!state.isEmpty()); // progress was shown
+        QVERIFY(service().errorText().isEmpty());
+        QVERIFY(!service().refreshing());
+
+        const QVariantMap now = onAir({"news.uk"});
+        QCOMPARE(now.value("title").toString(), "Headlines");
+        QCOMPARE(now.value("description").toString(), "About Headlines");
+        QCOMPARE(service().progressOf(now), 0.5);
+        QCOMPARE(service().upNext({"news.uk"}).value("title").toString(), "Weather");
+        QCOMPARE(service().channelFor({"News 24"}), QString()); // Xtream matches by guide id only
+
+        // A refresh that fails keeps the stored guide and says why.
+        server.reply = CannedServer::answer(404, "Not Found", "", "text/plain");
+        QVERIFY(!refreshed());
+        QVERIFY(service().errorText().contains("404"));
+        QVERIFY(!service().errorText().contains("secret"));
+        QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Headlines");
+
+        // So does one cut in the middle of the document.
+        QByteArray cut = guide("Changed");
+        cut.chop(40);
+        server.reply = ok(cut);
+        QVERIFY(!refreshed());
+        QVERIFY(!service().errorText().isEmpty());
+        QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Headlines");
+    }
+
+    void m3uGuideFromHeaderMatchesByName() {
+        CannedServer guideServer(ok(guide("Evening news")));
+        CannedServer listServer(
+            CannedServer::answer(200, "OK",
+                                 "#EXTM3U url-tvg=\"" + guideServer.url("/guide.xml").toUtf8() +
+                                     "\"\n#EXTINF:-1 tvg-name=\"News 24\",News\nhttp://h/1.ts\n"));
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"m1", "M", PlaylistType::m3u, listServer.url(), {}, {}, {}});
+        QVERIFY(refreshed());
+        QCOMPARE(onAir({"", "news 24", "News"}).value("title").toString(), "Evening news");
+        // The other playlist's guide is its own.
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"x1", "X", PlaylistType::xtream, "http://127.0.0.1:1", "u", "secret", {}});
+        QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Headlines");
+    }
+
+    void m3uWithoutGuideIsQuiet() {
+        CannedServer listServer(CannedServer::answer(200, "OK", "#EXTM3U\n#EXTINF:-1,News\nhttp://h/1.ts\n"));
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"m2", "M2", PlaylistType::m3u, listServer.url(), {}, {}, {}});
+        QVERIFY(!refreshed());
+        QVERIFY(service().errorText().isEmpty());
+        QVERIFY(!service().hasGuide());
+    }
+};
+
+ORVINA_TEST_MAIN(QCoreApplication, TestGuideService)
+#include "tst_guideservice.moc"
