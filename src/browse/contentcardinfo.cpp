@@ -1,5 +1,7 @@
 #include "contentcardinfo.h"
 
+#include "epg/guidesources.h"
+
 #include "imageurl.h"
 
 namespace ContentCardInfo {
@@ -43,7 +45,8 @@ QDateTime parseIsoDate(const QString &text) {
 }
 
 bool isNewSeries(const ContentItem &item, const QDateTime &now) {
-    if (item.contentType() != ContentType::series || !item.seriesStream() || !item.seriesStream()->releaseDate)
+    if (item.contentType() != ContentType::series || !item.seriesStream() ||
+        !item.seriesStream()->releaseDate)
         return false;
     const QDateTime released = parseIsoDate(*item.seriesStream()->releaseDate);
     if (!released.isValid())
@@ -61,6 +64,9 @@ QVariantMap toVariant(const ContentItem &item) {
         {QStringLiteral("contentType"), int(item.contentType())},
         {QStringLiteral("ratingText"), rating ? ratingLabel(*rating) : QString()},
         {QStringLiteral("isNew"), isNewSeries(item)},
+        // What the programme guide knows the channel by; empty for films and series.
+        {QStringLiteral("guideKeys"),
+         item.contentType() == ContentType::liveStream ? guidesources::keysOf(item) : QStringList()},
     };
 }
 

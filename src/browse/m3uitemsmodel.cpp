@@ -1,5 +1,7 @@
 #include "m3uitemsmodel.h"
 
+#include "epg/guidesources.h"
+
 #include "contentnavigation.h"
 #include "imageurl.h"
 
@@ -34,7 +36,9 @@ void M3uItemsModel::setItems(QList<M3uItem> items) {
     emit filterTextChanged();
 }
 
-int M3uItemsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+int M3uItemsModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : count();
+}
 
 QVariant M3uItemsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= count())
@@ -57,15 +61,23 @@ QVariant M3uItemsModel::data(const QModelIndex &index, int role) const {
         return int(item.contentType);
     case UrlRole:
         return item.url;
+    case GuideKeysRole:
+        return item.contentType == ContentType::liveStream ? guidesources::keysOf(item) : QStringList();
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> M3uItemsModel::roleNames() const {
-    return {{IdRole, "itemId"},         {NameRole, "name"},   {HasNameRole, "hasName"},
-            {GroupTitleRole, "groupTitle"}, {HasGroupRole, "hasGroup"}, {LogoRole, "logo"},
-            {ContentTypeRole, "contentType"}, {UrlRole, "url"}};
+    return {{IdRole, "itemId"},
+            {NameRole, "name"},
+            {HasNameRole, "hasName"},
+            {GroupTitleRole, "groupTitle"},
+            {HasGroupRole, "hasGroup"},
+            {LogoRole, "logo"},
+            {ContentTypeRole, "contentType"},
+            {UrlRole, "url"},
+            {GuideKeysRole, "guideKeys"}};
 }
 
 void M3uItemsModel::setShown(std::vector<int> shown, const QString &filterText) {

@@ -27,6 +27,7 @@ public:
         LogoRole,
         ContentTypeRole,
         UrlRole,
+        GuideKeysRole,
     };
 
     explicit M3uItemsModel(QObject *parent = nullptr);

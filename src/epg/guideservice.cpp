@@ -1,6 +1,7 @@
 #include "guideservice.h"
 
 #include "core/appstate.h"
+#include "core/contentitem.h"
 #include "core/servicelocator.h"
 #include "guidedatabase.h"
 #include "store/appdatabase.h"
@@ -158,6 +159,12 @@ void GuideService::reloadChannels() {
 
 QString GuideService::channelFor(const QStringList &keys) const {
     return m_matcher.match(keys);
+}
+
+QStringList GuideService::keysOfItem(const QVariant &item) const {
+    if (!item.canConvert<ContentItem>())
+        return {};
+    return guidesources::keysOf(item.value<ContentItem>());
 }
 
 const EpgStore::NowNext *GuideService::cached(const QStringList &keys) {

@@ -59,6 +59,8 @@ public:
     // The guide channel of a playlist channel ("" when the guide has none), from its keys
     // (guidesources::keysOf, or a card's guideKeys).
     Q_INVOKABLE QString channelFor(const QStringList &keys) const;
+    // The keys of a content item as QML holds it (a ContentItem in a variant); none for anything else.
+    Q_INVOKABLE QStringList keysOfItem(const QVariant &item) const;
     // What is on now, and what follows, on the channel: {title, subTitle, description, start, stop,
     // startText, stopText, episode}; empty while unknown (asked for, answered with a revision).
     Q_INVOKABLE QVariantMap nowOnAir(const QStringList &keys);

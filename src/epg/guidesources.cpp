@@ -50,12 +50,16 @@ QList<QUrl> addressesFromHeader(QStringView headerLine) {
     return out;
 }
 
+QStringList keysOf(const M3uItem &entry) {
+    return {entry.tvgId.value_or(QString()), entry.tvgName.value_or(QString()),
+            entry.name.value_or(QString())};
+}
+
 QStringList keysOf(const ContentItem &item) {
     if (const auto &live = item.liveStream())
         return {live->epgChannelId};
     if (const auto &entry = item.m3uItem())
-        return {entry->tvgId.value_or(QString()), entry->tvgName.value_or(QString()),
-                entry->name.value_or(item.name())};
+        return keysOf(*entry);
     return {};
 }
 

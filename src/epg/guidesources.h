@@ -9,6 +9,7 @@
 #include <QUrl>
 
 class ContentItem;
+struct M3uItem;
 struct Playlist;
 
 // Where a playlist's guide comes from, and which guide channel a playlist channel is.
@@ -25,6 +26,7 @@ QList<QUrl> addressesFromHeader(QStringView headerLine);
 // What a channel is known by, strongest first: an Xtream channel by its guide id only; an M3U entry
 // by tvg-id, then tvg-name, then its name. Empty entries keep their place.
 QStringList keysOf(const ContentItem &item);
+QStringList keysOf(const M3uItem &entry);
 
 } // namespace guidesources
 

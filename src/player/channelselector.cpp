@@ -1,5 +1,7 @@
 #include "channelselector.h"
 
+#include "epg/guidesources.h"
+
 #include "browse/playlistcontentstate.h"
 #include "core/appstate.h"
 #include "playerstate.h"
@@ -316,6 +318,8 @@ QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
             return QString();
         case ContentTypeRole:
             return -1;
+        case GuideKeysRole:
+            return QStringList();
         }
         return {};
     }
@@ -333,6 +337,8 @@ QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
         return int(item.contentType());
     case CurrentRole:
         return row == m_selectedRow;
+    case GuideKeysRole:
+        return item.contentType() == ContentType::liveStream ? guidesources::keysOf(item) : QStringList();
     }
     return {};
 }
@@ -343,5 +349,6 @@ QHash<int, QByteArray> ChannelSelector::roleNames() const {
             {DetailRole, "detail"},
             {ImagePathRole, "imagePath"},
             {ContentTypeRole, "contentType"},
-            {CurrentRole, "current"}};
+            {CurrentRole, "current"},
+            {GuideKeysRole, "guideKeys"}};
 }

@@ -34,7 +34,8 @@ public:
         DetailRole,
         ImagePathRole,
         ContentTypeRole,
-        CurrentRole
+        CurrentRole,
+        GuideKeysRole
     };
 
     static ChannelSelector &instance();

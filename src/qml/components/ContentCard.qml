@@ -102,20 +102,30 @@ ItemDelegate {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: nameLabel.implicitHeight + 10
+            height: strip.implicitHeight + 10
             color: Qt.rgba(0, 0, 0, 0.7)
-            Label {
-                id: nameLabel
+            Column {
+                id: strip
                 anchors.centerIn: parent
                 width: parent.width - 8
-                text: root.item.name || ""
-                color: "white"
-                font.weight: Font.Bold
-                font.pixelSize: 12
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignHCenter
+                spacing: 3
+                Label {
+                    id: nameLabel
+                    width: parent.width
+                    text: root.item.name || ""
+                    color: "white"
+                    font.weight: Font.Bold
+                    font.pixelSize: 12
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                // Live channels: what is on now, from the programme guide.
+                NowOnAir {
+                    width: parent.width
+                    guideKeys: root.isLive ? (root.item.guideKeys || []) : []
+                }
             }
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
+import Orvina.Epg
 
 // The home of an M3U playlist: History, All and Settings.
 Page {
@@ -64,6 +65,10 @@ Page {
             }
         }
     }
+
+    // The guide refreshes behind the home screen when it is older than a day.
+    header: GuideStatusBar {}
+    Component.onCompleted: Guide.refreshIfStale()
 
     footer: BottomNavBar {
         objectName: "bottomNavBar"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
+import Orvina.Epg
 
 // The home of an Xtream playlist: History, Live, Movies, Series and Settings, kept alive together.
 Page {
@@ -107,6 +108,10 @@ Page {
             }
         }
     }
+
+    // The guide refreshes behind the home screen when it is older than a day.
+    header: GuideStatusBar {}
+    Component.onCompleted: Guide.refreshIfStale()
 
     footer: BottomNavBar {
         objectName: "bottomNavBar"

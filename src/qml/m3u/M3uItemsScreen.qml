@@ -112,6 +112,7 @@ Page {
                 required property bool hasGroup
                 required property string logo
                 required property int contentType
+                required property var guideKeys
                 width: ListView.view.width
                 height: 80
                 focusPolicy: Qt.StrongFocus
@@ -155,6 +156,14 @@ Page {
                             color: "#9E9E9E"
                             elide: Text.ElideRight
                             maximumLineCount: 1
+                        }
+                        NowOnAir {
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: 360
+                            guideKeys: row.guideKeys
+                            textColor: row.palette.text
+                            trackColor: "#E0E0E0"
+                            horizontalAlignment: Text.AlignLeft
                         }
                     }
                     Rectangle {

@@ -93,10 +93,11 @@ SidePanel {
             required property string imagePath
             required property int contentType
             required property bool current
+            required property var guideKeys
             readonly property bool isItem: kind === "item"
             objectName: "selectorRow_" + index
             width: ListView.view.width
-            height: isItem ? 64 : 60
+            height: isItem ? (onAir.visible ? 80 : 64) : 60
             highlighted: ListView.isCurrentItem
             onClicked: ChannelSelector.activate(index)
             background: Rectangle {
@@ -150,6 +151,14 @@ SidePanel {
                             color: "#b0ffffff"
                         }
                         Label { objectName: "rowDetail"; text: row.detail; color: "#b0ffffff"; font.pixelSize: 12 }
+                    }
+                    NowOnAir {
+                        id: onAir
+                        objectName: "rowNowOnAir"
+                        Layout.fillWidth: true
+                        guideKeys: row.guideKeys
+                        horizontalAlignment: Text.AlignLeft
+                        textColor: "#e0ffffff"
                     }
                 }
                 Icon {

@@ -57,6 +57,12 @@ FocusScope {
         sourceComponent: ChannelListOverlay { controller: root.controller }
         onActiveChanged: if (!active) video.forceActiveFocus()
     }
+    // What is on, for a few seconds after each change of live channel; gone while a panel is open.
+    ZapBrief {
+        anchors { top: parent.top; topMargin: video.topBarHeight + 12; left: parent.left; leftMargin: 16 }
+        width: Math.min(parent.width - 32, 520)
+        opacity: video.panelOpen ? 0 : 1
+    }
     Loader {
         anchors { fill: parent; topMargin: video.topBarHeight }
         active: ChannelSelector.open

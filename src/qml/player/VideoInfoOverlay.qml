@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Orvina
 import Orvina.App
 import Orvina.Player
+import Orvina.Epg
 
 // What is known of the current item, one row per known value; the series id can be copied.
 SidePanel {
@@ -31,6 +32,17 @@ SidePanel {
         keyNavigationEnabled: true
         model: VideoInfo.rows(PlayerState.currentContent)
         ScrollBar.vertical: ScrollBar {}
+        // A live channel's programme now and next, from the guide, above the item's details.
+        header: Item {
+            width: ListView.view.width
+            height: nowNext.visible ? nowNext.implicitHeight + 20 : 0
+            ProgrammeNowNext {
+                id: nowNext
+                objectName: "infoNowNext"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+                guideKeys: Guide.keysOfItem(PlayerState.currentContent)
+            }
+        }
         delegate: ItemDelegate {
             id: row
             required property var modelData

@@ -198,6 +198,11 @@ const KeyText kEnglish[] = {
     {"m3u_no_entries", "The playlist has no entries"},
     {"password_kept_in_database",
      "No system keyring answered, so the password is kept in the app's own database on this device."},
+    {"guide_updating", "Updating the programme guide…"},
+    {"guide_update_failed", "The programme guide could not be updated: %1"},
+    {"guide_now", "Now"},
+    {"guide_next", "Next"},
+    {"guide_retry", "Update the guide"},
 };
 
 // Texts that are rightly the same as the English ones: the brand slogan everywhere, and words that the
