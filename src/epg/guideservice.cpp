@@ -334,8 +334,8 @@ QCoro::Task<bool> GuideService::refreshNow(bool onlyIfStale) {
 
     const QList<QUrl> sources = co_await sourcesOf(playlist);
     if (sources.isEmpty()) {
-        // An M3U list that names no guide: nothing to show, nothing to report.
-        setState(false, -1, {}, {});
+        // An M3U list that names no guide has nothing to show; said only when the user asked.
+        setState(false, -1, {}, onlyIfStale ? QString() : qtTrId("guide_none"));
         co_return false;
     }
     m_downloads.clear();

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
+#include "epg/guideservice.h"
 #include "player/playercontroller.h"
 #include "prefs/userpreferences.h"
 #include "store/appdatabase.h"
@@ -22,6 +23,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtQuickTest/quicktest.h>
 
 // The real window against the demo provider: the settings page of a playlist, hiding categories,
@@ -94,10 +96,20 @@ private slots:
         STEP(shot("settings-page"));
 
         item("playlistListEntry")->forceActiveFocus();
-        for (const char *next : {"refreshContentEntry", "hideCategoriesEntry", "backgroundPlaySwitch"}) {
+        for (const char *next : {"refreshContentEntry", "hideCategoriesEntry", "guideRefreshEntry"}) {
             QTest::keyClick(m_window, Qt::Key_Down);
             QTRY_VERIFY2(item(next)->hasActiveFocus(), next);
         }
+        // The guide refreshes on demand, whatever its age.
+        QTRY_VERIFY_WITH_TIMEOUT(!GuideService::instance().refreshing(), 30000);
+        QSignalSpy guideState(&GuideService::instance(), &GuideService::stateChanged);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(!guideState.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!GuideService::instance().refreshing(), 30000);
+        QVERIFY2(GuideService::instance().errorText().isEmpty(),
+                 qPrintable(GuideService::instance().errorText()));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(item("backgroundPlaySwitch")->hasActiveFocus());
         QTest::keyClick(m_window, Qt::Key_Space);
         QTRY_VERIFY(!backgroundSwitch->property("checked").toBool());
         QVERIFY(!UserPreferences::getBackgroundPlay());

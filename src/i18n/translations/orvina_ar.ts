@@ -194,6 +194,10 @@ Enter the playlist name, username and password.</source>
         <source>Next</source>
         <translation>التالي</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>لا تذكر قائمة التشغيل هذه أي دليل برامج</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>الآن</translation>

@@ -194,6 +194,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Next</source>
         <translation>Danach</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>Diese Playlist nennt keinen Programmführer</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>Jetzt</translation>

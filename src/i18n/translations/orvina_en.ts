@@ -194,6 +194,10 @@ Enter the playlist name, username and password.</translation>
         <source>Next</source>
         <translation>Next</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>This playlist names no programme guide</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>Now</translation>

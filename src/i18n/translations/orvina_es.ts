@@ -194,6 +194,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Next</source>
         <translation>A continuación</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>Esta lista no indica ninguna guía de programación</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>Ahora</translation>

@@ -194,6 +194,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Next</source>
         <translation>Ensuite</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>Cette liste n’indique aucun guide des programmes</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>Maintenant</translation>

@@ -194,6 +194,10 @@ Enter the playlist name, username and password.</source>
         <source>Next</source>
         <translation>आगे</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>इस प्लेलिस्ट में कोई कार्यक्रम गाइड नहीं दी गई है</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>अभी</translation>

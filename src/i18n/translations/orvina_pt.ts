@@ -194,6 +194,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Next</source>
         <translation>A seguir</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>Esta lista não indica nenhum guia de programação</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>Agora</translation>

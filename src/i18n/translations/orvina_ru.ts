@@ -194,6 +194,10 @@ Enter the playlist name, username and password.</source>
         <source>Next</source>
         <translation>Далее</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>В этом плейлисте не указана телепрограмма</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>Сейчас</translation>

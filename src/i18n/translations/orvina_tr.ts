@@ -194,6 +194,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Next</source>
         <translation>Sonra</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>Bu oynatma listesi bir yayın akışı belirtmiyor</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>Şimdi</translation>

@@ -194,6 +194,10 @@ Enter the playlist name, username and password.</source>
         <source>Next</source>
         <translation>接下来</translation>
     </message>
+    <message id="guide_none">
+        <source>This playlist names no programme guide</source>
+        <translation>此播放列表未提供节目指南</translation>
+    </message>
     <message id="guide_now">
         <source>Now</source>
         <translation>正在播出</translation>

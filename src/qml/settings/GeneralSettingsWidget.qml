@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
+import Orvina.Epg
 
 // The general settings of the current playlist: back to the playlist list, refresh, the category
 // visibility screen (Xtream), the player switches and the version.
@@ -77,7 +78,7 @@ ColumnLayout {
                 trailingIcon: "download"
                 enabled: !refreshFlow.running
                 KeyNavigation.up: playlistListEntry
-                KeyNavigation.down: hideEntry.visible ? hideEntry : backgroundPlaySwitch.toggle
+                KeyNavigation.down: hideEntry.visible ? hideEntry : guideEntry
                 onClicked: root.refreshPlaylist()
             }
             MenuSeparator { Layout.fillWidth: true; visible: hideEntry.visible }
@@ -88,8 +89,24 @@ ColumnLayout {
                 iconName: "visibility_off"
                 title: qsTrId("hide_category")
                 KeyNavigation.up: refreshEntry
-                KeyNavigation.down: backgroundPlaySwitch.toggle
+                KeyNavigation.down: guideEntry
                 onClicked: root.openCategorySettings()
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            // The programme guide refreshes by itself once a day; this asks for it now.
+            SettingsEntry {
+                id: guideEntry
+                objectName: "guideRefreshEntry"
+                iconName: "event"
+                title: qsTrId("guide_retry")
+                subtitle: Guide.refreshing
+                          ? Guide.statusText + (Guide.progress >= 0 ? " " + Math.round(Guide.progress * 100) + "%" : "")
+                          : Guide.errorText
+                trailingIcon: "download"
+                enabled: !Guide.refreshing
+                KeyNavigation.up: hideEntry.visible ? hideEntry : refreshEntry
+                KeyNavigation.down: backgroundPlaySwitch.toggle
+                onClicked: Guide.refresh()
             }
         }
     }
@@ -110,7 +127,7 @@ ColumnLayout {
                 title: qsTrId("continue_on_background")
                 description: qsTrId("continue_on_background_description")
                 value: root.playlistSettings.backgroundPlay
-                toggle.KeyNavigation.up: hideEntry.visible ? hideEntry : refreshEntry
+                toggle.KeyNavigation.up: guideEntry
                 onToggled: function(value) { root.playlistSettings.saveBackgroundPlay(value) }
             }
             // The gesture switches drive a touch player; on the desktop they keep their stored values.

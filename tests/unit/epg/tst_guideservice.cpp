@@ -117,13 +117,22 @@ private slots:
         QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Headlines");
     }
 
-    void m3uWithoutGuideIsQuiet() {
+    void m3uWithoutGuide() {
         CannedServer listServer(CannedServer::answer(200, "OK", "#EXTM3U\n#EXTINF:-1,News\nhttp://h/1.ts\n"));
         AppState::instance().setCurrentPlaylist(
             Playlist{"m2", "M2", PlaylistType::m3u, listServer.url(), {}, {}, {}});
         QVERIFY(!refreshed());
-        QVERIFY(service().errorText().isEmpty());
+        // Asked for by the user, the refresh says why there is nothing.
+        QCOMPARE(service().errorText(), "This playlist names no programme guide");
         QVERIFY(!service().hasGuide());
+        bool done = false;
+        [](GuideService &guide, bool &done) -> QCoro::Task<> {
+            co_await guide.refreshNow(true);
+            done = true;
+        }(service(), done);
+        QTRY_VERIFY(done);
+        // The daily refresh in the background stays quiet about it.
+        QVERIFY(service().errorText().isEmpty());
     }
 };
 

@@ -203,6 +203,7 @@ const KeyText kEnglish[] = {
     {"guide_now", "Now"},
     {"guide_next", "Next"},
     {"guide_retry", "Update the guide"},
+    {"guide_none", "This playlist names no programme guide"},
 };
 
 // Texts that are rightly the same as the English ones: the brand slogan everywhere, and words that the
