@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <cmath>
 #include <qcorofuture.h>
 
 namespace {
@@ -289,6 +290,10 @@ QFuture<QHash<QString, QList<EpgProgramme>>> GuideService::programmes(const QStr
 }
 
 void GuideService::setState(bool refreshing, double progress, const QString &status, const QString &error) {
+    // A download reports every block: the bar moves by whole half-percents, not sixteen thousand times.
+    if (refreshing == m_refreshing && status == m_statusText && error == m_errorText && progress >= 0 &&
+        m_progress >= 0 && std::abs(progress - m_progress) < 0.005)
+        return;
     m_refreshing = refreshing;
     m_progress = progress;
     m_statusText = status;
