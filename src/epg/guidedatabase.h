@@ -2,15 +2,12 @@
 
 #include "epgstore.h"
 #include "store/serialworker.h"
-#include "store/sqlite.h"
+#include "store/workerjob.h"
 
 #include <QFuture>
-#include <QPromise>
 #include <QString>
-#include <exception>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 // The programme guide's database worker: one thread owns the guide's only connection and runs
 // submitted jobs in arrival order, so a refresh that stores millions of programmes never blocks the
@@ -29,26 +26,8 @@ public:
 
     // Runs job(store) on the worker. Failures arrive as DatabaseError in the future.
     template <typename F> auto run(F job) -> QFuture<std::invoke_result_t<F &, EpgStore &>> {
-        using R = std::invoke_result_t<F &, EpgStore &>;
-        auto promise = std::make_shared<QPromise<R>>();
-        QFuture<R> future = promise->future();
-        promise->start();
-        auto shared = std::make_shared<F>(std::move(job));
-        m_worker.post([this, promise, shared] {
-            try {
-                EpgStore &store = this->store();
-                if constexpr (std::is_void_v<R>)
-                    (*shared)(store);
-                else
-                    promise->addResult((*shared)(store));
-            } catch (const DatabaseError &e) {
-                promise->setException(e);
-            } catch (const std::exception &e) {
-                promise->setException(DatabaseError(QString::fromUtf8(e.what())));
-            }
-            promise->finish();
-        });
-        return future;
+        return runOnWorker<EpgStore>(
+            m_worker, [this]() -> EpgStore & { return store(); }, std::move(job));
     }
 
 private:

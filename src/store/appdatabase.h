@@ -14,6 +14,7 @@
 #include "rowrecords.h"
 #include "serialworker.h"
 #include "sqlite.h"
+#include "workerjob.h"
 
 #include <QFuture>
 #include <QMap>
@@ -40,26 +41,8 @@ public:
 
     // Runs job(connection) on the database worker. Failures arrive as DatabaseError in the future.
     template <typename F> auto run(F job) -> QFuture<std::invoke_result_t<F &, SqliteConnection &>> {
-        using R = std::invoke_result_t<F &, SqliteConnection &>;
-        auto promise = std::make_shared<QPromise<R>>();
-        QFuture<R> future = promise->future();
-        promise->start();
-        auto shared = std::make_shared<F>(std::move(job));
-        m_worker.post([this, promise, shared] {
-            try {
-                SqliteConnection &db = connection();
-                if constexpr (std::is_void_v<R>)
-                    (*shared)(db);
-                else
-                    promise->addResult((*shared)(db));
-            } catch (const DatabaseError &e) {
-                promise->setException(e);
-            } catch (const std::exception &e) {
-                promise->setException(DatabaseError(QString::fromUtf8(e.what())));
-            }
-            promise->finish();
-        });
-        return future;
+        return runOnWorker<SqliteConnection>(
+            m_worker, [this]() -> SqliteConnection & { return connection(); }, std::move(job));
     }
 
     // Runs job inside one transaction: applied entirely or not at all.
