@@ -49,7 +49,11 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption media("media", "Folder of the media files to stream.", "dir");
     const QCommandLineOption formats("formats", "allowed_output_formats of the account, comma-separated.",
                                      "list", "m3u8,ts,rtmp");
-    parser.addOptions({port, host, user, password, fixtures, generate, seed, media, formats});
+    const QCommandLineOption guideDays(
+        "guide-days", "Days of programmes in xmltv.php and get_short_epg, from yesterday on.", "days", "4");
+    const QCommandLineOption guideGzip("guide-gzip", "Send xmltv.php as gzip bytes, as many panels do.");
+    parser.addOptions(
+        {port, host, user, password, fixtures, generate, seed, media, formats, guideDays, guideGzip});
     const QList<QCommandLineOption> faultOptions{
         {"fail-action", "Answer ACTION with an HTTP status, e.g. get_vod_streams=404.", "action=status"},
         {"delay-ms", "Wait before answering: N for every request, or ACTION=N.", "[action=]ms"},
@@ -100,6 +104,10 @@ int main(int argc, char *argv[]) {
         address == QHostAddress::Any || address == QHostAddress::AnyIPv6 || address == QHostAddress::AnyIPv4;
     account.host = anyAddress ? QStringLiteral("127.0.0.1") : address.toString();
 
+    const int days = parser.value(guideDays).toInt(&ok);
+    if (!ok || days < 1 || days > 3660)
+        fail(QStringLiteral("--guide-days wants a number of days from 1 to 3660"));
+
     const QString mediaFolder = parser.value(media);
     if (!mediaFolder.isEmpty() && !QFileInfo(mediaFolder).isDir())
         fail(QStringLiteral("media folder %1 does not exist").arg(mediaFolder));
@@ -114,6 +122,7 @@ int main(int argc, char *argv[]) {
                  .arg(server.errorString()));
     account.port = server.serverPort();
     DemoProvider demo(account, MediaLibrary(mediaFolder), faults);
+    demo.setGuideGzip(parser.isSet(guideGzip));
     provider = &demo;
 
     const QString hostForUrls =
@@ -138,6 +147,7 @@ int main(int argc, char *argv[]) {
             fail(QStringLiteral("--generate wants a number of items"));
         auto catalogue = std::make_unique<GeneratedCatalogue>(parser.isSet(generate) ? total : 0,
                                                               parser.value(seed).toULongLong(), imageBase);
+        catalogue->setGuideDays(days);
         summary = QStringLiteral("%1 live channels, %2 films, %3 series")
                       .arg(catalogue->liveCount())
                       .arg(catalogue->filmCount())
