@@ -12,8 +12,11 @@
 #include <cstdio>
 
 #ifdef Q_OS_LINUX
+#include <QSocketNotifier>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -21,6 +24,26 @@ void fail(const QString &message) {
     std::fprintf(stderr, "orvina-demo-provider: %s\n", qPrintable(message));
     std::exit(2);
 }
+
+#ifdef Q_OS_LINUX
+int signalPair[2] = {-1, -1};
+
+void onStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPair[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the event loop instead of the process, so destructors run and the guide's
+// temporary file (which can be gigabytes) is removed.
+void quitOnStopSignals(QCoreApplication &app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPair) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPair[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGINT, onStopSignal);
+}
+#endif
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -32,6 +55,9 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvina-demo-provider"));
+#ifdef Q_OS_LINUX
+    quitOnStopSignals(app);
+#endif
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
