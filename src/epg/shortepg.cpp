@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using simdjson::dom::element;
 using simdjson::dom::element_type;
