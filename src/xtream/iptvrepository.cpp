@@ -6,6 +6,7 @@
 #include "core/jsonerror.h"
 #include "core/servicelocator.h"
 #include "core/valueconverters.h"
+#include "epg/shortepg.h"
 #include "store/appdatabase.h"
 #include "xtreamerror.h"
 
@@ -468,6 +469,30 @@ QCoro::Task<std::optional<QVariantMap>> IptvRepository::getVodInfo(QString vodId
         co_return co_await parsing;
     } catch (const std::exception &e) {
         printDiagnostic(u"VOD Info Error: "_s + exceptionText(e));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QList<EpgProgramme>>> IptvRepository::getShortEpg(QString streamId,
+                                                                            int limit) const {
+    const IptvRepository self = *this;
+    try {
+        QueryParams params{{u"action"_s, u"get_short_epg"_s}, {u"stream_id"_s, streamId}};
+        if (limit > 0)
+            params.append({u"limit"_s, QString::number(limit)});
+        // With the time, so no cache on the way hands back an old "now".
+        HttpResponse response = co_await self._makeRequest(true, params);
+        ensureOk(response);
+        auto parsing = parseOnWorker(std::move(response), [streamId](const QByteArray &text) {
+            QString error;
+            QList<EpgProgramme> programmes = shortEpgFromJson(text, streamId, &error);
+            if (!error.isEmpty())
+                throw XtreamError(error);
+            return programmes;
+        });
+        co_return co_await parsing;
+    } catch (const std::exception &e) {
+        printDiagnostic(u"Short EPG Error: "_s + exceptionText(e));
     }
     co_return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "core/livestream.h"
 #include "core/seriesstream.h"
 #include "core/vodstream.h"
+#include "epg/xmltvreader.h"
 #include "httpclient.h"
 #include "seriesdetailresponse.h"
 #include "seriesdetailsplan.h"
@@ -71,6 +72,10 @@ public:
     QCoro::Task<QList<EpisodesData>> getSeriesEpisodesBySeason(QString seriesId, int season) const;
     // The film's details as sent; none unless the answer is a JSON object.
     QCoro::Task<std::optional<QVariantMap>> getVodInfo(QString vodId) const;
+    // What the stream shows now and next (get_short_epg), at most `limit` programmes (the panel's
+    // own default, 4, when limit <= 0), each with the stream id as its channel id. Never stored.
+    // None when no answer came or it was not a guide answer; an empty list when the panel has none.
+    QCoro::Task<std::optional<QList<EpgProgramme>>> getShortEpg(QString streamId, int limit) const;
 
     // Request address for the given query parameters.
     QUrl _buildRequestUri(const QueryParams &params) const;

@@ -8,7 +8,11 @@ bool Catalogue::isListAction(const QString &action) {
     return actions.contains(action);
 }
 
-QByteArray Catalogue::xmltv(qint64) const {
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"orvina-demo-provider\"/>\n");
+void Catalogue::writeXmltv(qint64, const GuideSink &write) const {
+    write(QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"orvina-demo-provider\"/>\n"));
+}
+
+QByteArray Catalogue::shortEpg(const QString &, int, qint64) const {
+    return QByteArrayLiteral(R"({"epg_listings":[]})");
 }

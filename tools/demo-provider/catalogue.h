@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // What the provider serves on player_api.php, apart from the account and the faults.
 class Catalogue {
@@ -15,8 +16,13 @@ public:
     virtual QByteArray accountAnswer() const { return {}; }
     virtual QByteArray seriesInfo(const QString &seriesId) const = 0;
     virtual QByteArray vodInfo(const QString &vodId) const = 0;
-    // The programme guide (XMLTV) of the live channels that have a guide id, around the given time.
-    virtual QByteArray xmltv(qint64 now) const;
+    using GuideSink = std::function<void(const QByteArray &)>;
+    // The programme guide (XMLTV) of the live channels that have a guide id, around the given time,
+    // handed over a piece at a time: a guide for benchmarks can reach gigabytes.
+    virtual void writeXmltv(qint64 now, const GuideSink &write) const;
+    // The get_short_epg answer of a live stream: at most `limit` programmes of that guide from the one
+    // on air at `now`; no programmes for an unknown stream or one without a guide id.
+    virtual QByteArray shortEpg(const QString &streamId, int limit, qint64 now) const;
     // The text drawn on a poster of /images/<kind>/<id>.
     virtual QString imageTitle(const QString &kind, qint64 id) const = 0;
 

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <zlib.h>
 
 namespace {
 constexpr qsizetype kRequestLogLimit = 10000;
@@ -52,6 +54,18 @@ bool parseRange(const QByteArray &header, qint64 size, qint64 &first, qint64 &la
 
 DemoProvider::DemoProvider(Account account, MediaLibrary media, FaultSwitches faults)
     : m_account(std::move(account)), m_media(std::move(media)), m_faults(std::move(faults)) {}
+
+DemoProvider::~DemoProvider() = default;
+
+void DemoProvider::setCatalogue(std::unique_ptr<Catalogue> catalogue) {
+    m_catalogue = std::move(catalogue);
+    m_guideDay = -1;
+}
+
+void DemoProvider::setGuideGzip(bool gzip) {
+    m_guideGzip = gzip;
+    m_guideDay = -1;
+}
 
 QString DemoProvider::faultKey(const HttpRequest &request) {
     if (request.path.endsWith(QLatin1String("/player_api.php"))) {
@@ -187,7 +201,14 @@ HttpResponse DemoProvider::playerApi(const HttpRequest &request) {
         return HttpResponse::json(m_catalogue->seriesInfo(request.param(QStringLiteral("series_id"))));
     if (action == QLatin1String("get_vod_info"))
         return HttpResponse::json(m_catalogue->vodInfo(request.param(QStringLiteral("vod_id"))));
-    if (action == QLatin1String("get_short_epg") || action == QLatin1String("get_simple_data_table"))
+    if (action == QLatin1String("get_short_epg")) {
+        bool ok = false;
+        const int limit = request.param(QStringLiteral("limit")).toInt(&ok);
+        return HttpResponse::json(m_catalogue->shortEpg(request.param(QStringLiteral("stream_id")),
+                                                        ok && limit > 0 ? limit : 4,
+                                                        QDateTime::currentSecsSinceEpoch()));
+    }
+    if (action == QLatin1String("get_simple_data_table"))
         return HttpResponse::json(R"({"epg_listings":[]})");
     return HttpResponse::json("[]"); // what panels answer for actions they do not know
 }
@@ -198,9 +219,24 @@ HttpResponse DemoProvider::guide(const HttpRequest &request) {
         return errorPage(401);
     if (!m_catalogue)
         return errorPage(503);
-    HttpResponse response;
-    response.contentType = "application/xml; charset=utf-8";
-    response.body = m_catalogue->xmltv(QDateTime::currentSecsSinceEpoch());
+    // Written to a file once a day and sent from there: a guide for benchmarks can be gigabytes.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (!m_guideDir)
+        m_guideDir = std::make_unique<QTemporaryDir>();
+    const QString path = m_guideDir->filePath(QStringLiteral("xmltv"));
+    if (m_guideDay != now / 86400 || !QFileInfo::exists(path)) {
+        // Fast compression: the answer only travels over loopback.
+        gzFile out = gzopen(QFile::encodeName(path).constData(), m_guideGzip ? "wb1" : "wbT");
+        if (!out)
+            return errorPage(500);
+        m_catalogue->writeXmltv(
+            now, [out](const QByteArray &piece) { gzwrite(out, piece.constData(), unsigned(piece.size())); });
+        if (gzclose(out) != Z_OK)
+            return errorPage(500);
+        m_guideDay = now / 86400;
+    }
+    HttpResponse response = file(path, request);
+    response.contentType = m_guideGzip ? "application/gzip" : "application/xml; charset=utf-8";
     return response;
 }
 

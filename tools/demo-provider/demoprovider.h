@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <memory>
 
+class QTemporaryDir;
+
 // Answers the Xtream Codes addresses: player_api.php, the stream addresses under /live/, /movie/,
 // /series/ (and the HLS segments under /hls/), the posters under /images/, plus two addresses
 // for tests: /__control (fault switches at run time) and /__requests (what was asked so far).
@@ -24,8 +26,11 @@ public:
     };
 
     DemoProvider(Account account, MediaLibrary media, FaultSwitches faults);
+    ~DemoProvider();
 
-    void setCatalogue(std::unique_ptr<Catalogue> catalogue) { m_catalogue = std::move(catalogue); }
+    void setCatalogue(std::unique_ptr<Catalogue> catalogue);
+    // xmltv.php sends the gzip bytes themselves as the body, as panels do (no Content-Encoding).
+    void setGuideGzip(bool gzip);
     HttpResponse handle(const HttpRequest &request);
 
     static QString faultKey(const HttpRequest &request);
@@ -51,4 +56,7 @@ private:
     PosterPainter m_posters;
     std::unique_ptr<Catalogue> m_catalogue;
     QJsonArray m_requests;
+    bool m_guideGzip = false;
+    std::unique_ptr<QTemporaryDir> m_guideDir;
+    qint64 m_guideDay = -1; // the day the guide file was written for
 };

@@ -98,6 +98,11 @@ GeneratedCatalogue::GeneratedCatalogue(int total, std::uint64_t seed, std::strin
     m_lists.insert("get_vod_streams", buildFilms());
     m_lists.insert("get_series", buildSeries());
     m_lists.insert("get_live_streams", channels.result());
+    for (int i = 1; i <= m_liveCount; ++i) {
+        const std::string epgId = channel(i).epgId;
+        if (!epgId.empty())
+            m_guideSources.emplace(epgId, i);
+    }
 }
 
 QByteArray GeneratedCatalogue::listAnswer(const QString &action) const {
@@ -481,11 +486,40 @@ QString GeneratedCatalogue::imageTitle(const QString &kind, qint64 id) const {
     return kind + QLatin1Char(' ') + QString::number(id);
 }
 
-QByteArray GeneratedCatalogue::xmltv(qint64 now) const {
-    // From yesterday to two days ahead, programmes of 30 to 120 minutes named after the channel's theme;
-    // the same channel and hour always give the same programme.
+int GeneratedCatalogue::guideSource(const std::string &epgId) const {
+    const auto found = m_guideSources.find(epgId);
+    return found == m_guideSources.end() ? 0 : found->second;
+}
+
+void GeneratedCatalogue::forEachProgramme(int sourceId, qint64 now,
+                                          const std::function<bool(const Programme &)> &take) const {
+    // From yesterday on, programmes of 30 to 120 minutes named after the channel's theme; the same
+    // channel and slot always give the same programme.
+    static const char *const shows[] = {"Morning Edition", "Headlines",   "Matchday",   "Feature Film",
+                                        "Cartoon Time",    "Top Hits",    "Wild World", "Late Show",
+                                        "Kitchen Stories", "Local Report"};
+    const Channel c = channel(sourceId);
+    const int theme = (c.categoryId - 1) % 10;
     const std::int64_t from = (now / kDay - 1) * kDay;
-    const std::int64_t to = from + 4 * kDay;
+    const std::int64_t to = from + m_guideDays * kDay;
+    Programme p;
+    p.category = std::string(kLiveThemes[size_t(theme)]);
+    p.start = from;
+    for (int n = 0; p.start < to; ++n) {
+        DemoRandom random(m_seed, kGuideStream,
+                          static_cast<std::uint64_t>(sourceId) * 1000 + std::uint64_t(n));
+        p.stop = p.start + 1800 * (1 + random.below(4));
+        p.number = n;
+        const std::string part = std::to_string(n % 20 + 1);
+        p.title = std::string(shows[theme]) + " " + part;
+        p.description = std::string(shows[theme]) + " on " + c.name + ", part " + part + ".";
+        if (!take(p))
+            return;
+        p.start = p.stop;
+    }
+}
+
+void GeneratedCatalogue::writeXmltv(qint64 now, const GuideSink &write) const {
     const auto time = [](std::int64_t seconds) {
         return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
                    .toString(QStringLiteral("yyyyMMddHHmmss"))
@@ -498,36 +532,77 @@ QByteArray GeneratedCatalogue::xmltv(qint64 now) const {
             .replace('<', "&lt;")
             .replace('>', "&gt;");
     };
-    static const char *const shows[] = {"Morning Edition", "Headlines",   "Matchday",   "Feature Film",
-                                        "Cartoon Time",    "Top Hits",    "Wild World", "Late Show",
-                                        "Kitchen Stories", "Local Report"};
+    // Each guide id once, with the programmes of the first channel that carries it.
     QByteArray out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"orvina-demo-provider\">\n";
     for (int i = 1; i <= m_liveCount; ++i) {
         const Channel c = channel(i);
-        if (!c.epgId.empty())
+        if (!c.epgId.empty() && guideSource(c.epgId) == i)
             out += "  <channel id=\"" + escaped(c.epgId) + "\"><display-name>" + escaped(c.name) +
                    "</display-name></channel>\n";
     }
     for (int i = 1; i <= m_liveCount; ++i) {
         const Channel c = channel(i);
-        if (c.epgId.empty())
+        if (c.epgId.empty() || guideSource(c.epgId) != i)
             continue;
-        const int theme = (c.categoryId - 1) % 10;
-        std::int64_t start = from;
-        for (int n = 0; start < to; ++n) {
-            DemoRandom random(m_seed, kGuideStream, static_cast<std::uint64_t>(i) * 1000 + std::uint64_t(n));
-            const std::int64_t stop = start + 1800 * (1 + random.below(4));
-            out += "  <programme start=\"" + time(start) + "\" stop=\"" + time(stop) + "\" channel=\"" +
-                   escaped(c.epgId) + "\">\n    <title lang=\"en\">" + shows[theme] + " " +
-                   QByteArray::number(n % 20 + 1) + "</title>\n    <desc lang=\"en\">" + shows[theme] +
-                   " on " + escaped(c.name) + ", part " + QByteArray::number(n % 20 + 1) +
-                   ".</desc>\n    <category lang=\"en\">" +
-                   QByteArray::fromStdString(std::string(kLiveThemes[size_t(theme)])) +
+        const QByteArray channelId = escaped(c.epgId);
+        forEachProgramme(i, now, [&](const Programme &p) {
+            out += "  <programme start=\"" + time(p.start) + "\" stop=\"" + time(p.stop) + "\" channel=\"" +
+                   channelId + "\">\n    <title lang=\"en\">" + escaped(p.title) +
+                   "</title>\n    <desc lang=\"en\">" + escaped(p.description) +
+                   "</desc>\n    <category lang=\"en\">" + escaped(p.category) +
                    "</category>\n  </programme>\n";
-            start = stop;
-        }
+            if (out.size() > (1 << 20)) {
+                write(out);
+                out.clear();
+            }
+            return true;
+        });
     }
     out += "</tv>\n";
+    write(out);
+}
+
+QByteArray GeneratedCatalogue::shortEpg(const QString &streamId, int limit, qint64 now) const {
+    bool ok = false;
+    const int id = streamId.trimmed().toInt(&ok);
+    const int source = ok && id >= 1 && id <= m_liveCount ? guideSource(channel(id).epgId) : 0;
+    const auto dateText = [](std::int64_t seconds) {
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            .toStdString();
+    };
+    const auto base64 = [](const std::string &text) {
+        return QByteArray::fromStdString(text).toBase64().toStdString();
+    };
+    // The shape of a current panel's answer: texts in base64, times as UTC texts and epoch texts.
+    QByteArray out;
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("epg_listings").beginArray();
+    int taken = 0;
+    if (source != 0) {
+        const std::string epgId = channel(source).epgId;
+        forEachProgramme(source, now, [&](const Programme &p) {
+            if (p.stop <= now)
+                return true;
+            json.beginObject();
+            json.key("id").string(std::to_string(std::int64_t(source) * 100000 + p.number));
+            json.key("epg_id").string(std::to_string(source));
+            json.key("title").string(base64(p.title));
+            json.key("lang").string("en");
+            json.key("start").string(dateText(p.start));
+            json.key("end").string(std::to_string(p.stop));
+            json.key("description").string(base64(p.description));
+            json.key("channel_id").string(epgId);
+            json.key("start_timestamp").string(std::to_string(p.start));
+            json.key("stop_timestamp").string(std::to_string(p.stop));
+            json.key("stop").string(dateText(p.stop));
+            json.endObject();
+            return ++taken < limit;
+        });
+    }
+    json.endArray();
+    json.endObject();
     return out;
 }

@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 // A made-up catalogue shaped like a large provider: 60% live channels, 20% films, 20% series,
 // 100 categories per kind, with the mixed value types of real panels. Everything follows from
@@ -18,7 +20,11 @@ public:
     QByteArray seriesInfo(const QString &seriesId) const override;
     QByteArray vodInfo(const QString &vodId) const override;
     QString imageTitle(const QString &kind, qint64 id) const override;
-    QByteArray xmltv(qint64 now) const override;
+    void writeXmltv(qint64 now, const GuideSink &write) const override;
+    QByteArray shortEpg(const QString &streamId, int limit, qint64 now) const override;
+
+    // Days of programmes in the guide, from the start of yesterday (default 4: up to two days ahead).
+    void setGuideDays(int days) { m_guideDays = std::max(1, days); }
 
     int liveCount() const { return m_liveCount; }
     int filmCount() const { return m_filmCount; }
@@ -68,7 +74,20 @@ public:
         int runTime = 0;
     };
 
+    struct Programme {
+        std::int64_t start = 0;
+        std::int64_t stop = 0;
+        int number = 0; // within the channel's guide, from 0
+        std::string title;
+        std::string description;
+        std::string category;
+    };
+
     Channel channel(int streamId) const;
+    // The stream whose programmes make the guide of this guide id (channels may share one); 0 for none.
+    int guideSource(const std::string &epgId) const;
+    // The programmes of a guide source in start order, as long as `take` wants more.
+    void forEachProgramme(int sourceId, qint64 now, const std::function<bool(const Programme &)> &take) const;
     Film film(int streamId) const;
     Series series(int seriesId) const;
 
@@ -84,5 +103,7 @@ private:
     int m_liveCount = 0;
     int m_filmCount = 0;
     int m_seriesCount = 0;
+    int m_guideDays = 4;
     QHash<QString, QByteArray> m_lists;
+    std::unordered_map<std::string, int> m_guideSources;
 };

@@ -12,8 +12,11 @@
 #include <cstdio>
 
 #ifdef Q_OS_LINUX
+#include <QSocketNotifier>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -21,6 +24,26 @@ void fail(const QString &message) {
     std::fprintf(stderr, "orvina-demo-provider: %s\n", qPrintable(message));
     std::exit(2);
 }
+
+#ifdef Q_OS_LINUX
+int signalPair[2] = {-1, -1};
+
+void onStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPair[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the event loop instead of the process, so destructors run and the guide's
+// temporary file (which can be gigabytes) is removed.
+void quitOnStopSignals(QCoreApplication &app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPair) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPair[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGINT, onStopSignal);
+}
+#endif
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -32,6 +55,9 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvina-demo-provider"));
+#ifdef Q_OS_LINUX
+    quitOnStopSignals(app);
+#endif
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -49,7 +75,11 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption media("media", "Folder of the media files to stream.", "dir");
     const QCommandLineOption formats("formats", "allowed_output_formats of the account, comma-separated.",
                                      "list", "m3u8,ts,rtmp");
-    parser.addOptions({port, host, user, password, fixtures, generate, seed, media, formats});
+    const QCommandLineOption guideDays(
+        "guide-days", "Days of programmes in xmltv.php and get_short_epg, from yesterday on.", "days", "4");
+    const QCommandLineOption guideGzip("guide-gzip", "Send xmltv.php as gzip bytes, as many panels do.");
+    parser.addOptions(
+        {port, host, user, password, fixtures, generate, seed, media, formats, guideDays, guideGzip});
     const QList<QCommandLineOption> faultOptions{
         {"fail-action", "Answer ACTION with an HTTP status, e.g. get_vod_streams=404.", "action=status"},
         {"delay-ms", "Wait before answering: N for every request, or ACTION=N.", "[action=]ms"},
@@ -100,6 +130,10 @@ int main(int argc, char *argv[]) {
         address == QHostAddress::Any || address == QHostAddress::AnyIPv6 || address == QHostAddress::AnyIPv4;
     account.host = anyAddress ? QStringLiteral("127.0.0.1") : address.toString();
 
+    const int days = parser.value(guideDays).toInt(&ok);
+    if (!ok || days < 1 || days > 3660)
+        fail(QStringLiteral("--guide-days wants a number of days from 1 to 3660"));
+
     const QString mediaFolder = parser.value(media);
     if (!mediaFolder.isEmpty() && !QFileInfo(mediaFolder).isDir())
         fail(QStringLiteral("media folder %1 does not exist").arg(mediaFolder));
@@ -114,6 +148,7 @@ int main(int argc, char *argv[]) {
                  .arg(server.errorString()));
     account.port = server.serverPort();
     DemoProvider demo(account, MediaLibrary(mediaFolder), faults);
+    demo.setGuideGzip(parser.isSet(guideGzip));
     provider = &demo;
 
     const QString hostForUrls =
@@ -138,6 +173,7 @@ int main(int argc, char *argv[]) {
             fail(QStringLiteral("--generate wants a number of items"));
         auto catalogue = std::make_unique<GeneratedCatalogue>(parser.isSet(generate) ? total : 0,
                                                               parser.value(seed).toULongLong(), imageBase);
+        catalogue->setGuideDays(days);
         summary = QStringLiteral("%1 live channels, %2 films, %3 series")
                       .arg(catalogue->liveCount())
                       .arg(catalogue->filmCount())

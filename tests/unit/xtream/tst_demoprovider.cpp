@@ -1,7 +1,9 @@
 // The loopback Xtream provider that the demo and the client tests run against.
+#include "epg/gzipdevice.h"
 #include "support/providerprocess.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -70,6 +72,59 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 QString idText(const QJsonValue &value) {
     return value.isString() ? value.toString() : QString::number(value.toInteger());
 }
+
+struct Slot {
+    qint64 start = 0;
+    qint64 stop = 0;
+    QString title;
+    QString description;
+    bool operator==(const Slot &) const = default;
+};
+
+// The channels an XMLTV guide declares and its programmes per channel, in the order sent.
+struct Guide {
+    QSet<QString> declared;
+    QHash<QString, QList<Slot>> programmes;
+    QString error;
+};
+
+qint64 xmltvTime(QStringView text) {
+    if (!text.endsWith(u" +0000"))
+        return -1;
+    return QDateTime(QDate::fromString(text.left(8).toString(), "yyyyMMdd"),
+                     QTime::fromString(text.mid(8, 6).toString(), "HHmmss"), Qt::UTC)
+        .toSecsSinceEpoch();
+}
+
+Guide readGuide(const QByteArray &bytes) {
+    Guide guide;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("channel")) {
+            guide.declared << a.value(QLatin1String("id")).toString();
+        } else if (xml.name() == QLatin1String("programme")) {
+            Slot slot;
+            slot.start = xmltvTime(a.value(QLatin1String("start")));
+            slot.stop = xmltvTime(a.value(QLatin1String("stop")));
+            const QString channel = a.value(QLatin1String("channel")).toString();
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("title"))
+                    slot.title = xml.readElementText();
+                else if (xml.name() == QLatin1String("desc"))
+                    slot.description = xml.readElementText();
+                else
+                    xml.skipCurrentElement();
+            }
+            guide.programmes[channel] << slot;
+        }
+    }
+    if (xml.hasError())
+        guide.error = xml.errorString();
+    return guide;
+}
 } // namespace
 
 class TestDemoProvider : public QObject {
@@ -87,7 +142,10 @@ private slots:
     void seriesInfo_data();
     void seriesInfo();
     void vodInfo();
+    void guide_data();
     void guide();
+    void shortGuide_data();
+    void shortGuide();
     void rangeRequests_data();
     void rangeRequests();
     void streamAddresses();
@@ -381,32 +439,153 @@ void TestDemoProvider::seriesInfo() {
     QCOMPARE(stream.body, m_film);
 }
 
-// The guide names every channel that has a guide id, and each has a programme on air now.
+void TestDemoProvider::guide_data() {
+    QTest::addColumn<QStringList>("switches"); // none: the provider the other tests share
+    QTest::addColumn<bool>("gzip");
+    QTest::addColumn<int>("days");
+    QTest::newRow("plain, yesterday to two days ahead") << QStringList() << false << 4;
+    QTest::newRow("gzip bytes as the body, nine days")
+        << QStringList{"--guide-gzip", "--guide-days", "9"} << true << 9;
+}
+
+// The guide declares every guide id of the channel list once, and each has programmes back to back
+// over the whole span, one of them on air now.
 void TestDemoProvider::guide() {
-    const Answer answer = fetch(QUrl(m_provider->baseUrl() + "/xmltv.php?username=demo&password=demo"));
-    QCOMPARE(answer.status, 200);
-    QXmlStreamReader xml(answer.body);
-    QSet<QString> declared, onAir;
-    const QString now = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss");
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == QLatin1String("channel"))
-            declared << a.value(QLatin1String("id")).toString();
-        else if (xml.name() == QLatin1String("programme") &&
-                 a.value(QLatin1String("start")).left(14) <= now &&
-                 now < a.value(QLatin1String("stop")).left(14))
-            onAir << a.value(QLatin1String("channel")).toString();
+    QFETCH(QStringList, switches);
+    QFETCH(bool, gzip);
+    QFETCH(int, days);
+    std::unique_ptr<ProviderProcess> own;
+    if (!switches.isEmpty()) {
+        own = std::make_unique<ProviderProcess>(QStringList{"--generate", "1000"} + switches);
+        QVERIFY2(own->isRunning(), qPrintable(own->errorString()));
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    ProviderProcess &provider = own ? *own : *m_provider;
+    const Answer answer = fetch(QUrl(provider.baseUrl() + "/xmltv.php?username=demo&password=demo"));
+    QCOMPARE(answer.status, 200);
+    // Panels send the compressed file as it is, not as a transfer encoding.
+    QVERIFY(!answer.headers.contains("content-encoding"));
+    QCOMPARE(GzipDevice::hasGzipSignature(answer.body), gzip);
+    QCOMPARE(answer.headers.value("content-type").startsWith("application/gzip"), gzip);
+    QByteArray xml = answer.body;
+    if (gzip) {
+        QBuffer compressed(&xml);
+        compressed.open(QIODevice::ReadOnly);
+        GzipDevice inflated(&compressed);
+        inflated.open(QIODevice::ReadOnly);
+        xml = inflated.readAll();
+        QVERIFY(!inflated.isTruncated());
+    }
+
+    const Guide guide = readGuide(xml);
+    QVERIFY2(guide.error.isEmpty(), qPrintable(guide.error));
     QSet<QString> withGuide;
-    for (const QJsonValue &channel : parse(api({{"action", "get_live_streams"}})).array())
+    for (const QJsonValue &channel :
+         parse(ProviderProcess::get(provider.apiUrl({{"action", "get_live_streams"}}))).array())
         if (channel.toObject().value("epg_channel_id").isString())
             withGuide << channel.toObject().value("epg_channel_id").toString();
     QVERIFY(!withGuide.isEmpty());
-    QCOMPARE(declared, withGuide);
-    QCOMPARE(onAir, withGuide);
+    QCOMPARE(guide.declared, withGuide);
+    QCOMPARE(QSet<QString>(guide.programmes.keyBegin(), guide.programmes.keyEnd()), withGuide);
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 from = (now / 86400 - 1) * 86400;
+    for (auto it = guide.programmes.cbegin(); it != guide.programmes.cend(); ++it) {
+        const QList<Slot> &listed = it.value();
+        QCOMPARE(listed.first().start, from);
+        QVERIFY(listed.last().start < from + days * 86400 && listed.last().stop >= from + days * 86400);
+        bool onAir = false;
+        for (qsizetype i = 0; i < listed.size(); ++i) {
+            QVERIFY(listed[i].stop > listed[i].start);
+            QVERIFY2(i == 0 || listed[i].start == listed[i - 1].stop, qPrintable(it.key()));
+            onAir = onAir || (listed[i].start <= now && now < listed[i].stop);
+        }
+        QVERIFY2(onAir, qPrintable(it.key()));
+    }
+}
+
+void TestDemoProvider::shortGuide_data() {
+    QTest::addColumn<QString>("stream"); // "guide", "shared guide", "no guide" pick from the list
+    QTest::addColumn<QString>("limit");  // null: no limit parameter
+    QTest::addColumn<int>("count");
+    QTest::newRow("panel's default of four") << "guide" << QString() << 4;
+    QTest::newRow("limit 1") << "guide"
+                             << "1" << 1;
+    QTest::newRow("limit 12") << "guide"
+                              << "12" << 12;
+    QTest::newRow("unreadable limit") << "guide"
+                                      << "lots" << 4;
+    QTest::newRow("a guide id shared with an earlier channel") << "shared guide"
+                                                               << "3" << 3;
+    QTest::newRow("no guide id") << "no guide"
+                                 << "4" << 0;
+    QTest::newRow("unknown stream") << "999999"
+                                    << "4" << 0;
+    QTest::newRow("not a stream id") << "abc"
+                                     << "4" << 0;
+}
+
+// get_short_epg gives the guide's own programmes of the channel, from the one on air now on.
+void TestDemoProvider::shortGuide() {
+    QFETCH(QString, stream);
+    QFETCH(QString, limit);
+    QFETCH(int, count);
+    const QJsonArray channels = parse(api({{"action", "get_live_streams"}})).array();
+    QHash<QString, QString> firstWithGuide;
+    QString streamId = stream, guideId;
+    for (const QJsonValue &value : channels) {
+        const QJsonObject channel = value.toObject();
+        const QString id = idText(channel.value("stream_id"));
+        const QString epg = channel.value("epg_channel_id").toString();
+        const bool shared = !epg.isEmpty() && firstWithGuide.contains(epg);
+        if (!epg.isEmpty() && !shared)
+            firstWithGuide.insert(epg, id);
+        if ((stream == "guide" && !epg.isEmpty()) || (stream == "shared guide" && shared) ||
+            (stream == "no guide" && epg.isEmpty())) {
+            streamId = id;
+            guideId = epg;
+            break;
+        }
+    }
+    const bool picked = stream == "guide" || stream == "shared guide" || stream == "no guide";
+    QVERIFY2(!picked || streamId != stream, "no such channel in the generated list");
+
+    QList<QPair<QString, QString>> params{{"action", "get_short_epg"}, {"stream_id", streamId}};
+    if (!limit.isNull())
+        params.append({"limit", limit});
+    bool ok = false;
+    const qint64 asked = QDateTime::currentSecsSinceEpoch();
+    const QJsonObject answer = parse(api(params), &ok).object();
+    const qint64 answered = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(ok);
+    QVERIFY(answer.value("epg_listings").isArray());
+    const QJsonArray listings = answer.value("epg_listings").toArray();
+    QCOMPARE(listings.size(), count);
+    if (count == 0)
+        return;
+
+    const QList<Slot> listed =
+        readGuide(fetch(QUrl(m_provider->baseUrl() + "/xmltv.php?username=demo&password=demo")).body)
+            .programmes.value(guideId);
+    qsizetype first = 0;
+    const qint64 firstStart = listings[0].toObject().value("start_timestamp").toString().toLongLong();
+    while (first < listed.size() && listed[first].start != firstStart)
+        ++first;
+    QVERIFY(first < listed.size());
+    QVERIFY(listed[first].start <= answered && asked < listed[first].stop); // on air when asked
+    for (int i = 0; i < count; ++i) {
+        const QJsonObject entry = listings[i].toObject();
+        const auto text = [&](const char *key) {
+            return QString::fromUtf8(QByteArray::fromBase64(entry.value(key).toString().toLatin1()));
+        };
+        const Slot slot{entry.value("start_timestamp").toString().toLongLong(),
+                        entry.value("stop_timestamp").toString().toLongLong(), text("title"),
+                        text("description")};
+        QCOMPARE(slot, listed.value(first + i));
+        QCOMPARE(entry.value("channel_id").toString(), guideId);
+        // The date texts are the same times in UTC.
+        QCOMPARE(entry.value("start").toString(),
+                 QDateTime::fromSecsSinceEpoch(slot.start, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss"));
+    }
 }
 
 void TestDemoProvider::vodInfo() {

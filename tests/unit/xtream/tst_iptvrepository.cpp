@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <qcorotask.h>
 
@@ -327,6 +328,76 @@ private slots:
         // Unknown films come back as {"info":[]}: still an object.
         QCOMPARE(QCoro::waitFor(repo.getVodInfo("777"))->value("info").toList().size(), 0);
         QCOMPARE(storedRows("vod_streams"), 0); // nothing is stored
+    }
+
+    // get_short_epg of generated channels: the request as panels expect it and the programmes as sent.
+    void shortGuide() {
+        ProviderProcess generated({"--generate", "300"});
+        QVERIFY2(generated.isRunning(), qPrintable(generated.errorString()));
+        QString withGuide, withoutGuide;
+        const QJsonArray channels =
+            QJsonDocument::fromJson(ProviderProcess::get(generated.apiUrl({{"action", "get_live_streams"}})))
+                .array();
+        for (const QJsonValue &channel : channels) {
+            const QString id = QString::number(channel["stream_id"].toInteger());
+            (channel["epg_channel_id"].isString() ? withGuide : withoutGuide) = id;
+        }
+        QVERIFY(!withGuide.isEmpty() && !withoutGuide.isEmpty());
+        const IptvRepository repo({generated.baseUrl(), "demo", "demo"}, "pl", m_db.get());
+
+        const qint64 asked = QDateTime::currentSecsSinceEpoch();
+        const auto programmes = QCoro::waitFor(repo.getShortEpg(withGuide, 3));
+        QVERIFY(programmes);
+        QCOMPARE(programmes->size(), 3);
+        QVERIFY(programmes->first().start <= QDateTime::currentSecsSinceEpoch() &&
+                asked < programmes->first().stop.value_or(0));
+        for (qsizetype i = 0; i < programmes->size(); ++i) {
+            const EpgProgramme &p = programmes->at(i);
+            QCOMPARE(p.channelId, withGuide);
+            QVERIFY2(p.title.contains(QRegularExpression(" \\d+$")), qPrintable(p.title)); // decoded
+            QVERIFY(p.description.contains(" on "));
+            QVERIFY(i == 0 || p.start == programmes->at(i - 1).stop);
+        }
+        const QJsonArray asks = generated.requests();
+        const QJsonArray params = asks.last()["params"].toArray();
+        QCOMPARE(params[2], QJsonArray({"action", "get_short_epg"}));
+        QCOMPARE(params[3], QJsonArray({"stream_id", withGuide}));
+        QCOMPARE(params[4], QJsonArray({"limit", "3"}));
+
+        // No limit asked: the parameter is left out and the panel's default applies.
+        generated.clearRequests();
+        QCOMPARE(QCoro::waitFor(repo.getShortEpg(withGuide, 0))->size(), 4);
+        QVERIFY(!generated.requests().first()["query"].toString().contains("limit"));
+        // A channel without a guide: an answer without programmes, not a failure.
+        StdoutCapture out;
+        const auto nothing = QCoro::waitFor(repo.getShortEpg(withoutGuide, 4));
+        QVERIFY(nothing && nothing->isEmpty());
+        QCOMPARE(out.take(), QString());
+    }
+
+    void shortGuideFailures_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("server error") << "fail-action=get_short_epg=500"
+                                      << "Short EPG Error: HTTP 500: Internal Server Error";
+        QTest::newRow("PHP warning ahead") << "malformed-action=get_short_epg"
+                                           << "Short EPG Error: Invalid JSON: ";
+        QTest::newRow("cut off") << "truncate-action=get_short_epg"
+                                 << "Short EPG Error: Invalid JSON: ";
+        QTest::newRow("dropped connection") << "drop-action=get_short_epg"
+                                            << "Short EPG Error: ";
+    }
+    // A failed request or an answer that is no guide completes with none and says why once.
+    void shortGuideFailures() {
+        QFETCH(QString, fault);
+        QFETCH(QString, printed);
+        const qsizetype split = fault.indexOf('=');
+        QVERIFY(m_provider->control({{fault.left(split), fault.mid(split + 1)}}));
+        StdoutCapture out;
+        QVERIFY(!QCoro::waitFor(repository().getShortEpg("101", 4)));
+        const QString line = out.take();
+        QVERIFY2(line.startsWith(printed) && line.count('\n') == 1, qPrintable(line));
+        QVERIFY(!line.contains("demo")); // the account never shows
     }
 
     void categoriesSurviveAFailedReload() {
