@@ -13,7 +13,7 @@ if [[ $url =~ ^http://(127\.0\.0\.1|localhost)(:([0-9]+))?/?$ ]]; then
   bash "$root/tests/support/make_media.sh" "$media"
   ready=$(mktemp)
   "$build/bin/orvina-demo-provider" --port "$port" --user demo --password demo \
-      --generate 2000 --media "$media" >"$ready" &
+      --generate 2000 --guide-coverage 100 --media "$media" >"$ready" &
   provider=$!
   trap 'kill "$provider" 2>/dev/null || true; wait "$provider" 2>/dev/null || true; rm -f "$ready"' EXIT
   # The provider prints "PORT <n>" once it answers.

@@ -6,6 +6,7 @@
 #include "guidedatabase.h"
 #include "store/appdatabase.h"
 #include "xtream/httpclient.h"
+#include "xtream/iptvrepository.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,6 +22,26 @@
 namespace {
 
 constexpr qint64 kDay = 24 * 3600;
+// Where keysOfItem puts an Xtream channel's stream, after the keys the guide is matched by.
+constexpr qsizetype kStreamKey = 3;
+const QString kStreamPrefix = QStringLiteral("stream:");
+
+// What is on at `at` in a channel's programmes (in start order), and what follows: the same rule as
+// the guide's store, a programme without stop lasting until the next one starts.
+EpgStore::NowNext nowNextOf(const QList<EpgProgramme> &programmes, qint64 at) {
+    EpgStore::NowNext entry;
+    for (qsizetype i = 0; i < programmes.size(); ++i) {
+        const EpgProgramme &p = programmes[i];
+        if (p.start > at) {
+            entry.next = p;
+            break;
+        }
+        const qint64 end = p.stop.value_or(i + 1 < programmes.size() ? programmes[i + 1].start : at + 1);
+        if (end > at)
+            entry.now = p;
+    }
+    return entry;
+}
 // Programmes that ended more than this long ago are not stored: the grid looks back one day.
 constexpr qint64 kKeepPast = kDay;
 
@@ -165,15 +186,31 @@ QString GuideService::channelFor(const QStringList &keys) const {
 QStringList GuideService::keysOfItem(const QVariant &item) const {
     if (!item.canConvert<ContentItem>())
         return {};
-    return guidesources::keysOf(item.value<ContentItem>());
+    const ContentItem content = item.value<ContentItem>();
+    QStringList keys = guidesources::keysOf(content);
+    if (content.liveStream() && !content.liveStream()->streamId.isEmpty()) {
+        keys.resize(kStreamKey);
+        keys << kStreamPrefix + content.liveStream()->streamId;
+    }
+    return keys;
 }
 
 const EpgStore::NowNext *GuideService::cached(const QStringList &keys) {
-    const QString id = m_matcher.match(keys);
+    QString id = m_matcher.match(keys);
+    const bool byStream = id.isEmpty() && keys.value(kStreamKey).startsWith(kStreamPrefix);
+    if (byStream)
+        id = keys.value(kStreamKey);
     if (id.isEmpty())
         return nullptr;
     if (const auto it = m_nowNext.constFind(id); it != m_nowNext.cend())
         return &*it;
+    if (byStream) {
+        if (!m_pending.contains(id)) {
+            m_pending.insert(id);
+            fetchShortGuide(id);
+        }
+        return nullptr;
+    }
     if (!m_pending.contains(id)) {
         m_pending.insert(id);
         if (!m_fetchScheduled) {
@@ -479,4 +516,24 @@ QCoro::Task<EpgStore::Refresh> GuideService::store(QString playlistId, QStringLi
         stored.error = QString::fromUtf8(e.what());
     }
     co_return stored;
+}
+
+QCoro::Task<> GuideService::fetchShortGuide(QString key) {
+    const std::optional<Playlist> playlist = AppState::instance().currentPlaylist();
+    if (!playlist || playlist->isM3u() || !playlist->url || !playlist->username || !playlist->password ||
+        !ServiceLocator::isRegistered<AppDatabase>())
+        co_return;
+    const int generation = m_generation;
+    QPointer<GuideService> self(this);
+    IptvRepository repository(ApiConfig{*playlist->url, *playlist->username, *playlist->password},
+                              playlist->id);
+    QCoro::Task<std::optional<QList<EpgProgramme>>> asking =
+        repository.getShortEpg(key.mid(kStreamPrefix.size()), 4);
+    const std::optional<QList<EpgProgramme>> programmes = co_await asking;
+    if (!self || generation != m_generation)
+        co_return;
+    m_pending.remove(key);
+    // A failed answer is remembered as nothing known, so the panel is not asked again on every frame.
+    m_nowNext.insert(key, programmes ? nowNextOf(*programmes, now()) : EpgStore::NowNext{});
+    bumpRevision();
 }

@@ -60,6 +60,8 @@ public:
     // (guidesources::keysOf, or a card's guideKeys).
     Q_INVOKABLE QString channelFor(const QStringList &keys) const;
     // The keys of a content item as QML holds it (a ContentItem in a variant); none for anything else.
+    // An Xtream channel's keys also name its stream: when the guide has nothing for it, the panel is
+    // asked for that one channel's coming programmes (get_short_epg).
     Q_INVOKABLE QStringList keysOfItem(const QVariant &item) const;
     // What is on now, and what follows, on the channel: {title, subTitle, description, start, stop,
     // startText, stopText, episode}; empty while unknown (asked for, answered with a revision).
@@ -100,6 +102,7 @@ private:
     QCoro::Task<QList<QUrl>> sourcesOf(Playlist playlist);
     QCoro::Task<QString> download(QUrl url, QTemporaryFile &into, int index, int count);
     QCoro::Task<EpgStore::Refresh> store(QString playlistId, QStringList files);
+    QCoro::Task<> fetchShortGuide(QString key);
 
     std::shared_ptr<GuideDatabase> m_database;
     QString m_playlistId;

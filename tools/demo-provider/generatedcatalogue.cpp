@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -83,8 +84,9 @@ std::string personName(DemoRandom &random) {
 }
 } // namespace
 
-GeneratedCatalogue::GeneratedCatalogue(int total, std::uint64_t seed, std::string imageBase)
-    : m_seed(seed), m_imageBase(std::move(imageBase)) {
+GeneratedCatalogue::GeneratedCatalogue(int total, std::uint64_t seed, std::string imageBase,
+                                       int guideCoverage)
+    : m_seed(seed), m_imageBase(std::move(imageBase)), m_guideCoverage(std::clamp(guideCoverage, 0, 100)) {
     total = std::max(total, 0);
     m_liveCount = static_cast<int>(std::int64_t(total) * 60 / 100);
     m_filmCount = static_cast<int>(std::int64_t(total) * 20 / 100);
@@ -144,7 +146,7 @@ GeneratedCatalogue::Channel GeneratedCatalogue::channel(int streamId) const {
     if (random.percent(30))
         channel.name += " " + std::to_string(random.between(1, 4));
     channel.name += pick(random, kQualities);
-    if (random.percent(40)) {
+    if (random.percent(m_guideCoverage)) {
         std::string epg =
             (local ? std::string("local") : str(network)) + "." + str(brand) + "." + str(kCountries[country]);
         for (char &c : epg)

@@ -14,7 +14,8 @@
 class GeneratedCatalogue : public Catalogue {
 public:
     // imageBase: the provider's own address of posters, e.g. "http://127.0.0.1:8080/images".
-    GeneratedCatalogue(int total, std::uint64_t seed, std::string imageBase);
+    // guideCoverage: the share of live channels, in percent, that carry a guide id.
+    GeneratedCatalogue(int total, std::uint64_t seed, std::string imageBase, int guideCoverage = 40);
 
     QByteArray listAnswer(const QString &action) const override;
     QByteArray seriesInfo(const QString &seriesId) const override;
@@ -104,6 +105,7 @@ private:
     int m_filmCount = 0;
     int m_seriesCount = 0;
     int m_guideDays = 4;
+    int m_guideCoverage = 40;
     QHash<QString, QByteArray> m_lists;
     std::unordered_map<std::string, int> m_guideSources;
 };

@@ -77,9 +77,11 @@ int main(int argc, char *argv[]) {
                                      "list", "m3u8,ts,rtmp");
     const QCommandLineOption guideDays(
         "guide-days", "Days of programmes in xmltv.php and get_short_epg, from yesterday on.", "days", "4");
+    const QCommandLineOption guideCoverage(
+        "guide-coverage", "Percent of generated live channels that carry a guide id.", "percent", "40");
     const QCommandLineOption guideGzip("guide-gzip", "Send xmltv.php as gzip bytes, as many panels do.");
-    parser.addOptions(
-        {port, host, user, password, fixtures, generate, seed, media, formats, guideDays, guideGzip});
+    parser.addOptions({port, host, user, password, fixtures, generate, seed, media, formats, guideDays,
+                       guideCoverage, guideGzip});
     const QList<QCommandLineOption> faultOptions{
         {"fail-action", "Answer ACTION with an HTTP status, e.g. get_vod_streams=404.", "action=status"},
         {"delay-ms", "Wait before answering: N for every request, or ACTION=N.", "[action=]ms"},
@@ -133,6 +135,9 @@ int main(int argc, char *argv[]) {
     const int days = parser.value(guideDays).toInt(&ok);
     if (!ok || days < 1 || days > 3660)
         fail(QStringLiteral("--guide-days wants a number of days from 1 to 3660"));
+    const int coverage = parser.value(guideCoverage).toInt(&ok);
+    if (!ok || coverage < 0 || coverage > 100)
+        fail(QStringLiteral("--guide-coverage wants a percentage from 0 to 100"));
 
     const QString mediaFolder = parser.value(media);
     if (!mediaFolder.isEmpty() && !QFileInfo(mediaFolder).isDir())
@@ -171,8 +176,8 @@ int main(int argc, char *argv[]) {
         const int total = parser.value(generate).toInt(&ok);
         if (parser.isSet(generate) && (!ok || total < 0))
             fail(QStringLiteral("--generate wants a number of items"));
-        auto catalogue = std::make_unique<GeneratedCatalogue>(parser.isSet(generate) ? total : 0,
-                                                              parser.value(seed).toULongLong(), imageBase);
+        auto catalogue = std::make_unique<GeneratedCatalogue>(
+            parser.isSet(generate) ? total : 0, parser.value(seed).toULongLong(), imageBase, coverage);
         catalogue->setGuideDays(days);
         summary = QStringLiteral("%1 live channels, %2 films, %3 series")
                       .arg(catalogue->liveCount())

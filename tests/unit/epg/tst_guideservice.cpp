@@ -1,12 +1,18 @@
 #include "core/appstate.h"
+#include "core/contentitem.h"
+#include "core/servicelocator.h"
 #include "epg/guidedatabase.h"
 #include "epg/guideservice.h"
 #include "i18n/apptranslations.h"
+#include "store/appdatabase.h"
 #include "support/cannedserver.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -64,6 +70,7 @@ class TestGuideService : public QObject {
 private slots:
     void initTestCase() {
         AppTranslations::apply("en");
+        ServiceLocator::registerSingleton<AppDatabase>(new AppDatabase(m_dir.filePath("catalogue.sqlite")));
         service().setDatabase(std::make_shared<GuideDatabase>(m_dir.filePath("epg.sqlite")));
         service().setFixedNow(kNow);
     }
@@ -99,6 +106,33 @@ private slots:
         QVERIFY(!refreshed());
         QVERIFY(!service().errorText().isEmpty());
         QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Headlines");
+    }
+
+    // A channel the guide does not know: the player asks the panel for that channel alone.
+    void xtreamChannelWithoutGuideAsksThePanel() {
+        // Texts in base64, times as numeric texts and as numbers: both shapes panels send.
+        const QJsonArray listings{
+            QJsonObject{{"title", QString::fromLatin1(QByteArray("Late show").toBase64())},
+                        {"description", QString::fromLatin1(QByteArray("Talk").toBase64())},
+                        {"start_timestamp", QString::number(kNow - 600)},
+                        {"stop_timestamp", QString::number(kNow + 600)}},
+            QJsonObject{{"title", QString::fromLatin1(QByteArray("Night news").toBase64())},
+                        {"start_timestamp", kNow + 600},
+                        {"stop_timestamp", kNow + 1200}}};
+        const QByteArray answer = QJsonDocument(QJsonObject{{"epg_listings", listings}}).toJson();
+        CannedServer server(CannedServer::answer(200, "OK", answer, "application/json"));
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"x2", "X2", PlaylistType::xtream, server.url(""), "u", "pw", {}});
+        LiveStream live;
+        live.streamId = "77";
+        live.epgChannelId = "not.in.any.guide";
+        const ContentItem channel("77", "Channel", "", ContentType::liveStream, {.liveStream = live},
+                                  *AppState::instance().currentPlaylist(), {"ts"});
+        const QStringList keys = service().keysOfItem(QVariant::fromValue(channel));
+        QCOMPARE(onAir(keys).value("title").toString(), "Late show");
+        QCOMPARE(service().upNext(keys).value("title").toString(), "Night news");
+        // Cards carry no stream key: they show only what the whole guide holds.
+        QVERIFY(service().nowOnAir({"not.in.any.guide"}).isEmpty());
     }
 
     void m3uGuideFromHeaderMatchesByName() {
