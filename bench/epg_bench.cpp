@@ -5,6 +5,7 @@
 #include "benchcommand.h"
 #include "benchtiming.h"
 #include "epg/epgstore.h"
+#include "epg/guideimport.h"
 #include "epg/gzipdevice.h"
 #include "epg/xmltvreader.h"
 
@@ -79,7 +80,8 @@ int runEpgRead(const QStringList &arguments) {
     const EpgStore::Refresh stored = store.replaceGuide(
         QStringLiteral("bench"),
         [&](const XmltvReader::ChannelSink &onChannel, const XmltvReader::ProgrammeSink &onProgramme) {
-            result = XmltvReader(options).readFile(path, onChannel, onProgramme);
+            // The application's own path: read on one thread, stored on this one.
+            result = GuideImport{{path}, options, {}}.run(onChannel, onProgramme);
             return result;
         },
         0);

@@ -4,6 +4,7 @@
 #include "core/contentitem.h"
 #include "core/servicelocator.h"
 #include "guidedatabase.h"
+#include "guideimport.h"
 #include "store/appdatabase.h"
 #include "xtream/httpclient.h"
 #include "xtream/iptvrepository.h"
@@ -486,27 +487,12 @@ QCoro::Task<EpgStore::Refresh> GuideService::store(QString playlistId, QStringLi
                 playlistId,
                 [&](const XmltvReader::ChannelSink &onChannel,
                     const XmltvReader::ProgrammeSink &onProgramme) {
-                    XmltvReader reader(XmltvReader::Options{language});
-                    XmltvReader::Result all;
-                    all.complete = true;
-                    qint64 before = 0;
-                    for (const QString &file : files) {
-                        const XmltvReader::Result one =
-                            reader.readFile(file, onChannel, onProgramme, [&](qint64 read) {
-                                if (cancelled->load())
-                                    throw RefreshCancelled();
-                                position->store(before + read);
-                            });
-                        before += QFileInfo(file).size();
-                        all.channels += one.channels;
-                        all.programmes += one.programmes;
-                        all.skipped += one.skipped;
-                        if (!one.complete && all.complete) {
-                            all.complete = false;
-                            all.error = one.error;
-                        }
-                    }
-                    return all;
+                    GuideImport reading{files, XmltvReader::Options{language}, [&](qint64 read) {
+                                           if (cancelled->load())
+                                               throw RefreshCancelled();
+                                           position->store(read);
+                                       }};
+                    return reading.run(onChannel, onProgramme);
                 },
                 keepFrom);
         });
