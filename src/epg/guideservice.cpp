@@ -23,6 +23,7 @@
 namespace {
 
 constexpr qint64 kDay = 24 * 3600;
+constexpr int kTicksPerHour = 120; // of the half-minute clock
 // Where keysOfItem puts an Xtream channel's stream, after the keys the guide is matched by.
 constexpr qsizetype kStreamKey = 3;
 const QString kStreamPrefix = QStringLiteral("stream:");
@@ -90,15 +91,19 @@ GuideService::GuideService(QObject *parent) : QObject(parent) {
     connect(&m_clock, &QTimer::timeout, this, [this] {
         emit nowChanged();
         dropEnded();
+        // A window left open for days still gets each day's guide.
+        if (++m_ticks % kTicksPerHour == 0 && !m_playlistId.isEmpty())
+            refreshIfStale();
     });
     m_clock.start();
     playlistChanged();
 }
 
 GuideService &GuideService::instance() {
-    // Made on first use and kept until the application object goes, which stops a running refresh.
+    // Made on first use and never destroyed: a download or a store under way at exit resumes into a
+    // living object. Quitting cancels what the worker is reading.
     static GuideService *service = [] {
-        auto *made = new GuideService(QCoreApplication::instance());
+        auto *made = new GuideService;
         if (QCoreApplication::instance())
             connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, made,
                     [made] { made->m_cancelled->store(true); });

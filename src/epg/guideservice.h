@@ -113,6 +113,7 @@ private:
     int m_revision = 0;
     qint64 m_fixedNow = 0;
     QTimer m_clock;
+    int m_ticks = 0;
     bool m_refreshing = false;
     double m_progress = -1;
     QString m_statusText;
