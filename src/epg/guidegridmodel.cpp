@@ -260,7 +260,7 @@ void GuideGridModel::setView(int firstRow, int lastRow, qint64 from, qint64 to) 
     fetch();
 }
 
-void GuideGridModel::fetch() {
+void GuideGridModel::fetch(bool again) {
     if (m_last < m_first || !m_backend.programmes || m_windowTo <= m_windowFrom)
         return;
     // The screenful above and below as well: a page key finds its rows read.
@@ -278,7 +278,7 @@ void GuideGridModel::fetch() {
         const Held &held = m_held[row];
         bool missing = false;
         for (qint64 chunk = readFrom; chunk < readTo; chunk += kChunk) {
-            if (!held.chunks.contains(chunk) && !held.pending.contains(chunk)) {
+            if (again || (!held.chunks.contains(chunk) && !held.pending.contains(chunk))) {
                 from = std::min(from, chunk);
                 to = std::max(to, chunk + kChunk);
                 missing = true;
@@ -298,8 +298,7 @@ void GuideGridModel::fetch() {
             ids << id;
         }
         for (qint64 chunk = from; chunk < to; chunk += kChunk)
-            if (!m_held[row].chunks.contains(chunk))
-                m_held[row].pending.insert(chunk);
+            m_held[row].pending.insert(chunk);
     }
     const int generation = m_generation;
     m_backend.programmes(ids, from, to)
@@ -378,14 +377,13 @@ void GuideGridModel::evict() {
 void GuideGridModel::guideChanged() {
     m_reloadScheduled = false;
     resolveChannels();
-    // Read again what the view holds; the cells shown stay until the answers replace them.
+    // Read again what the view holds; the cells (and "no information" rows) shown stay until the
+    // answers replace them.
     ++m_generation;
-    for (Held &held : m_held) {
-        held.chunks.clear();
+    for (Held &held : m_held)
         held.pending.clear();
-    }
     askForRange();
-    fetch();
+    fetch(true);
 }
 
 void GuideGridModel::rowsChanged(const QList<int> &rows) {

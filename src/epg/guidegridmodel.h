@@ -141,7 +141,7 @@ private:
     void resolveChannels();
     void updateRange();
     void askForRange();
-    void fetch();
+    void fetch(bool again = false); // again: also what is held, after the guide changed
     void evict();
     void store(const QList<int> &rows, qint64 from, qint64 to, const Programmes &found, int generation);
     void guideChanged();
