@@ -86,6 +86,7 @@ private slots:
         for (int i = 0; i < 12 && !item("guideButton")->hasActiveFocus(); ++i)
             QTest::keyClick(m_window, Qt::Key_Tab);
         QVERIFY2(item("guideButton")->hasActiveFocus(), "Tab never reached the guide button");
+        STEP(shot("category-guide-button"));
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(visible("guideScreen"), 5000);
         STEP(idle());
@@ -121,6 +122,15 @@ private slots:
         QCOMPARE(item("guideCurrentCell")->property("title").toString(), title);
         QCOMPARE(text("guideDetailTitle"), title);
         STEP(shot("guide-grid"));
+        // A channel on screen that the guide does not know shows one wide cell saying so.
+        for (int row = 0; row < std::min(model->count(), 5); ++row) {
+            if (status(row) != "none")
+                continue;
+            QList<QQuickItem *> cells;
+            testsupport::collectItems(item("guideRows"), "noProgrammeCell", cells);
+            QVERIFY(std::any_of(cells.cbegin(), cells.cend(), [](QQuickItem *c) { return c->isVisible(); }));
+            break;
+        }
 
         // Right moves to the next programme and scrolls the time with it; Left comes back; Home is now.
         const qint64 start = model->currentStart();

@@ -99,15 +99,7 @@ Page {
                     onClicked: { root.showDay(index); root.focusBody() }
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        radius: 6
-                        color: "transparent"
-                        visible: parent.activeFocus
-                        border.color: Material.accentColor
-                        border.width: 2
-                    }
+                    FocusRing { cornerRadius: 6 }
                 }
             }
             ToolButton {
@@ -119,15 +111,7 @@ Page {
                 onClicked: { grid.move("now"); root.focusBody() }
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    radius: 6
-                    color: "transparent"
-                    visible: parent.activeFocus
-                    border.color: Material.accentColor
-                    border.width: 2
-                }
+                FocusRing { cornerRadius: 6 }
             }
         }
     }
