@@ -159,7 +159,7 @@ FocusScope {
         flickableDirection: Flickable.VerticalFlick
         keyNavigationEnabled: false
         focus: false
-        cacheBuffer: 0
+        cacheBuffer: root.rowHeight * 4 // rows made ahead, a few per frame, before they scroll in
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         onContentYChanged: Qt.callLater(root.updateView)
 
@@ -245,32 +245,21 @@ FocusScope {
                             y: 2
                             width: Math.max(1, (modelData.to - modelData.from) * root.pixelsPerSecond - 2)
                             height: root.rowHeight - 4
-                            radius: 4
+                            // Square corners and one text: cheap to make and to draw, hundreds at a time.
                             color: isCurrent ? root.currentColor : onAir ? root.onAirColor : root.cellColor
                             border.color: Material.accentColor
                             border.width: isCurrent && keys.activeFocus ? 3 : 0
                             // A programme that began left of the view keeps its title in sight.
                             readonly property real titleX: Math.max(8, Math.min(root.timeX - x + 8, width - 64))
-                            // Plain texts, no controls: a scroll makes hundreds of these.
                             Text {
                                 x: cell.titleX
-                                y: 8
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - x - 8
                                 text: cell.title
                                 elide: Text.ElideRight
                                 font.pixelSize: 14
                                 font.weight: cell.onAir ? Font.DemiBold : Font.Normal
                                 color: Material.foreground
-                            }
-                            Text {
-                                x: cell.titleX
-                                y: parent.height - height - 8
-                                width: parent.width - x - 8
-                                text: cell.modelData.episode
-                                visible: text !== ""
-                                elide: Text.ElideRight
-                                font.pixelSize: 12
-                                color: Material.secondaryTextColor
                             }
                         }
                     }
