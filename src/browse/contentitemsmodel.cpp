@@ -42,10 +42,12 @@ QVariant ContentItemsModel::data(const QModelIndex &index, int role) const {
     case NameRole:
     case Qt::DisplayRole:
         return item.name();
+    case ItemRole:
+        return QVariant::fromValue(item);
     }
     return {};
 }
 
 QHash<int, QByteArray> ContentItemsModel::roleNames() const {
-    return {{CardRole, "card"}, {NameRole, "name"}};
+    return {{CardRole, "card"}, {NameRole, "name"}, {ItemRole, "item"}};
 }

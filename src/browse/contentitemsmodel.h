@@ -15,7 +15,7 @@ class ContentItemsModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { CardRole = Qt::UserRole + 1, NameRole };
+    enum Role { CardRole = Qt::UserRole + 1, NameRole, ItemRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -238,3 +238,14 @@ QList<EpgProgramme> EpgStore::between(const QString &playlistId, const QString &
     }
     return out;
 }
+
+std::optional<qint64> EpgStore::lastStart(const QString &playlistId) {
+    // One seek per channel on the (channel, start) key instead of a scan of every programme.
+    SqliteStatement stmt = m_db->prepare(QStringLiteral(
+        "SELECT max((SELECT max(start) FROM programmes p WHERE p.channel_key = c.channel_key)) "
+        "FROM channels c WHERE c.playlist_id = ?"));
+    stmt.bind(1, playlistId);
+    if (!stmt.step() || stmt.isNull(0))
+        return std::nullopt;
+    return stmt.int64(0);
+}

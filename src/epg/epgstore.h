@@ -53,6 +53,8 @@ public:
     QHash<QString, NowNext> nowAndNext(const QString &playlistId, const QStringList &channelIds, qint64 at);
     // The channel's programmes that overlap [from, to), in start order.
     QList<EpgProgramme> between(const QString &playlistId, const QString &channelId, qint64 from, qint64 to);
+    // The latest programme start of the playlist's guide: how many days ahead the guide reaches.
+    std::optional<qint64> lastStart(const QString &playlistId);
 
 private:
     std::unique_ptr<SqliteConnection> m_db;

@@ -190,6 +190,34 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>النوع</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>الدليل</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>لا توجد معلومات عن البرامج</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>الآن</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>الدليل: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>غدًا</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>التالي</translation>

@@ -190,6 +190,34 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>Programm</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>Keine Programminformationen</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>Programm: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>Danach</translation>

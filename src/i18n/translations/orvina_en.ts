@@ -190,6 +190,34 @@ Enter the playlist name, username and password.</translation>
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>No programme information</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>Now</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>Guide: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>Next</translation>

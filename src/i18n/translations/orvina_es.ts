@@ -190,6 +190,34 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Genre</source>
         <translation>Género</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>Sin información de programación</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>Guía: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>A continuación</translation>

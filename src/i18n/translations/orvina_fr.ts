@@ -190,6 +190,34 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>Guide TV</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>Aucune information sur les programmes</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>Guide TV : %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>Ensuite</translation>

@@ -190,6 +190,34 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>शैली</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>गाइड</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>कार्यक्रम की कोई जानकारी नहीं</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>अभी</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>गाइड: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>आने वाला कल</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>बीता कल</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>आगे</translation>

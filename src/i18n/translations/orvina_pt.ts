@@ -190,6 +190,34 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Genre</source>
         <translation>Gênero</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>Sem informação de programação</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>Guia: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>A seguir</translation>

@@ -190,6 +190,34 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>Жанр</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>Программа</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>Нет информации о передачах</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>Программа: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>Далее</translation>

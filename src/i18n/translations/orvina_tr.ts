@@ -190,6 +190,34 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Genre</source>
         <translation>Tür</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>Yayın akışı</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>Program bilgisi yok</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>Şimdi</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>Yayın akışı: %1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>Yarın</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>Sonra</translation>

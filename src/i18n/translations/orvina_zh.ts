@@ -190,6 +190,34 @@ Enter the playlist name, username and password.</source>
         <source>Genre</source>
         <translation>类型</translation>
     </message>
+    <message id="guide_grid_button">
+        <source>Guide</source>
+        <translation>节目单</translation>
+    </message>
+    <message id="guide_grid_no_information">
+        <source>No programme information</source>
+        <translation>无节目信息</translation>
+    </message>
+    <message id="guide_grid_now">
+        <source>Now</source>
+        <translation>现在</translation>
+    </message>
+    <message id="guide_grid_title">
+        <source>Guide: %1</source>
+        <translation>节目单：%1</translation>
+    </message>
+    <message id="guide_grid_today">
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message id="guide_grid_tomorrow">
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message id="guide_grid_yesterday">
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
     <message id="guide_next">
         <source>Next</source>
         <translation>接下来</translation>

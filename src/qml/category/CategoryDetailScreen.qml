@@ -103,6 +103,19 @@ Page {
                 Keys.onReturnPressed: grid.forceActiveFocus()
             }
             ToolButton {
+                // The channels by time: live categories only.
+                objectName: "guideButton"
+                visible: controller.categoryType === 0 && !controller.isSearching
+                icon.source: Qt.resolvedUrl("../icons/event.svg")
+                text: qsTrId("guide_grid_button")
+                display: AbstractButton.TextBesideIcon
+                focusPolicy: Qt.StrongFocus
+                onClicked: Navigation.push("epg/GuideScreen.qml", { section: root.section })
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing { cornerRadius: 6 }
+            }
+            ToolButton {
                 objectName: "sortButton"
                 icon.source: Qt.resolvedUrl("../icons/sort.svg")
                 onClicked: sortSheet.open()

@@ -72,6 +72,8 @@ private slots:
         QCOMPARE(titles(store.between("p", "a", 2000, 5000)), (QStringList{"Open end", "Late"}));
         QVERIFY(store.between("p", "a", 5000, 6000).isEmpty());
         QVERIFY(store.between("other", "a", 0, 9000).isEmpty());
+        QCOMPARE(store.lastStart("p"), std::optional<qint64>(3000));
+        QCOMPARE(store.lastStart("other"), std::nullopt);
     }
 
     void failedRefreshKeepsTheOldGuide() {

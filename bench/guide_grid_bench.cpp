@@ -1,0 +1,196 @@
+// orvina-bench guide-grid: the programme grid of 1,000 channels over a week, scrolled through every
+// channel at the current time and then across all days, frame by frame; beside it the floor, the same
+// scroll over the same rows with no programmes (every row one "no information" cell), in the same run.
+// Each frame is timed from the scroll step to its swap: bindings, rows and cells made, programmes
+// arriving from the guide's worker, and the render.
+//
+//     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench guide-grid [--channels 1000] [--days 7]
+//
+// The QML plugins are imported once for the whole executable, by player_bench.cpp.
+#include "benchcommand.h"
+#include "benchtiming.h"
+#include "core/appstate.h"
+#include "epg/guidedatabase.h"
+#include "epg/guidegridmodel.h"
+#include "epg/guideservice.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+using namespace benchtiming;
+
+struct Frames {
+    std::vector<double> ms;
+    double median() const { return benchtiming::median(ms); }
+    double p99() const {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    }
+    qsizetype over(double limit) const {
+        return std::count_if(ms.cbegin(), ms.cend(), [limit](double v) { return v > limit; });
+    }
+};
+
+QList<ContentItem> channelsOf(int count, bool withGuide) {
+    QList<ContentItem> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        LiveStream stream;
+        stream.streamId = QString::number(i + 1);
+        stream.name = QStringLiteral("Channel %1").arg(i + 1);
+        stream.categoryId = "1";
+        if (withGuide)
+            stream.epgChannelId = QStringLiteral("channel%1.bench").arg(i + 1);
+        out << ContentItem(stream.streamId, stream.name, {}, ContentType::liveStream, {.liveStream = stream});
+    }
+    return out;
+}
+
+// A guide of programmes of 30 to 120 minutes from the start of yesterday for `days` days on.
+EpgStore::Refresh fill(GuideDatabase &db, const QString &playlistId, int channels, qint64 from, int days) {
+    return db
+        .run([=](EpgStore &store) {
+            return store.replaceGuide(
+                playlistId,
+                [=](const XmltvReader::ChannelSink &onChannel,
+                    const XmltvReader::ProgrammeSink &onProgramme) {
+                    XmltvReader::Result result;
+                    const qint64 to = from + qint64(days + 1) * 86400;
+                    for (int c = 1; c <= channels; ++c) {
+                        const QString id = QStringLiteral("channel%1.bench").arg(c);
+                        onChannel(EpgChannel{id, QStringLiteral("Channel %1").arg(c), {}});
+                        quint32 seed = quint32(c) * 2654435761u;
+                        for (qint64 start = from; start < to;) {
+                            seed = seed * 1664525u + 1013904223u;
+                            EpgProgramme p;
+                            p.channelId = id;
+                            p.start = start;
+                            p.stop = start + 1800 * (1 + (seed >> 16) % 4);
+                            p.title = QStringLiteral("Programme %1").arg(start / 1800 % 97);
+                            p.description = QStringLiteral("What happens on channel %1 at this hour.").arg(c);
+                            onProgramme(p);
+                            ++result.programmes;
+                            start = *p.stop;
+                        }
+                        ++result.channels;
+                    }
+                    result.complete = true;
+                    return result;
+                },
+                0);
+        })
+        .result();
+}
+
+void waitForFrame(QQuickView &view) {
+    QEventLoop loop;
+    const auto connection =
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    view.update();
+    loop.exec();
+    QObject::disconnect(connection);
+}
+
+// Opens the grid over the channels and scrolls it: every channel at the current time, then every day
+// at a row in the middle.
+Frames scroll(QQuickView &view, QQmlComponent &component, GuideGridModel &model) {
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{"guide", QVariant::fromValue(&model)}}));
+    if (!object) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return {};
+    }
+    auto *grid = qobject_cast<QQuickItem *>(object.get());
+    grid->setParentItem(view.contentItem());
+    grid->setSize(view.size());
+    auto *rows = grid->property("rowsView").value<QQuickItem *>();
+    for (int i = 0; i < 10; ++i) // the first rows and their programmes
+        waitForFrame(view);
+
+    Frames frames;
+    const auto step = [&](const std::function<void()> &move) {
+        QElapsedTimer clock;
+        clock.start();
+        move();
+        waitForFrame(view);
+        frames.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+    };
+    const double rowsEnd = rows->property("contentHeight").toDouble() - rows->height();
+    for (double y = 0; y <= rowsEnd; y += 96)
+        step([&] { rows->setProperty("contentY", y); });
+    step([&] { rows->setProperty("contentY", rowsEnd / 2); });
+    const double timeEnd =
+        grid->property("contentWidth").toDouble() - grid->property("stripWidth").toDouble();
+    for (double x = 0; x <= timeEnd; x += 120)
+        step([&] { grid->setProperty("timeX", x); });
+    return frames;
+}
+
+int runGuideGridBench(const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.addOption({"channels", "Channels in the grid.", "n", "1000"});
+    parser.addOption({"days", "Days of programmes from today on.", "n", "7"});
+    parser.process(QStringList{"guide-grid"} + arguments);
+    const int channels = parser.value("channels").toInt();
+    const int days = parser.value("days").toInt();
+
+    QTemporaryDir dir;
+    const Playlist playlist{
+        "bench_guide",    "Bench",          PlaylistType::xtream,        QString("http://127.0.0.1:9"),
+        QString("bench"), QString("bench"), QDateTime::currentDateTime()};
+    AppState::instance().setCurrentPlaylist(playlist);
+    AppState::instance().setCurrentAllowedOutputFormats({"ts"});
+    auto db = std::make_shared<GuideDatabase>(dir.filePath("epg.sqlite"));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 yesterday = GuideGridModel::addDays(
+        GuideGridModel::dayStart(now, QTimeZone::systemTimeZone()), -1, QTimeZone::systemTimeZone());
+    EpgStore::Refresh filled;
+    const double fillMs = msOf([&] { filled = fill(*db, playlist.id, channels, yesterday, days); });
+    std::printf("guide of %lld channels, %lld programmes stored in %.0f ms\n", filled.channels,
+                filled.programmes, fillMs);
+    GuideService &service = GuideService::instance();
+    service.setDatabase(db);
+    waitUntil([&] { return service.hasGuide(); });
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.resize(1280, 720);
+    view.show();
+    QQmlComponent component(view.engine());
+    component.setData("import Orvina\nGuideGrid {}", QUrl());
+
+    std::printf("%-22s %8s %8s %8s %8s\n", "", "frames", "median", "p99", ">16.7ms");
+    const auto report = [](const char *name, const Frames &f) {
+        std::printf("%-22s %8zu %6.2f ms %6.2f ms %8lld\n", name, f.ms.size(), f.median(), f.p99(),
+                    qlonglong(f.over(1000.0 / 60)));
+    };
+    Frames guide, floor;
+    for (int round = 0; round < 2; ++round) { // the first round warms up (QML types, glyphs, shaders)
+        GuideGridModel empty;
+        empty.setChannels(channelsOf(channels, false));
+        floor = scroll(view, component, empty);
+        GuideGridModel full;
+        full.setChannels(channelsOf(channels, true));
+        guide = scroll(view, component, full);
+    }
+    report("floor (no programmes)", floor);
+    report("guide grid", guide);
+    std::printf("median ratio %.2f, p99 ratio %.2f\n", guide.median() / std::max(0.001, floor.median()),
+                guide.p99() / std::max(0.001, floor.p99()));
+    return guide.ms.empty() || floor.ms.empty() ? 1 : 0;
+}
+} // namespace
+
+ORVINA_BENCH_COMMAND("guide-grid", runGuideGridBench);

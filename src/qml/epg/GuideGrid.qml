@@ -1,0 +1,346 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvina
+import Orvina.Epg
+
+// Channels down, time across: a fixed column of channels, a ruler of half hours that stays on top, one
+// cell per programme as wide as it lasts, and a line at the current time. Rows are built only where
+// they show, and each row's cells are made for the hours around the view; the model reads programmes
+// for the rows on screen and a screenful either side.
+FocusScope {
+    id: root
+    objectName: "guideGrid"
+    required property GuideGridModel guide
+    // Enter or a click on a channel's programme.
+    signal activated(int row)
+    signal back()
+
+    readonly property real channelWidth: 220
+    readonly property real rowHeight: 64
+    readonly property real rulerHeight: 36
+    readonly property real pixelsPerSecond: 240 / 1800
+    readonly property real stripWidth: Math.max(1, width - channelWidth)
+    readonly property real contentWidth: Math.max(stripWidth, (guide.end - guide.origin) * pixelsPerSecond)
+    // Horizontal scroll, in pixels from the start of the grid's first day.
+    property real timeX: 0
+    readonly property real viewFrom: guide.origin + timeX / pixelsPerSecond
+    readonly property real viewSpan: stripWidth / pixelsPerSecond
+    readonly property int visibleRows: Math.max(1, Math.floor(rows.height / rowHeight))
+    property alias rowsView: rows
+
+    readonly property color cellColor: Material.theme === Material.Dark ? "#2A2F36" : "#ECEFF3"
+    readonly property color onAirColor: Material.theme === Material.Dark ? "#1E4A6E" : "#CFE6FB"
+    readonly property color currentColor: Material.theme === Material.Dark ? "#2E6DA4" : "#9CCBF5"
+
+    function scrollTo(x) {
+        timeX = Math.max(0, Math.min(x, contentWidth - stripWidth))
+    }
+    function showTime(at) { scrollTo((at - guide.origin) * pixelsPerSecond) }
+    function updateView() {
+        const first = Math.max(0, Math.floor(rows.contentY / rowHeight))
+        const last = Math.ceil((rows.contentY + rows.height) / rowHeight) - 1
+        guide.setView(first, last, viewFrom, viewFrom + viewSpan)
+    }
+    // Brings the focused row into view, and the focused time: the whole programme after Left or
+    // Right, only the cursor after Up or Down (the time stays where it was).
+    property bool revealWholeProgramme: false
+    function reveal() {
+        rows.positionViewAtIndex(guide.currentRow, ListView.Contain)
+        const pad = 900
+        const t0 = revealWholeProgramme && guide.currentStart >= 0
+                   ? Math.max(guide.currentStart, guide.origin) : guide.cursor
+        const t1 = revealWholeProgramme && guide.currentStart >= 0 ? guide.current.stop : guide.cursor + 600
+        if (t0 < viewFrom || t0 >= viewFrom + viewSpan)
+            showTime(t0 - pad)
+        else if (t1 > viewFrom + viewSpan)
+            showTime(Math.min(t0 - pad, t1 - viewSpan + pad))
+        revealWholeProgramme = false
+    }
+    function move(step) {
+        revealWholeProgramme = step === "left" || step === "right"
+        switch (step) {
+        case "left": guide.moveLeft(); break
+        case "right": guide.moveRight(); break
+        case "now": guide.goToNow(); break
+        }
+    }
+
+    onTimeXChanged: Qt.callLater(updateView)
+    onHeightChanged: Qt.callLater(updateView)
+    onWidthChanged: Qt.callLater(updateView)
+    Connections {
+        target: root.guide
+        function onCurrentChanged() { Qt.callLater(root.reveal) }
+        function onCountChanged() { Qt.callLater(root.updateView) }
+        function onRangeChanged() { Qt.callLater(root.updateView) }
+    }
+    Component.onCompleted: {
+        showTime(guide.now - 1800)
+        updateView()
+    }
+
+    // The keys live on one item, so the focus mark and the keys are the same thing.
+    Item {
+        id: keys
+        objectName: "guideKeys"
+        anchors.fill: parent
+        focus: true
+        activeFocusOnTab: true
+        Keys.onUpPressed: root.guide.moveRows(-1)
+        Keys.onDownPressed: root.guide.moveRows(1)
+        Keys.onLeftPressed: root.move("left")
+        Keys.onRightPressed: root.move("right")
+        Keys.onPressed: function(event) {
+            switch (event.key) {
+            case Qt.Key_PageUp: root.guide.moveRows(-root.visibleRows); break
+            case Qt.Key_PageDown: root.guide.moveRows(root.visibleRows); break
+            case Qt.Key_Home: root.move("now"); break
+            case Qt.Key_Return:
+            case Qt.Key_Enter: root.activated(root.guide.currentRow); break
+            case Qt.Key_Escape:
+            case Qt.Key_Backspace: root.back(); break
+            default: return
+            }
+            event.accepted = true
+        }
+    }
+
+    // The corner above the channels.
+    Rectangle {
+        width: root.channelWidth
+        height: root.rulerHeight
+        color: Material.backgroundColor
+        z: 3
+    }
+
+    // The ruler: half-hour marks of the hours around the view.
+    Item {
+        id: ruler
+        objectName: "guideRuler"
+        x: root.channelWidth
+        width: root.stripWidth
+        height: root.rulerHeight
+        clip: true
+        z: 2
+        Rectangle { anchors.fill: parent; color: Material.backgroundColor }
+        Item {
+            x: -root.timeX
+            height: parent.height
+            Repeater {
+                model: root.guide.marks(root.guide.windowFrom, root.guide.windowTo)
+                delegate: Item {
+                    required property var modelData
+                    x: (modelData.at - root.guide.origin) * root.pixelsPerSecond
+                    height: ruler.height
+                    Rectangle { width: 1; height: 8; anchors.bottom: parent.bottom; color: Material.hintTextColor }
+                    Label {
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.text
+                        font.pixelSize: 13
+                        color: Material.secondaryTextColor
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: rows
+        objectName: "guideRows"
+        anchors.top: ruler.bottom
+        anchors.bottom: hbar.top
+        width: parent.width
+        clip: true
+        model: root.guide
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        keyNavigationEnabled: false
+        focus: false
+        cacheBuffer: root.rowHeight * 4 // rows made ahead, a few per frame, before they scroll in
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        onContentYChanged: Qt.callLater(root.updateView)
+
+        WheelHandler {
+            orientation: Qt.Horizontal
+            onWheel: function(event) { root.scrollTo(root.timeX - event.angleDelta.x) }
+        }
+        WheelHandler {
+            acceptedModifiers: Qt.ShiftModifier
+            onWheel: function(event) { root.scrollTo(root.timeX - event.angleDelta.y) }
+        }
+
+        delegate: Item {
+            id: row
+            required property int index
+            required property string name
+            required property string logo
+            required property var cells
+            required property string status
+            readonly property bool isCurrentRow: index === root.guide.currentRow
+            width: rows.width
+            height: root.rowHeight
+
+            Rectangle {
+                id: channel
+                width: root.channelWidth
+                height: parent.height
+                color: row.isCurrentRow ? root.onAirColor : Material.backgroundColor
+                Image {
+                    id: logo
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40
+                    height: 40
+                    source: row.logo
+                    sourceSize.width: 80
+                    sourceSize.height: 80
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                    visible: status === Image.Ready
+                }
+                Icon {
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "live_tv"
+                    visible: !logo.visible
+                    color: Material.hintTextColor
+                }
+                Label {
+                    x: 64
+                    width: parent.width - x - 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.name
+                    elide: Text.ElideRight
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 14
+                    font.weight: row.isCurrentRow ? Font.Bold : Font.Normal
+                }
+            }
+
+            Item {
+                id: strip
+                x: root.channelWidth
+                width: root.stripWidth
+                height: parent.height
+                clip: true
+                Item {
+                    x: -root.timeX
+                    height: parent.height
+                    Repeater {
+                        model: row.status === "ready" ? row.cells : []
+                        delegate: Rectangle {
+                            id: cell
+                            required property var modelData
+                            readonly property string title: modelData.title
+                            readonly property bool onAir: modelData.start <= root.guide.now
+                                                          && root.guide.now < modelData.stop
+                            readonly property bool isCurrent: row.isCurrentRow
+                                                              && modelData.start === root.guide.currentStart
+                            objectName: isCurrent ? "guideCurrentCell" : "guideCell"
+                            x: (modelData.from - root.guide.origin) * root.pixelsPerSecond
+                            y: 2
+                            width: Math.max(1, (modelData.to - modelData.from) * root.pixelsPerSecond - 2)
+                            height: root.rowHeight - 4
+                            // Square corners and one text: cheap to make and to draw, hundreds at a time.
+                            color: isCurrent ? root.currentColor : onAir ? root.onAirColor : root.cellColor
+                            border.color: Material.accentColor
+                            border.width: isCurrent && keys.activeFocus ? 3 : 0
+                            // A programme that began left of the view keeps its title in sight.
+                            readonly property real titleX: Math.max(8, Math.min(root.timeX - x + 8, width - 64))
+                            Text {
+                                x: cell.titleX
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - x - 8
+                                text: cell.title
+                                elide: Text.ElideRight
+                                font.pixelSize: 14
+                                font.weight: cell.onAir ? Font.DemiBold : Font.Normal
+                                color: Material.foreground
+                            }
+                        }
+                    }
+                }
+                // A channel the guide does not know, or with nothing in these hours.
+                Rectangle {
+                    objectName: "noProgrammeCell"
+                    visible: row.status === "none" || row.status === "empty"
+                    x: 0
+                    y: 2
+                    width: parent.width - 2
+                    height: root.rowHeight - 4
+                    radius: 4
+                    color: row.isCurrentRow ? root.currentColor : root.cellColor
+                    border.color: Material.accentColor
+                    border.width: row.isCurrentRow && keys.activeFocus ? 3 : 0
+                    Text {
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("guide_grid_no_information")
+                        color: Material.secondaryTextColor
+                        font.pixelSize: 14
+                    }
+                }
+                // The focused time on a row that has programmes, but none then.
+                Rectangle {
+                    visible: row.isCurrentRow && row.status !== "none" && row.status !== "empty"
+                             && root.guide.currentStart < 0
+                    x: (root.guide.cursor - root.guide.origin) * root.pixelsPerSecond - root.timeX
+                    y: 2
+                    width: 1800 * root.pixelsPerSecond - 2
+                    height: root.rowHeight - 4
+                    radius: 4
+                    color: "transparent"
+                    border.color: Material.accentColor
+                    border.width: keys.activeFocus ? 3 : 1
+                }
+                // One handler per row, not per cell: a click focuses the programme under it and plays.
+                TapHandler {
+                    onTapped: function(point) {
+                        const at = root.guide.origin + (point.position.x + root.timeX) / root.pixelsPerSecond
+                        root.guide.setCursor(row.index, row.status === "ready" ? at : root.guide.cursor)
+                        keys.forceActiveFocus()
+                        root.activated(row.index)
+                    }
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Material.dividerColor
+            }
+        }
+    }
+
+    // The current time across ruler and rows.
+    Rectangle {
+        objectName: "guideNowLine"
+        readonly property real at: root.channelWidth + (root.guide.now - root.guide.origin) * root.pixelsPerSecond
+                                   - root.timeX
+        x: at - 1
+        y: 0
+        z: 4
+        width: 2
+        height: rows.y + rows.height
+        color: "#E53935"
+        visible: at >= root.channelWidth && at <= root.width
+    }
+
+    ScrollBar {
+        id: hbar
+        objectName: "guideTimeBar"
+        anchors.left: parent.left
+        anchors.leftMargin: root.channelWidth
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        orientation: Qt.Horizontal
+        policy: ScrollBar.AlwaysOn
+        size: root.stripWidth / root.contentWidth
+        position: root.timeX / root.contentWidth
+        onPositionChanged: if (pressed) root.scrollTo(position * root.contentWidth)
+    }
+}

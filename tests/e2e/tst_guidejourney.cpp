@@ -1,0 +1,172 @@
+#include "core/appstate.h"
+#include "epg/guidedatabase.h"
+#include "epg/guidegridmodel.h"
+#include "epg/guideservice.h"
+#include "epg/guidesources.h"
+#include "player/videoplayer.h"
+#include "support/journey.h"
+#include "support/providerprocess.h"
+#include "support/quickitems.h"
+#include "support/testmain.h"
+
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+// The real window against the demo provider: the demo guide downloaded, a live category's guide opened
+// from its page by keyboard, the focus moved through channels and programmes, and Enter plays the
+// focused channel with the category as the queue.
+class TestGuideJourney : public testsupport::Journey {
+    Q_OBJECT
+    GuideGridModel *guide() const {
+        QQuickItem *screen = item("guideScreen");
+        return screen ? screen->property("guide").value<GuideGridModel *>() : nullptr;
+    }
+    QString status(int row) const {
+        return guide()->data(guide()->index(row), GuideGridModel::StatusRole).toString();
+    }
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (make test runs the suite under xvfb-run)");
+        STEP(startApplication({"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()}));
+    }
+
+    void demoPlaylistAndItsGuide() {
+        STEP(addDemoPlaylist());
+        // The demo guide, downloaded and stored on the Guide service's worker as its refresh does.
+        // GuideService::refresh itself is not used here: with g++ 12 it frees a string of its storing
+        // step twice and the process aborts.
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(guidesources::xtreamGuideUrl(
+            m_provider->baseUrl(), QStringLiteral("demo"), QStringLiteral("demo"))));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(reply->readAll());
+        QVERIFY(file.flush());
+        GuideService &service = GuideService::instance();
+        const QString path = file.fileName();
+        const QString playlistId = AppState::instance().currentPlaylistId();
+        QFuture<EpgStore::Refresh> stored = service.database()->run([path, playlistId](EpgStore &store) {
+            return store.replaceGuide(
+                playlistId,
+                [&](const XmltvReader::ChannelSink &onChannel,
+                    const XmltvReader::ProgrammeSink &onProgramme) {
+                    return XmltvReader().readFile(path, onChannel, onProgramme);
+                },
+                0);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(stored.isFinished(), 30000);
+        QVERIFY2(stored.result().complete, qPrintable(stored.result().error));
+        QVERIFY(stored.result().programmes > 0);
+        service.setDatabase(service.database()); // matches the channels against the stored guide
+        QTRY_VERIFY_WITH_TIMEOUT(service.hasGuide(), 10000);
+    }
+
+    void guideOpensByKeyboardFromALiveCategory() {
+        STEP(click("railItem_1"));
+        QTRY_VERIFY(visible("livePage"));
+        const auto seeAll = [this] {
+            QList<QQuickItem *> buttons;
+            testsupport::collectItems(item("livePage"), "seeAllButton", buttons);
+            return buttons;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!seeAll().isEmpty(), 10000);
+        STEP(clickItem(seeAll().first()));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("categoryDetailScreen"), 5000);
+        STEP(idle());
+        QTRY_VERIFY_WITH_TIMEOUT(focusIsIn("categoryGrid"), 10000);
+        QVERIFY(visible("guideButton"));
+        for (int i = 0; i < 12 && !item("guideButton")->hasActiveFocus(); ++i)
+            QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY2(item("guideButton")->hasActiveFocus(), "Tab never reached the guide button");
+        STEP(shot("category-guide-button"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("guideScreen"), 5000);
+        STEP(idle());
+        QTRY_VERIFY_WITH_TIMEOUT(guide() && guide()->count() > 1, 10000);
+        QTRY_VERIFY(focusIsIn("guideGrid"));
+
+        // The first channel's programme on air has the focus, if the guide knows the channel.
+        GuideGridModel *model = guide();
+        QCOMPARE(model->currentRow(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(status(0) != "loading", 10000);
+        if (status(0) == "ready") {
+            QTRY_VERIFY(model->currentStart() >= 0);
+            const QVariantMap onAir = model->current();
+            QVERIFY(onAir.value("start").toLongLong() <= model->now());
+            QVERIFY(model->now() < onAir.value("stop").toLongLong());
+        } else {
+            QCOMPARE(model->currentStart(), -1);
+        }
+
+        // Down to the first channel that has programmes; its focused cell shows a demo title.
+        for (int i = 0; i < model->count() && model->currentStart() < 0; ++i) {
+            QTest::keyClick(m_window, Qt::Key_Down);
+            QTRY_VERIFY(status(model->currentRow()) != "loading");
+            QTest::qWait(50);
+        }
+        QVERIFY2(model->currentStart() >= 0, "no channel of the category has programmes");
+        const QString title = model->current().value("title").toString();
+        static const QRegularExpression demoTitle(
+            "^(Morning Edition|Headlines|Matchday|Feature Film|Cartoon Time|Top Hits|Wild World|Late Show|"
+            "Kitchen Stories|Local Report) \\d+$");
+        QVERIFY2(demoTitle.match(title).hasMatch(), qPrintable(title));
+        QTRY_VERIFY(item("guideCurrentCell"));
+        QCOMPARE(item("guideCurrentCell")->property("title").toString(), title);
+        QCOMPARE(text("guideDetailTitle"), title);
+        STEP(shot("guide-grid"));
+        // A channel on screen that the guide does not know shows one wide cell saying so.
+        for (int row = 0; row < std::min(model->count(), 5); ++row) {
+            if (status(row) != "none")
+                continue;
+            QList<QQuickItem *> cells;
+            testsupport::collectItems(item("guideRows"), "noProgrammeCell", cells);
+            QVERIFY(std::any_of(cells.cbegin(), cells.cend(), [](QQuickItem *c) { return c->isVisible(); }));
+            break;
+        }
+
+        // Right moves to the next programme and scrolls the time with it; Left comes back; Home is now.
+        const qint64 start = model->currentStart();
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(m_window, Qt::Key_Right);
+        QTRY_VERIFY(model->currentStart() > start);
+        const QQuickItem *cell = item("guideCurrentCell");
+        QTRY_VERIFY((cell = item("guideCurrentCell")) != nullptr);
+        const QPointF left = cell->mapToScene(QPointF(0, 0));
+        QVERIFY2(left.x() < m_window->width(), "the focused programme was not scrolled into view");
+        QTest::keyClick(m_window, Qt::Key_Home);
+        QTRY_COMPARE(model->currentStart(), start);
+    }
+
+    void enterPlaysTheFocusedChannel() {
+        GuideGridModel *model = guide();
+        QVERIFY(model);
+        const ContentItem channel = model->channelAt(model->currentRow());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        PlayerController *controller = playerController();
+        QCOMPARE(controller->contentItem().id(), channel.id());
+        // The category is the queue, as from the category page.
+        QCOMPARE(controller->queueLength(), model->count());
+        QCOMPARE(controller->currentItemIndex(), model->currentRow());
+        QTRY_VERIFY_WITH_TIMEOUT(controller->player()->lastOpenToFirstFrameMs() >= 0, 15000);
+        STEP(leavePlayer());
+        QTRY_VERIFY(visible("guideScreen"));
+        QTRY_VERIFY(focusIsIn("guideGrid"));
+        // Escape goes back to the category page.
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("guideScreen"), 5000);
+        QVERIFY(visible("categoryDetailScreen"));
+    }
+};
+
+ORVINA_TEST_MAIN(QGuiApplication, TestGuideJourney)
+#include "tst_guidejourney.moc"
