@@ -1,8 +1,6 @@
 #include "core/appstate.h"
-#include "epg/guidedatabase.h"
 #include "epg/guidegridmodel.h"
 #include "epg/guideservice.h"
-#include "epg/guidesources.h"
 #include "player/videoplayer.h"
 #include "support/journey.h"
 #include "support/providerprocess.h"
@@ -10,15 +8,12 @@
 #include "support/testmain.h"
 
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
-// The real window against the demo provider: the demo guide downloaded, a live category's guide opened
-// from its page by keyboard, the focus moved through channels and programmes, and Enter plays the
-// focused channel with the category as the queue.
+// The real window against the demo provider: the demo guide refreshed behind the home, a live category's
+// guide opened from its page by keyboard, the focus moved through channels and programmes, and Enter plays
+// the focused channel with the category as the queue.
 class TestGuideJourney : public testsupport::Journey {
     Q_OBJECT
     GuideGridModel *guide() const {
@@ -38,35 +33,10 @@ private slots:
 
     void demoPlaylistAndItsGuide() {
         STEP(addDemoPlaylist());
-        // The demo guide, downloaded and stored on the Guide service's worker as its refresh does.
-        // GuideService::refresh itself is not used here: with g++ 12 it frees a string of its storing
-        // step twice and the process aborts.
-        QNetworkAccessManager network;
-        QNetworkReply *reply = network.get(QNetworkRequest(guidesources::xtreamGuideUrl(
-            m_provider->baseUrl(), QStringLiteral("demo"), QStringLiteral("demo"))));
-        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
-        QCOMPARE(reply->error(), QNetworkReply::NoError);
-        QTemporaryFile file;
-        QVERIFY(file.open());
-        file.write(reply->readAll());
-        QVERIFY(file.flush());
+        // The home refreshes the new playlist's guide behind it.
         GuideService &service = GuideService::instance();
-        const QString path = file.fileName();
-        const QString playlistId = AppState::instance().currentPlaylistId();
-        QFuture<EpgStore::Refresh> stored = service.database()->run([path, playlistId](EpgStore &store) {
-            return store.replaceGuide(
-                playlistId,
-                [&](const XmltvReader::ChannelSink &onChannel,
-                    const XmltvReader::ProgrammeSink &onProgramme) {
-                    return XmltvReader().readFile(path, onChannel, onProgramme);
-                },
-                0);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(stored.isFinished(), 30000);
-        QVERIFY2(stored.result().complete, qPrintable(stored.result().error));
-        QVERIFY(stored.result().programmes > 0);
-        service.setDatabase(service.database()); // matches the channels against the stored guide
-        QTRY_VERIFY_WITH_TIMEOUT(service.hasGuide(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(service.hasGuide() && !service.refreshing(), 60000);
+        QVERIFY2(service.errorText().isEmpty(), qPrintable(service.errorText()));
     }
 
     void guideOpensByKeyboardFromALiveCategory() {
