@@ -46,6 +46,10 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
     // The last file stays open at its end, so the end of a live stream shows as eof-reached.
     setOptionString(m_mpv, "keep-open", "yes");
     setOptionString(m_mpv, "demuxer-max-bytes", "32MiB");
+    // Half a second of a live stream tells its tracks; the library's default of five seconds costs an
+    // HLS channel two more segments before its first picture on every zap. Streams that show up later
+    // in MPEG-TS or HLS are still added when they appear.
+    setOptionString(m_mpv, "demuxer-lavf-analyzeduration", "0.5");
     setOptionString(m_mpv, "audio-client-name", "Orvina");
     setOptionString(m_mpv, "input-default-bindings", "no");
     setOptionString(m_mpv, "osc", "no");
