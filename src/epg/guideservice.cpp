@@ -402,6 +402,10 @@ QCoro::Task<bool> GuideService::refreshNow(bool onlyIfStale) {
     }
     m_downloads.clear();
     if (generation == m_generation) {
+        // Answers still on their way were read from the old guide: drop them with what is cached.
+        ++m_generation;
+        m_nowNext.clear();
+        m_pending.clear();
         reloadChannels();
     } else {
         // The user moved to another playlist meanwhile: that one's guide may be due as well.
@@ -493,10 +497,10 @@ QCoro::Task<EpgStore::Refresh> GuideService::store(QString playlistId, QStringLi
                 [&](const XmltvReader::ChannelSink &onChannel,
                     const XmltvReader::ProgrammeSink &onProgramme) {
                     GuideImport reading{files, XmltvReader::Options{language}, [&](qint64 read) {
-                                           if (cancelled->load())
-                                               throw RefreshCancelled();
-                                           position->store(read);
-                                       }};
+                                            if (cancelled->load())
+                                                throw RefreshCancelled();
+                                            position->store(read);
+                                        }};
                     return reading.run(onChannel, onProgramme);
                 },
                 keepFrom);

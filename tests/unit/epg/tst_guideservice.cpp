@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <zlib.h>
 
 namespace {
 // A fixed "now" on a half hour, so programme bounds are round.
@@ -34,6 +35,21 @@ QByteArray guide(const QByteArray &title) {
     programme(kNow - 1800, kNow + 1800, title);
     programme(kNow + 1800, kNow + 3600, "Weather");
     return xml + "</tv>";
+}
+
+// The bytes of a gzip file, as many panels send xmltv.php.
+QByteArray gzipped(const QByteArray &data) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
 }
 
 QByteArray ok(const QByteArray &body) {
@@ -106,6 +122,12 @@ private slots:
         QVERIFY(!refreshed());
         QVERIFY(!service().errorText().isEmpty());
         QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Headlines");
+
+        // A gzip answer is inflated as it is read, and replaces the guide.
+        server.reply = CannedServer::answer(200, "OK", gzipped(guide("Zipped news")), "application/gzip");
+        QVERIFY(refreshed());
+        QVERIFY(service().errorText().isEmpty());
+        QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Zipped news");
     }
 
     // A channel the guide does not know: the player asks the panel for that channel alone.
@@ -148,7 +170,7 @@ private slots:
         // The other playlist's guide is its own.
         AppState::instance().setCurrentPlaylist(
             Playlist{"x1", "X", PlaylistType::xtream, "http://127.0.0.1:1", "u", "secret", {}});
-        QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Headlines");
+        QCOMPARE(onAir({"news.uk"}).value("title").toString(), "Zipped news");
     }
 
     void m3uWithoutGuide() {
