@@ -33,7 +33,8 @@ class GuideService : public QObject {
     QML_NAMED_ELEMENT(Guide)
     QML_SINGLETON
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
-    Q_PROPERTY(qint64 now READ now NOTIFY nowChanged)
+    // Epoch seconds as a JavaScript number (exact far beyond any date a guide holds).
+    Q_PROPERTY(double now READ nowForQml NOTIFY nowChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
     Q_PROPERTY(double progress READ progress NOTIFY stateChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
@@ -50,6 +51,7 @@ public:
 
     int revision() const { return m_revision; }
     qint64 now() const;
+    double nowForQml() const { return double(now()); }
     bool refreshing() const { return m_refreshing; }
     double progress() const { return m_progress; }
     QString statusText() const { return m_statusText; }
