@@ -14,7 +14,9 @@ fi
 nice -n 19 cmake --build "$build" -j "${JOBS:-2}"
 built=$(date +%s)
 # Qt and the GL/D-Bus libraries keep allocations until exit, so leaks are left to the fuzz targets.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+# No strict string checks: libxkbcommon-x11 hands strndup a buffer without a terminating NUL, which
+# that check reports in every test that opens a window.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 nice -n 19 bash scripts/test.sh "$build"
 tested=$(date +%s)
