@@ -103,7 +103,7 @@ ColumnLayout {
                           ? Guide.statusText + (Guide.progress >= 0 ? " " + Math.round(Guide.progress * 100) + "%" : "")
                           : Guide.errorText
                 trailingIcon: "download"
-                enabled: !Guide.refreshing
+                // Stays in the keyboard order while a refresh runs; the service ignores a second one.
                 KeyNavigation.up: hideEntry.visible ? hideEntry : refreshEntry
                 KeyNavigation.down: backgroundPlaySwitch.toggle
                 onClicked: Guide.refresh()
