@@ -63,6 +63,41 @@ double floorMs(const QString &url) {
     return ms;
 }
 
+// The same for a zap: a bare libmpv plays the first address, then replaces it with the second.
+double zapFloorMs(const QString &from, const QString &to) {
+    mpv_handle *mpv = mpv_create();
+    mpv_set_option_string(mpv, "vo", "null");
+    mpv_set_option_string(mpv, "ao", "null");
+    mpv_set_option_string(mpv, "ytdl", "no");
+    mpv_initialize(mpv);
+    auto load = [mpv](const QString &url) {
+        const QByteArray address = url.toUtf8();
+        const char *command[] = {"loadfile", address.constData(), nullptr};
+        mpv_command(mpv, command);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            const mpv_event *event = mpv_wait_event(mpv, 1);
+            if (event->event_id == MPV_EVENT_PLAYBACK_RESTART)
+                return clock.nsecsElapsed() / 1e6;
+            if (event->event_id == MPV_EVENT_END_FILE &&
+                static_cast<mpv_event_end_file *>(event->data)->reason == MPV_END_FILE_REASON_ERROR)
+                return -1.0;
+        }
+        return -1.0;
+    };
+    double ms = -1;
+    if (load(from) >= 0) {
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            mpv_wait_event(mpv, 0.05);
+        ms = load(to);
+    }
+    mpv_terminate_destroy(mpv);
+    return ms;
+}
+
 bool waitFor(QObject *sender, const char *signal, int timeoutMs = 10000) {
     QEventLoop loop;
     QTimer timer;
@@ -79,6 +114,8 @@ struct Opening {
     double toLoad = -1;       // request to loadfile (page, history, render context)
     double toRestart = -1;    // request to mpv's first playback restart
     double zap = -1;          // next channel to its first picture
+    double zapLoad = -1;      // next channel to its loadfile
+    double zapRestart = -1;   // next channel to mpv's playback restart
 };
 
 Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentItem &item,
@@ -115,9 +152,13 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentIt
         settle.exec();
         clock.restart();
         controller->changeChannel(1);
+        QObject::connect(player, &VideoPlayer::mediaLoading, player, [&] {
+            if (result.zapLoad < 0)
+                result.zapLoad = clock.nsecsElapsed() / 1e6;
+        });
         QObject::connect(player, &VideoPlayer::playbackRestarted, player, [&] {
-            if (result.toRestart < 0)
-                result.toRestart = clock.nsecsElapsed() / 1e6;
+            if (result.zapLoad >= 0 && result.zapRestart < 0)
+                result.zapRestart = clock.nsecsElapsed() / 1e6;
         });
         if (waitFor(player, SIGNAL(firstFrameShown())))
             result.zap = clock.nsecsElapsed() / 1e6;
@@ -172,7 +213,7 @@ int runPlayerBench(const QStringList &arguments) {
     for (const Kind &kind : {Kind{"film (MKV)", {"ts"}, false}, Kind{"live MPEG-TS", {"ts"}, true},
                              Kind{"live HLS", {"m3u8"}, true}}) {
         AppState::instance().setCurrentAllowedOutputFormats(kind.formats);
-        std::vector<double> floors, pictures, loads, restarts, zaps;
+        std::vector<double> floors, pictures, loads, restarts, zaps, zapLoads, zapRestarts, zapFloors;
         for (int round = -1; round < rounds; ++round) { // round -1 warms up (QML types, shaders)
             QList<ContentItem> queue;
             ContentItem item;
@@ -186,6 +227,7 @@ int runPlayerBench(const QStringList &arguments) {
                 queue = {item};
             }
             const double floor = floorMs(item.url());
+            const double zapFloor = kind.isLive ? zapFloorMs(queue[0].url(), queue[1].url()) : -1;
             const Opening opening = openInPlayer(view, component, item, queue, kind.isLive);
             if (round < 0)
                 continue;
@@ -193,17 +235,27 @@ int runPlayerBench(const QStringList &arguments) {
             pictures.push_back(opening.firstPicture);
             loads.push_back(opening.toLoad);
             restarts.push_back(opening.toRestart);
-            if (kind.isLive)
+            if (kind.isLive) {
                 zaps.push_back(opening.zap);
+                zapLoads.push_back(opening.zapLoad);
+                zapRestarts.push_back(opening.zapRestart);
+                zapFloors.push_back(zapFloor);
+            }
         }
         std::printf(
             "%-13s first picture median %6.1f ms (loadfile at %5.1f, playback at %5.1f) | floor libmpv "
             "%5.1f ms | above floor %6.1f ms (goal < 300 ms from the request)\n",
             kind.name, median(pictures), median(loads), median(restarts), median(floors),
             median(pictures) - median(floors));
-        if (kind.isLive)
-            std::printf("%-13s zap to the next channel median %6.1f ms (goal < 300 ms)\n", kind.name,
-                        median(zaps));
+        if (kind.isLive) {
+            std::printf("%-13s zap to the next channel median %6.1f ms (loadfile at %5.1f, playback at %5.1f) "
+                        "| floor libmpv zap %5.1f ms (goal < 300 ms)\n",
+                        kind.name, median(zaps), median(zapLoads), median(zapRestarts), median(zapFloors));
+            std::printf("%-13s zaps:", kind.name);
+            for (const double zap : zaps)
+                std::printf(" %.0f", zap);
+            std::printf(" ms\n");
+        }
     }
 
     // A 5,000-channel category: its positions are read in one query before anything plays.

@@ -97,18 +97,41 @@ void VideoPlayer::onWakeup(void *context) {
                               Qt::QueuedConnection);
 }
 
-void VideoPlayer::command(const QVariantList &args) {
+// Commands and property changes go out without waiting for the core: a call that waits can stall
+// the video thread, which waits for this thread to draw its frame, until libmpv's timeout gives up
+// (200 ms, several times on a channel change). Only the commands that shape the playlist wait, as
+// its entry ids are read right after them, and reads do not queue behind requests on their way.
+void VideoPlayer::command(const QVariantList &args, Wait wait) {
     MpvNodeBuilder node(args);
-    const int error = mpv_command_node(m_mpv, node.node(), nullptr);
+    if (wait == Wait::yes) {
+        const int error = mpv_command_node(m_mpv, node.node(), nullptr);
+        if (error < 0)
+            qWarning("mpv command %s failed: %s", qPrintable(args.value(0).toString()),
+                     mpv_error_string(error));
+        return;
+    }
+    const uint64_t request = ++m_lastRequest;
+    const int error = mpv_command_node_async(m_mpv, request, node.node());
     if (error < 0)
         qWarning("mpv command %s failed: %s", qPrintable(args.value(0).toString()), mpv_error_string(error));
+    else
+        m_requests.insert(request, args.value(0).toString().toUtf8());
 }
 
 void VideoPlayer::setProperty(const char *name, const QVariant &value) {
     MpvNodeBuilder node(value);
-    const int error = mpv_set_property(m_mpv, name, MPV_FORMAT_NODE, node.node());
+    const uint64_t request = ++m_lastRequest;
+    const int error = mpv_set_property_async(m_mpv, request, name, MPV_FORMAT_NODE, node.node());
     if (error < 0)
         qWarning("mpv property %s not set: %s", name, mpv_error_string(error));
+    else
+        m_requests.insert(request, QByteArray("property ") + name);
+}
+
+void VideoPlayer::onReply(const mpv_event &event) {
+    const QByteArray what = m_requests.take(event.reply_userdata);
+    if (event.error < 0)
+        qWarning("mpv %s failed: %s", what.constData(), mpv_error_string(event.error));
 }
 
 void VideoPlayer::open(const QList<Media> &playlist, int startIndex) {
@@ -148,7 +171,7 @@ void VideoPlayer::loadFile(const Media &media, const QString &mode) {
     QVariantList args{QStringLiteral("loadfile"), media.url, mode};
     if (media.startMs > 0)
         args.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
-    command(args);
+    command(args, Wait::yes);
 }
 
 void VideoPlayer::addEntriesAround() {
@@ -158,7 +181,7 @@ void VideoPlayer::addEntriesAround() {
             loadFile(list[i], QStringLiteral("append"));
     }
     if (m_listStart > 0)
-        command({QStringLiteral("playlist-move"), 0, m_listStart + 1});
+        command({QStringLiteral("playlist-move"), 0, m_listStart + 1}, Wait::yes);
     readEntryIds();
 }
 
@@ -285,6 +308,10 @@ void VideoPlayer::drainEvents() {
             return;
         case MPV_EVENT_SHUTDOWN:
             return;
+        case MPV_EVENT_COMMAND_REPLY:
+        case MPV_EVENT_SET_PROPERTY_REPLY:
+            onReply(*event);
+            break;
         case MPV_EVENT_PROPERTY_CHANGE:
             onPropertyChange(*static_cast<mpv_event_property *>(event->data));
             break;

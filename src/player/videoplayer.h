@@ -131,8 +131,10 @@ signals:
 
 private:
     void setTrack(const char *property, const QString &id);
-    void command(const QVariantList &args);
+    enum class Wait { no, yes };
+    void command(const QVariantList &args, Wait wait = Wait::no);
     void setProperty(const char *name, const QVariant &value);
+    void onReply(const mpv_event &event);
     void loadPending();
     void loadFile(const Media &media, const QString &mode);
     void addEntriesAround();
@@ -147,6 +149,8 @@ private:
     mpv_handle *m_mpv = nullptr;
     std::shared_ptr<mpv_handle> m_handle;
     bool m_renderReady = false;
+    uint64_t m_lastRequest = 0;
+    QHash<uint64_t, QByteArray> m_requests; // requests on their way: what each was, for its error
     QList<Media> m_pendingPlaylist;
     int m_pendingStart = 0;
     QHash<qint64, int> m_entryIndex; // mpv's playlist entry id -> position in the list
