@@ -1,6 +1,7 @@
 // orvina-bench guide-grid: the programme grid of 1,000 channels over a week, scrolled through every
 // channel at the current time and then across all days, frame by frame; beside it the floor, the same
-// scroll over the same rows with no programmes (every row one "no information" cell), in the same run.
+// scroll over the same rows with no programmes (every row one "no information" cell), in the same run,
+// the two in turns of 40 frames.
 // Each frame is timed from the scroll step to its swap: bindings, rows and cells made, programmes
 // arriving from the guide's worker, and the render.
 //
@@ -103,39 +104,75 @@ void waitForFrame(QQuickView &view) {
     QObject::disconnect(connection);
 }
 
-// Opens the grid over the channels and scrolls it: every channel at the current time, then every day
-// at a row in the middle.
-Frames scroll(QQuickView &view, QQmlComponent &component, GuideGridModel &model) {
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{"guide", QVariant::fromValue(&model)}}));
-    if (!object) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return {};
+// One grid on the view and the scroll it goes through: every channel at the current time, then every
+// day at a row in the middle.
+struct Grid {
+    std::unique_ptr<QObject> object;
+    QQuickItem *item = nullptr;
+    std::vector<std::function<void()>> steps;
+    size_t downSteps = 0;
+    size_t next = 0;
+    Frames down;   // through the channels
+    Frames across; // through the days
+    Frames all() const {
+        Frames both = down;
+        both.ms.insert(both.ms.end(), across.ms.cbegin(), across.ms.cend());
+        return both;
     }
-    auto *grid = qobject_cast<QQuickItem *>(object.get());
-    grid->setParentItem(view.contentItem());
-    grid->setSize(view.size());
-    auto *rows = grid->property("rowsView").value<QQuickItem *>();
+};
+
+std::unique_ptr<Grid> openGrid(QQuickView &view, QQmlComponent &component, GuideGridModel &model) {
+    auto grid = std::make_unique<Grid>();
+    grid->object.reset(component.createWithInitialProperties({{"guide", QVariant::fromValue(&model)}}));
+    grid->item = qobject_cast<QQuickItem *>(grid->object.get());
+    if (!grid->item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    grid->item->setParentItem(view.contentItem());
+    grid->item->setSize(view.size());
     for (int i = 0; i < 10; ++i) // the first rows and their programmes
         waitForFrame(view);
-
-    Frames frames;
-    const auto step = [&](const std::function<void()> &move) {
-        QElapsedTimer clock;
-        clock.start();
-        move();
-        waitForFrame(view);
-        frames.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-    };
+    QQuickItem *item = grid->item;
+    auto *rows = item->property("rowsView").value<QQuickItem *>();
     const double rowsEnd = rows->property("contentHeight").toDouble() - rows->height();
     for (double y = 0; y <= rowsEnd; y += 96)
-        step([&] { rows->setProperty("contentY", y); });
-    step([&] { rows->setProperty("contentY", rowsEnd / 2); });
+        grid->steps.push_back([rows, y] { rows->setProperty("contentY", y); });
+    grid->steps.push_back([rows, rowsEnd] { rows->setProperty("contentY", rowsEnd / 2); });
+    grid->downSteps = grid->steps.size();
     const double timeEnd =
-        grid->property("contentWidth").toDouble() - grid->property("stripWidth").toDouble();
+        item->property("contentWidth").toDouble() - item->property("stripWidth").toDouble();
     for (double x = 0; x <= timeEnd; x += 120)
-        step([&] { grid->setProperty("timeX", x); });
-    return frames;
+        grid->steps.push_back([item, x] { item->setProperty("timeX", x); });
+    item->setVisible(false);
+    return grid;
+}
+
+// Scrolls both grids a block of frames at a time, in turn: the machine's speed drifts during a run,
+// and both grids meet the same drift.
+void scrollInTurn(QQuickView &view, const std::vector<Grid *> &grids) {
+    constexpr size_t kBlock = 40;
+    bool left = true;
+    while (left) {
+        left = false;
+        for (Grid *grid : grids) {
+            if (grid->next >= grid->steps.size())
+                continue;
+            for (Grid *other : grids)
+                other->item->setVisible(other == grid);
+            for (int i = 0; i < 3; ++i) // the grid shown again, not timed
+                waitForFrame(view);
+            for (size_t n = 0; n < kBlock && grid->next < grid->steps.size(); ++n, ++grid->next) {
+                QElapsedTimer clock;
+                clock.start();
+                grid->steps[grid->next]();
+                waitForFrame(view);
+                (grid->next < grid->downSteps ? grid->down : grid->across)
+                    .ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+            left = left || grid->next < grid->steps.size();
+        }
+    }
 }
 
 int runGuideGridBench(const QStringList &arguments) {
@@ -176,20 +213,34 @@ int runGuideGridBench(const QStringList &arguments) {
         std::printf("%-22s %8zu %6.2f ms %6.2f ms %8lld\n", name, f.ms.size(), f.median(), f.p99(),
                     qlonglong(f.over(1000.0 / 60)));
     };
-    Frames guide, floor;
+    std::unique_ptr<GuideGridModel> empty, full;
+    std::unique_ptr<Grid> guide, floor;       // declared after the models: they go first
     for (int round = 0; round < 2; ++round) { // the first round warms up (QML types, glyphs, shaders)
-        GuideGridModel empty;
-        empty.setChannels(channelsOf(channels, false));
-        floor = scroll(view, component, empty);
-        GuideGridModel full;
-        full.setChannels(channelsOf(channels, true));
-        guide = scroll(view, component, full);
+        guide.reset();
+        floor.reset();
+        empty = std::make_unique<GuideGridModel>();
+        empty->setChannels(channelsOf(channels, false));
+        full = std::make_unique<GuideGridModel>();
+        full->setChannels(channelsOf(channels, true));
+        floor = openGrid(view, component, *empty);
+        guide = openGrid(view, component, *full);
+        if (!floor || !guide)
+            return 1;
+        scrollInTurn(view, {floor.get(), guide.get()});
+        if (round == 1) {
+            report("floor, down", floor->down);
+            report("floor, across", floor->across);
+            report("floor (no programmes)", floor->all());
+            report("guide grid, down", guide->down);
+            report("guide grid, across", guide->across);
+            report("guide grid", guide->all());
+        }
     }
-    report("floor (no programmes)", floor);
-    report("guide grid", guide);
-    std::printf("median ratio %.2f, p99 ratio %.2f\n", guide.median() / std::max(0.001, floor.median()),
-                guide.p99() / std::max(0.001, floor.p99()));
-    return guide.ms.empty() || floor.ms.empty() ? 1 : 0;
+    const Frames all = guide->all();
+    const Frames allFloor = floor->all();
+    std::printf("median ratio %.2f, p99 ratio %.2f\n", all.median() / std::max(0.001, allFloor.median()),
+                all.p99() / std::max(0.001, allFloor.p99()));
+    return all.ms.empty() || allFloor.ms.empty() ? 1 : 0;
 }
 } // namespace
 

@@ -227,42 +227,35 @@ FocusScope {
                 width: root.stripWidth
                 height: parent.height
                 clip: true
-                Item {
-                    x: -root.timeX
-                    height: parent.height
-                    Repeater {
-                        model: row.status === "ready" ? row.cells : []
-                        delegate: Rectangle {
-                            id: cell
-                            required property var modelData
-                            readonly property string title: modelData.title
-                            readonly property bool onAir: modelData.start <= root.guide.now
-                                                          && root.guide.now < modelData.stop
-                            readonly property bool isCurrent: row.isCurrentRow
-                                                              && modelData.start === root.guide.currentStart
-                            objectName: isCurrent ? "guideCurrentCell" : "guideCell"
-                            x: (modelData.from - root.guide.origin) * root.pixelsPerSecond
-                            y: 2
-                            width: Math.max(1, (modelData.to - modelData.from) * root.pixelsPerSecond - 2)
-                            height: root.rowHeight - 4
-                            // Square corners and one text: cheap to make and to draw, hundreds at a time.
-                            color: isCurrent ? root.currentColor : onAir ? root.onAirColor : root.cellColor
-                            border.color: Material.accentColor
-                            border.width: isCurrent && keys.activeFocus ? 3 : 0
-                            // A programme that began left of the view keeps its title in sight.
-                            readonly property real titleX: Math.max(8, Math.min(root.timeX - x + 8, width - 64))
-                            Text {
-                                x: cell.titleX
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width - x - 8
-                                text: cell.title
-                                elide: Text.ElideRight
-                                font.pixelSize: 14
-                                font.weight: cell.onAir ? Font.DemiBold : Font.Normal
-                                color: Material.foreground
-                            }
-                        }
-                    }
+                // The programmes in view, drawn by one item per row.
+                GuideRowView {
+                    id: cells
+                    anchors.fill: parent
+                    visible: row.status === "ready"
+                    cells: row.status === "ready" ? row.cells : []
+                    origin: root.guide.origin
+                    pixelsPerSecond: root.pixelsPerSecond
+                    timeX: root.timeX
+                    now: root.guide.now
+                    currentStart: row.isCurrentRow ? root.guide.currentStart : -1
+                    cellColor: root.cellColor
+                    onAirColor: root.onAirColor
+                    currentColor: root.currentColor
+                    textColor: Material.foreground
+                }
+                // The focused programme's frame.
+                Rectangle {
+                    objectName: visible ? "guideCurrentCell" : "guideCellFrame"
+                    readonly property string title: root.guide.current.title || ""
+                    readonly property real from: Math.max(root.guide.currentStart, root.guide.origin)
+                    visible: row.isCurrentRow && row.status === "ready" && root.guide.currentStart >= 0
+                    x: (from - root.guide.origin) * root.pixelsPerSecond - root.timeX
+                    y: 2
+                    width: Math.max(1, (root.guide.current.stop - from) * root.pixelsPerSecond - 2)
+                    height: root.rowHeight - 4
+                    color: "transparent"
+                    border.color: Material.accentColor
+                    border.width: keys.activeFocus ? 3 : 0
                 }
                 // A channel the guide does not know, or with nothing in these hours.
                 Rectangle {

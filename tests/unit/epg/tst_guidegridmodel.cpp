@@ -1,4 +1,5 @@
 #include "epg/guidegridmodel.h"
+#include "epg/guiderowview.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
@@ -197,6 +198,32 @@ private slots:
         for (const auto &c : cells)
             expected << QStringLiteral("%1-%2 [%3, %4)").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]);
         QCOMPARE(made, expected);
+    }
+
+    // A row draws the cells in view at the scroll, 2 px apart; a programme that began left of the view
+    // keeps its title 8 px inside the view while it leaves 64 px for it, and never left of its own start.
+    void rowLayout_data() {
+        QTest::addColumn<double>("timeX");
+        QTest::addColumn<QStringList>("boxes"); // "cell: x width titleX"
+        // One pixel a second from 0; the view is 1000 px wide.
+        QTest::newRow("from the start") << 0.0 << QStringList{"0: 0 298 8", "1: 300 498 8", "2: 800 398 8"};
+        QTest::newRow("a cell cut on the left keeps its title in view")
+            << 400.0 << QStringList{"1: -100 498 108", "2: 400 398 8", "3: 800 998 8"};
+        QTest::newRow("the title stops short of the cell's end")
+            << 750.0 << QStringList{"1: -450 498 434", "2: 50 398 8", "3: 450 998 8"};
+        QTest::newRow("cells out of view are left out") << 1300.0 << QStringList{"3: -100 998 108"};
+    }
+    void rowLayout() {
+        QFETCH(double, timeX);
+        QFETCH(QStringList, boxes);
+        const QList<GuideRowView::Cell> cells{{0, 300, 0, 300, "A"},
+                                              {300, 800, 300, 800, "B"},
+                                              {800, 1200, 800, 1200, "C"},
+                                              {1200, 2200, 1200, 2200, "D"}};
+        QStringList made;
+        for (const GuideRowView::Box &b : GuideRowView::layout(cells, 0, 1, timeX, 1000))
+            made << QStringLiteral("%1: %2 %3 %4").arg(b.cell).arg(b.x).arg(b.width).arg(b.titleX);
+        QCOMPARE(made, boxes);
     }
 
     // The grid spans yesterday to the end of today while the guide reaches no further, and its days
