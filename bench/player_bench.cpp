@@ -248,9 +248,10 @@ int runPlayerBench(const QStringList &arguments) {
             kind.name, median(pictures), median(loads), median(restarts), median(floors),
             median(pictures) - median(floors));
         if (kind.isLive) {
-            std::printf("%-13s zap to the next channel median %6.1f ms (loadfile at %5.1f, playback at %5.1f) "
-                        "| floor libmpv zap %5.1f ms (goal < 300 ms)\n",
-                        kind.name, median(zaps), median(zapLoads), median(zapRestarts), median(zapFloors));
+            std::printf(
+                "%-13s zap to the next channel median %6.1f ms (loadfile at %5.1f, playback at %5.1f) "
+                "| floor libmpv zap %5.1f ms (goal < 300 ms)\n",
+                kind.name, median(zaps), median(zapLoads), median(zapRestarts), median(zapFloors));
             std::printf("%-13s zaps:", kind.name);
             for (const double zap : zaps)
                 std::printf(" %.0f", zap);
