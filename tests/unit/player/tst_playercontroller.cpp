@@ -269,6 +269,8 @@ private slots:
     }
 
     void cleanupTestCase() {
+        // Controllers a test left open save their position as they close: before the database goes.
+        qDeleteAll(findChildren<PlayerController *>(Qt::FindDirectChildrenOnly));
         ServiceLocator::unregister<AppDatabase>();
         m_db.reset();
     }
