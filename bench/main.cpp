@@ -7,8 +7,9 @@
 #include <memory>
 
 int main(int argc, char *argv[]) {
-    // The player and guide grid benchmarks show a window; the others need no display.
-    const bool gui = argc > 1 && (qstrcmp(argv[1], "player") == 0 || qstrcmp(argv[1], "guide-grid") == 0);
+    // The player, recovery and guide grid benchmarks show a window; the others need no display.
+    const bool gui = argc > 1 && (qstrcmp(argv[1], "player") == 0 || qstrcmp(argv[1], "recovery") == 0 ||
+                                  qstrcmp(argv[1], "guide-grid") == 0);
     if (gui)
         startup::prepareGraphics();
     std::unique_ptr<QCoreApplication> application =

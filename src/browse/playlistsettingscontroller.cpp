@@ -54,12 +54,14 @@ void PlaylistSettingsController::loadSettings() {
     m_settingsStarted = true;
     try {
         const bool backgroundPlay = UserPreferences::getBackgroundPlay();
+        const QString autoPlayNext = UserPreferences::getAutoPlayNext();
         const bool brightnessGesture = UserPreferences::getBrightnessGesture();
         const bool volumeGesture = UserPreferences::getVolumeGesture();
         const bool seekGesture = UserPreferences::getSeekGesture();
         const bool speedUpOnLongPress = UserPreferences::getSpeedUpOnLongPress();
         const bool seekOnDoubleTap = UserPreferences::getSeekOnDoubleTap();
         m_backgroundPlay = backgroundPlay;
+        m_autoPlayNext = autoPlayNext;
         m_brightnessGesture = brightnessGesture;
         m_volumeGesture = volumeGesture;
         m_seekGesture = seekGesture;
@@ -80,6 +82,16 @@ void PlaylistSettingsController::saveBackgroundPlay(bool value) {
     } catch (const std::exception &e) {
         printDiagnostic(QStringLiteral("Background play could not be saved: ") + QString::fromUtf8(e.what()));
         m_backgroundPlay = !value;
+    }
+    emit settingsChanged();
+}
+
+void PlaylistSettingsController::saveAutoPlayNext(const QString &value) {
+    try {
+        UserPreferences::setAutoPlayNext(value);
+        m_autoPlayNext = value;
+    } catch (const std::exception &e) {
+        printDiagnostic(QStringLiteral("Auto-play choice could not be saved: ") + QString::fromUtf8(e.what()));
     }
     emit settingsChanged();
 }

@@ -24,6 +24,8 @@ class PlaylistSettingsController : public QObject {
     Q_PROPERTY(bool isXtream READ isXtream CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY settingsChanged)
     Q_PROPERTY(bool backgroundPlay READ backgroundPlay NOTIFY settingsChanged)
+    // "episodes", "all" or "off": what starts by itself when an item ends.
+    Q_PROPERTY(QString autoPlayNext READ autoPlayNext NOTIFY settingsChanged)
     Q_PROPERTY(bool brightnessGesture READ brightnessGesture NOTIFY settingsChanged)
     Q_PROPERTY(bool volumeGesture READ volumeGesture NOTIFY settingsChanged)
     Q_PROPERTY(bool seekGesture READ seekGesture NOTIFY settingsChanged)
@@ -47,6 +49,7 @@ public:
     bool isXtream() const { return m_isXtream; }
     bool isLoading() const { return m_isLoading; }
     bool backgroundPlay() const { return m_backgroundPlay; }
+    QString autoPlayNext() const { return m_autoPlayNext; }
     bool brightnessGesture() const { return m_brightnessGesture; }
     bool volumeGesture() const { return m_volumeGesture; }
     bool seekGesture() const { return m_seekGesture; }
@@ -62,6 +65,7 @@ public:
     Q_INVOKABLE void loadSettings();
     // Shows the new value when it was stored, the opposite when the store refused it.
     Q_INVOKABLE void saveBackgroundPlay(bool value);
+    Q_INVOKABLE void saveAutoPlayNext(const QString &value);
     // One of the touch switches by its preference key ("seek_gesture", ...); a refused write keeps
     // the old value.
     Q_INVOKABLE void saveGesture(const QString &key, bool value);
@@ -93,6 +97,7 @@ private:
     bool m_settingsStarted = false;
     bool m_isLoading = true;
     bool m_backgroundPlay = false;
+    QString m_autoPlayNext = QStringLiteral("episodes");
     bool m_brightnessGesture = false;
     bool m_volumeGesture = false;
     bool m_seekGesture = false;

@@ -1,5 +1,6 @@
 #include "playercontroller.h"
 
+#include "channelvariants.h"
 #include "connectivitymonitor.h"
 #include "core/appstate.h"
 #include "core/contentitemlist.h"
@@ -17,8 +18,8 @@
 
 namespace {
 constexpr int kSaveDelayMs = 5000;
-constexpr int kFailureMessageMs = 3000;
 constexpr int kNetworkMessageMs = 4000;
+constexpr int kVariantMessageMs = 4000;
 
 std::optional<Playlist> currentPlaylist() { return AppState::instance().currentPlaylist(); }
 bool currentIsM3u() {
@@ -78,8 +79,16 @@ PlayerController::PlayerController(VideoPlayer::Output output, ConnectivityMonit
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { _saveWatchHistory(); });
     // The process may end with the player open: its position is saved like on any other close.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &PlayerController::close);
-    if (const QByteArray scale = qgetenv("ORVINA_PLAYER_RETRY_SCALE"); !scale.isEmpty())
-        m_errorHandler.setTimeScale(scale.toDouble());
+    m_recovery = new StreamRecovery(m_player, this);
+    m_nextUp = new NextUp(this);
+    connect(m_recovery, &StreamRecovery::failed, this, &PlayerController::onStreamFailed);
+    connect(m_recovery, &StreamRecovery::reopenRequested, this, &PlayerController::onReopenRequested);
+    connect(m_recovery, &StreamRecovery::recovered, this, [this] { m_triedVariants.clear(); });
+    connect(m_player, &VideoPlayer::playRequestedWhileIdle, m_recovery, &StreamRecovery::retryNow);
+    connect(m_nextUp, &NextUp::advanceRequested, this, [this] {
+        if (!m_closed && m_queue && m_currentItemIndex + 1 < m_queue->size())
+            m_player->jump(m_currentItemIndex + 1);
+    });
 }
 
 PlayerController::~PlayerController() { close(); }
@@ -117,6 +126,7 @@ void PlayerController::start() {
     state.currentIndex = 0;
     state.title = m_contentItem.name();
     state.notify();
+    m_recovery->setLive(isLive());
 
     const auto onTrackChosen = [this](const char *kind) {
         return [this, kind](const QVariant &data) {
@@ -251,6 +261,7 @@ QCoro::Task<> PlayerController::_initializePlayer() {
         }
     }
 
+    prepareNextUp();
     subscribeToPlayer();
     subscribeToEvents();
     if (self && !m_closed) {
@@ -279,6 +290,8 @@ void PlayerController::subscribeToPlayer() {
     connect(m_player, &VideoPlayer::errorMessage, this, &PlayerController::onErrorMessage);
     connect(m_player, &VideoPlayer::playlistChanged, this, &PlayerController::onPlaylistIndex);
     connect(m_player, &VideoPlayer::completedChanged, this, &PlayerController::onCompleted);
+    connect(m_player, &VideoPlayer::positionChanged, m_nextUp,
+            [this](qint64 position) { m_nextUp->update(position, m_player->durationMs()); });
     // What the player already knows was reported before these connections.
     onTracks(m_player->tracks());
 }
@@ -374,22 +387,38 @@ QCoro::Task<> PlayerController::_saveWatchHistory() {
 void PlayerController::onErrorMessage(const QString &rawMessage) {
     if (m_closed)
         return;
-    // Stream addresses carry the account's password: never print or show them whole.
-    const QString message = redactStreamAddresses(rawMessage);
-    printDiagnostic(QStringLiteral("PLAYER ERROR -> %1").arg(message));
-    if (!message.contains(QLatin1String("Failed to open")))
+    // Stream addresses carry the account's password: never print them whole. The viewer is told in
+    // a sentence of their own language by the recovery, not with the library's text.
+    printDiagnostic(QStringLiteral("PLAYER ERROR -> %1").arg(redactStreamAddresses(rawMessage)));
+}
+
+void PlayerController::onStreamFailed(StreamRecovery::Failure, int) {
+    if (m_closed || !isLive() || !m_queue)
         return;
-    QPointer<PlayerController> self(this);
-    m_errorHandler.handleError(
-        message,
-        [self] {
-            if (self && !self->m_closed && self->isLive())
-                self->m_player->openMedia({self->m_contentItem.url(), 0});
-        },
-        [self](const QString &text) {
-            if (self)
-                emit self->snackMessage(text, QStringLiteral("error"), kFailureMessageMs);
-        });
+    // A channel listed more than once is tried under its other addresses before waiting: each once
+    // per round, in list order; after the whole round the wait comes as for any stream.
+    const int next = ChannelVariants::nextVariant(*m_queue, m_currentItemIndex, m_triedVariants);
+    if (next < 0) {
+        m_triedVariants.clear();
+        return;
+    }
+    m_triedVariants.insert(m_currentItemIndex);
+    m_pendingVariant = next;
+    m_recovery->retryNow();
+}
+
+void PlayerController::onReopenRequested() {
+    if (m_closed)
+        return;
+    if (const int variant = std::exchange(m_pendingVariant, -1); variant >= 0 && m_queue &&
+                                                                  variant < m_queue->size()) {
+        playQueueEntry(variant);
+        emit snackMessage(qtTrId("player_variant_playing").arg(m_contentItem.name()), QStringLiteral("online"),
+                          kVariantMessageMs);
+        return;
+    }
+    // A live channel starts again at its live edge, a film or episode where it stopped.
+    m_player->reload(!isLive());
 }
 
 void PlayerController::onPlaylistIndex() {
@@ -402,15 +431,26 @@ void PlayerController::onPlaylistIndex() {
     savePendingPosition();
     m_currentItemIndex = index;
     m_contentItem = m_queue && index < m_queue->size() ? m_queue->at(index) : m_inputItem;
+    m_recovery->restart();
+    prepareNextUp();
     publishCurrent();
     announceCurrent();
 }
 
+void PlayerController::prepareNextUp() {
+    std::optional<ContentItem> next;
+    if (m_queue && m_currentItemIndex + 1 < m_queue->size())
+        next = m_queue->at(m_currentItemIndex + 1);
+    m_nextUp->reset(m_contentItem.contentType(), next, NextUp::policyFromText(UserPreferences::getAutoPlayNext()));
+}
+
 void PlayerController::onCompleted(bool completed) {
-    // Our own reopening clears the flag again; reacting to that would open the channel twice.
-    if (m_closed || !completed || !isLive())
+    // The end of a live stream is the recovery's; the end of a film or episode may lead to the next.
+    if (m_closed || !completed || isLive())
         return;
-    m_player->openMedia({m_contentItem.url(), 0});
+    const qint64 duration = m_player->durationMs();
+    if (duration <= 0 || m_player->positionMs() >= duration - 3000)
+        m_nextUp->completed();
 }
 
 void PlayerController::onConnectivity(bool eventOnline) {
@@ -430,7 +470,7 @@ void PlayerController::onConnectivity(bool eventOnline) {
     if (m_wasOffline && isLive() && !m_contentItem.url().isEmpty()) {
         emit clearSnackMessages();
         emit snackMessage(QStringLiteral("Online"), QStringLiteral("online"), kNetworkMessageMs);
-        m_player->openMedia({m_contentItem.url(), 0});
+        m_recovery->retryNow();
     }
     m_wasOffline = false;
 }
@@ -443,18 +483,24 @@ void PlayerController::onIndexChangeRequest(int index) {
         const std::optional<QList<ContentItem>> list = state.currentQueue ? state.currentQueue : m_queue;
         if (!list || index < 0 || index >= list->size())
             return;
-        savePendingPosition();
-        m_contentItem = list->at(index);
         m_queue = list;
-        m_currentItemIndex = index;
-        publishCurrent();
-        m_player->openMedia({m_contentItem.url(), 0});
-        announceCurrent();
-        m_errorHandler.reset();
+        m_triedVariants.clear();
+        m_pendingVariant = -1;
+        m_recovery->restart();
+        playQueueEntry(index);
         emit queueChanged();
         return;
     }
     m_player->jump(index);
+}
+
+void PlayerController::playQueueEntry(int index) {
+    savePendingPosition();
+    m_contentItem = m_queue->at(index);
+    m_currentItemIndex = index;
+    publishCurrent();
+    m_player->openMedia({m_contentItem.url(), 0});
+    announceCurrent();
 }
 
 void PlayerController::publishCurrent() {
@@ -518,6 +564,7 @@ void PlayerController::close() {
         return;
     savePendingPosition();
     m_closed = true;
+    m_recovery->stop();
     if (m_audioHandler) {
         m_audioHandler->setPlayer(nullptr);
         m_audioHandler->stop();
@@ -529,7 +576,6 @@ void PlayerController::close() {
     m_contentItemIndexChangedSubscription.cancel();
     m_toggleChannelListSubscription.cancel();
     m_toggleVideoInfoSubscription.cancel();
-    m_errorHandler.reset();
     if (m_connectivity)
         m_connectivity->disconnect(this);
 }

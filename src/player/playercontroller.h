@@ -4,11 +4,13 @@
 #include "core/eventbus.h"
 #include "library/watchhistoryservice.h"
 #include "mediasessionentry.h"
-#include "playererrorhandler.h"
+#include "nextup.h"
+#include "streamrecovery.h"
 #include "videoplayer.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariantList>
@@ -21,8 +23,9 @@ class ConnectivityMonitor;
 class MyAudioHandler;
 
 // The playback of one item and the queue it belongs to: opens it at its stored position, applies the
-// preferred tracks and volume, follows the position into the watch history, retries live streams that
-// fail to open, watches the network, and switches items on request. Owns its VideoPlayer.
+// preferred tracks and volume, follows the position into the watch history, keeps the stream going
+// through its StreamRecovery (trying a channel's variants when it keeps failing), watches the network,
+// switches items on request and, through NextUp, at the end of an item. Owns its VideoPlayer.
 class PlayerController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +33,8 @@ class PlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(ContentItem contentItem READ contentItem WRITE setInputContentItem NOTIFY contentItemChanged)
     Q_PROPERTY(QVariantList queue READ queueVariant WRITE setInputQueue NOTIFY queueChanged)
     Q_PROPERTY(VideoPlayer *player READ player CONSTANT)
+    Q_PROPERTY(StreamRecovery *recovery READ recovery CONSTANT)
+    Q_PROPERTY(NextUp *nextUp READ nextUp CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isLive READ isLive NOTIFY contentItemChanged)
     Q_PROPERTY(int currentItemIndex READ currentItemIndex NOTIFY contentItemChanged)
@@ -67,7 +72,8 @@ public:
     int queueLength() const { return m_queue ? int(m_queue->size()) : 0; }
     bool showChannelList() const { return m_showChannelList; }
     void setShowChannelList(bool show);
-    PlayerErrorHandler &errorHandler() { return m_errorHandler; }
+    StreamRecovery *recovery() const { return m_recovery; }
+    NextUp *nextUp() const { return m_nextUp; }
     bool wasOffline() const { return m_wasOffline; }
     std::optional<Clock> lastPosition() const { return m_lastPosition; }
     bool savePending() const { return m_saveTimer.isActive(); }
@@ -104,6 +110,10 @@ private:
     void onSelectedTracks();
     void onPosition(qint64 positionMs);
     void onErrorMessage(const QString &message);
+    void onStreamFailed(StreamRecovery::Failure failure, int attempt);
+    void onReopenRequested();
+    void playQueueEntry(int index);
+    void prepareNextUp();
     void onPlaylistIndex();
     void onCompleted(bool completed);
     void onConnectivity(bool online);
@@ -121,7 +131,11 @@ private:
     WatchHistoryService m_watchHistoryService;
     QPointer<MyAudioHandler> m_audioHandler;
     ConnectivityMonitor *m_connectivity = nullptr;
-    PlayerErrorHandler m_errorHandler;
+    StreamRecovery *m_recovery = nullptr;
+    NextUp *m_nextUp = nullptr;
+    // Variants of the failing channel tried in this round, and the one to open next.
+    QSet<int> m_triedVariants;
+    int m_pendingVariant = -1;
     QTimer m_saveTimer;
 
     EventSubscription m_videoTrackSubscription;

@@ -46,6 +46,8 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
     // The last file stays open at its end, so the end of a live stream shows as eof-reached.
     setOptionString(m_mpv, "keep-open", "yes");
     setOptionString(m_mpv, "demuxer-max-bytes", "32MiB");
+    // A provider that stops answering is noticed in seconds, not after the library's minute.
+    setOptionString(m_mpv, "network-timeout", "10");
     // Half a second of a live stream tells its tracks; the library's default of five seconds costs an
     // HLS channel two more segments before its first picture on every zap. Streams that show up later
     // in MPEG-TS or HLS are still added when they appear.
@@ -61,14 +63,15 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
     }
     if (mpv_initialize(m_mpv) < 0)
         qFatal("The video library could not be initialised");
-    mpv_request_log_messages(m_mpv, "error");
+    // Warnings too: they carry the HTTP status of a refused stream.
+    mpv_request_log_messages(m_mpv, "warn");
 
     const std::pair<const char *, mpv_format> observed[] = {
         {"time-pos", MPV_FORMAT_DOUBLE},  {"duration", MPV_FORMAT_DOUBLE},
         {"pause", MPV_FORMAT_FLAG},       {"idle-active", MPV_FORMAT_FLAG},
         {"volume", MPV_FORMAT_DOUBLE},    {"mute", MPV_FORMAT_FLAG},
         {"seekable", MPV_FORMAT_FLAG},    {"paused-for-cache", MPV_FORMAT_FLAG},
-        {"eof-reached", MPV_FORMAT_FLAG}, {"playlist-count", MPV_FORMAT_INT64},
+        {"eof-reached", MPV_FORMAT_FLAG},
         {"speed", MPV_FORMAT_DOUBLE},     {"track-list", MPV_FORMAT_NODE},
         {"vid", MPV_FORMAT_STRING},       {"aid", MPV_FORMAT_STRING},
         {"sid", MPV_FORMAT_STRING},
@@ -99,17 +102,9 @@ void VideoPlayer::onWakeup(void *context) {
 
 // Commands and property changes go out without waiting for the core: a call that waits can stall
 // the video thread, which waits for this thread to draw its frame, until libmpv's timeout gives up
-// (200 ms, several times on a channel change). Only the commands that shape the playlist wait, as
-// its entry ids are read right after them, and reads do not queue behind requests on their way.
-void VideoPlayer::command(const QVariantList &args, Wait wait) {
+// (200 ms, several times on a channel change). mpv runs them in the order they were sent.
+void VideoPlayer::command(const QVariantList &args) {
     MpvNodeBuilder node(args);
-    if (wait == Wait::yes) {
-        const int error = mpv_command_node(m_mpv, node.node(), nullptr);
-        if (error < 0)
-            qWarning("mpv command %s failed: %s", qPrintable(args.value(0).toString()),
-                     mpv_error_string(error));
-        return;
-    }
     const uint64_t request = ++m_lastRequest;
     const int error = mpv_command_node_async(m_mpv, request, node.node());
     if (error < 0)
@@ -135,71 +130,74 @@ void VideoPlayer::onReply(const mpv_event &event) {
 }
 
 void VideoPlayer::open(const QList<Media> &playlist, int startIndex) {
-    m_pendingPlaylist = playlist;
-    m_pendingStart = qBound(0, startIndex, std::max<int>(0, int(playlist.size()) - 1));
+    m_list = playlist;
+    m_index = playlist.isEmpty() ? -1 : qBound(0, startIndex, int(playlist.size()) - 1);
+    // Opening something new is a request to watch it.
+    m_userPaused = false;
     m_hasPending = true;
-    m_openClock.start();
-    m_openToFirstFrameMs = -1;
-    ++m_openGeneration;
     if (m_renderReady)
-        loadPending();
+        loadCurrent();
 }
 
-void VideoPlayer::loadPending() {
+void VideoPlayer::jump(int index) {
+    if (index < 0 || index >= m_list.size())
+        return;
+    m_index = index;
+    m_userPaused = false;
+    m_hasPending = true;
+    if (m_renderReady)
+        loadCurrent();
+}
+
+void VideoPlayer::reload(bool atLastPosition) {
+    if (m_index < 0)
+        return;
+    if (!atLastPosition)
+        m_list[m_index].startMs = 0;
+    m_hasPending = true;
+    if (m_renderReady)
+        loadCurrent();
+}
+
+std::optional<VideoPlayer::Media> VideoPlayer::currentMedia() const {
+    if (m_index < 0 || m_index >= m_list.size())
+        return std::nullopt;
+    return m_list[m_index];
+}
+
+void VideoPlayer::loadCurrent() {
     if (!m_hasPending)
         return;
     m_hasPending = false;
-    const QList<Media> playlist = std::exchange(m_pendingPlaylist, {});
-    if (playlist.isEmpty()) {
+    m_openClock.start();
+    m_openToFirstFrameMs = -1;
+    ++m_openGeneration;
+    if (m_index < 0) {
+        m_loadInFlight = false;
         command({QStringLiteral("stop")});
         return;
     }
-    // libmpv 0.35 has no index argument to loadfile, and entries added before the first one starts can be
-    // started in its place: the entry to play is loaded alone, the others join around it once it starts.
-    loadFile(playlist[m_pendingStart], QStringLiteral("replace"));
-    m_listAround = playlist.size() > 1 ? playlist : QList<Media>();
-    m_listStart = m_pendingStart;
-    readEntryIds();
-    // The newest entry is the one just loaded (ids only grow).
-    const auto ids = m_entryIndex.keys();
-    m_startingEntry = ids.isEmpty() ? -1 : *std::max_element(ids.cbegin(), ids.cend());
-    m_entryIndex = {{m_startingEntry, m_listStart}};
-    emit mediaLoading();
-}
-
-void VideoPlayer::loadFile(const Media &media, const QString &mode) {
-    QVariantList args{QStringLiteral("loadfile"), media.url, mode};
+    const Media &media = m_list[m_index];
+    // mpv pauses by itself at the end of a kept-open file; only the user's pause may outlive a load.
+    setProperty("pause", m_userPaused);
+    QVariantList args{QStringLiteral("loadfile"), media.url, QStringLiteral("replace")};
     if (media.startMs > 0)
         args.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
-    command(args, Wait::yes);
-}
-
-void VideoPlayer::addEntriesAround() {
-    const QList<Media> list = std::exchange(m_listAround, {});
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (i != m_listStart)
-            loadFile(list[i], QStringLiteral("append"));
-    }
-    if (m_listStart > 0)
-        command({QStringLiteral("playlist-move"), 0, m_listStart + 1}, Wait::yes);
-    readEntryIds();
-}
-
-void VideoPlayer::readEntryIds() {
-    // Entries are told apart by mpv's ids: the position it reports while a list changes can be stale.
-    m_entryIndex.clear();
-    mpv_node list{};
-    if (mpv_get_property(m_mpv, "playlist", MPV_FORMAT_NODE, &list) < 0)
-        return;
-    const QVariantList entries = mpvNodeToVariant(&list).toList();
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        m_entryIndex.insert(entries[i].toMap().value(QStringLiteral("id")).toLongLong(), int(i));
-    mpv_free_node_contents(&list);
+    command(args);
+    m_expectedEntry = ++m_loads;
+    m_entryStarted = false;
+    m_loadInFlight = true;
+    m_restartedSinceLoad = false;
+    m_lastHttpStatus = 0;
+    m_position = 0;
+    emit timelineChanged();
+    emit playlistChanged();
+    emit mediaLoading();
 }
 
 void VideoPlayer::renderContextReady() {
     m_renderReady = true;
-    loadPending();
+    loadCurrent();
 }
 
 void VideoRenderLink::renderContextReady() {
@@ -226,20 +224,16 @@ void VideoPlayer::firstFrameRendered(quint64 generation) {
     emit firstFrameShown();
 }
 
-void VideoPlayer::jump(int index) {
-    if (index < 0 || index >= m_playlistCount)
-        return;
-    m_openClock.start();
-    m_openToFirstFrameMs = -1;
-    ++m_openGeneration;
-    command({QStringLiteral("playlist-play-index"), index});
-}
-
 void VideoPlayer::setTrack(const char *property, const QString &id) {
     setProperty(property, id);
 }
 
 void VideoPlayer::play() {
+    m_userPaused = false;
+    if (m_idle && !m_loadInFlight && m_index >= 0) {
+        emit playRequestedWhileIdle();
+        return;
+    }
     // At the end of a kept-open file, playing starts it again.
     if (m_completed && m_seekable)
         seekTo(0);
@@ -247,17 +241,19 @@ void VideoPlayer::play() {
 }
 
 void VideoPlayer::pause() {
+    m_userPaused = true;
     setProperty("pause", true);
 }
 
 void VideoPlayer::playOrPause() {
-    if (m_paused)
+    if (m_paused || (m_idle && m_index >= 0))
         play();
     else
         pause();
 }
 
 void VideoPlayer::stop() {
+    m_loadInFlight = false;
     command({QStringLiteral("stop")});
 }
 
@@ -315,24 +311,23 @@ void VideoPlayer::drainEvents() {
         case MPV_EVENT_PROPERTY_CHANGE:
             onPropertyChange(*static_cast<mpv_event_property *>(event->data));
             break;
-        case MPV_EVENT_LOG_MESSAGE: {
-            const auto *log = static_cast<mpv_event_log_message *>(event->data);
-            emit errorMessage(QStringLiteral("[%1] %2").arg(QString::fromUtf8(log->prefix),
-                                                            QString::fromUtf8(log->text).trimmed()));
+        case MPV_EVENT_LOG_MESSAGE:
+            onLog(*static_cast<mpv_event_log_message *>(event->data));
             break;
-        }
         case MPV_EVENT_START_FILE: {
             const qint64 entry = static_cast<mpv_event_start_file *>(event->data)->playlist_entry_id;
-            if (entry == m_startingEntry && !m_listAround.isEmpty())
-                addEntriesAround();
-            int64_t position = m_entryIndex.value(entry, -1);
-            if (position < 0)
-                mpv_get_property(m_mpv, "playlist-pos", MPV_FORMAT_INT64, &position);
-            m_playlistIndex = int(position);
-            emit playlistChanged();
+            if (isCurrentEntry(entry))
+                m_entryStarted = true;
             break;
         }
+        case MPV_EVENT_END_FILE:
+            onEndFile(*static_cast<mpv_event_end_file *>(event->data));
+            break;
         case MPV_EVENT_PLAYBACK_RESTART: {
+            if (!m_entryStarted)
+                break; // the file an earlier load replaced
+            m_loadInFlight = false;
+            m_restartedSinceLoad = true;
             const quint64 generation = m_openGeneration;
             const bool first = m_link->restarted.exchange(generation) != generation;
             if (first && m_output == Output::none && m_openToFirstFrameMs < 0) {
@@ -348,20 +343,45 @@ void VideoPlayer::drainEvents() {
     }
 }
 
+void VideoPlayer::onLog(const mpv_event_log_message &log) {
+    const QString text = QString::fromUtf8(log.text).trimmed();
+    // Warnings are read only for the status a server refused with ("HTTP error 404 Not Found").
+    if (log.log_level > MPV_LOG_LEVEL_ERROR) {
+        static const QLatin1String httpError("HTTP error ");
+        if (const qsizetype at = text.indexOf(httpError); at >= 0)
+            m_lastHttpStatus = text.mid(at + httpError.size(), 3).toInt();
+        return;
+    }
+    emit errorMessage(QStringLiteral("[%1] %2").arg(QString::fromUtf8(log.prefix), text));
+}
+
+void VideoPlayer::onEndFile(const mpv_event_end_file &end) {
+    if (!isCurrentEntry(end.playlist_entry_id))
+        return;
+    m_loadInFlight = false;
+    // A file that breaks off without keep-open's pause (an open that fails, a read error) ends here;
+    // replacing or stopping it is ours and no failure.
+    if (end.reason == MPV_END_FILE_REASON_ERROR || end.reason == MPV_END_FILE_REASON_EOF)
+        emit fileFailed(end.reason == MPV_END_FILE_REASON_ERROR ? end.error : 0, m_restartedSinceLoad);
+}
+
 void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
     const QByteArray name(p.name);
     const bool present = p.format != MPV_FORMAT_NONE && p.data;
     auto flag = [&] { return present && *static_cast<int *>(p.data) != 0; };
     auto real = [&] { return present ? *static_cast<double *>(p.data) : 0.0; };
-    auto integer = [&] { return present ? *static_cast<int64_t *>(p.data) : int64_t(-1); };
     auto text = [&] {
         return present ? QString::fromUtf8(*static_cast<char **>(p.data)) : QStringLiteral("no");
     };
 
     if (name == "time-pos") {
-        if (!present)
+        // Reports of the file a load replaces would count for the new one.
+        if (!present || !m_entryStarted)
             return;
         m_position = real();
+        // Coming back to this entry, or loading it again, starts where it was left.
+        if (m_index >= 0 && m_index < m_list.size() && m_entryStarted)
+            m_list[m_index].startMs = positionMs();
         emit positionChanged(positionMs());
         emit timelineChanged();
     } else if (name == "duration") {
@@ -397,14 +417,12 @@ void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
         m_buffering = flag();
         emit bufferingChanged();
     } else if (name == "eof-reached") {
-        const bool completed = flag();
+        // The end of the file an earlier load replaced is not this one's.
+        const bool completed = flag() && m_entryStarted;
         if (completed != m_completed) {
             m_completed = completed;
             emit completedChanged(completed);
         }
-    } else if (name == "playlist-count") {
-        m_playlistCount = int(std::max<int64_t>(0, integer()));
-        emit playlistChanged();
     } else if (name == "speed") {
         m_speed = present ? real() : 1.0;
     } else if (name == "track-list") {

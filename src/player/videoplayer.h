@@ -13,6 +13,7 @@
 #include <memory>
 #include <mpv/client.h>
 #include <mutex>
+#include <optional>
 
 struct SubtitleConfiguration;
 class VideoPlayer;
@@ -56,10 +57,21 @@ public:
     ~VideoPlayer() override;
 
     // Replaces whatever was playing. With video output the files load once the view's render context
-    // exists (mpv plays without picture otherwise).
+    // exists (mpv plays without picture otherwise). mpv holds one file at a time: the list is ours, so
+    // nothing moves on to another entry unless asked (a failed open must not start the next film).
     void open(const QList<Media> &playlist, int startIndex = 0);
     void openMedia(const Media &media) { open({media}, 0); }
     void jump(int index);
+    // Loads the current entry again: where it stopped, or from its start (a live channel).
+    void reload(bool atLastPosition);
+    // The entry now loaded, with the position it reached.
+    std::optional<Media> currentMedia() const;
+    // The current entry was loaded and has not started playing since.
+    bool loadInFlight() const { return m_loadInFlight; }
+    // Paused by the user (or on the user's behalf), as opposed to mpv's own pause at the end of a file.
+    bool userPaused() const { return m_userPaused; }
+    // The HTTP status of the last refused request of the current entry, 0 when none was seen.
+    int lastHttpStatus() const { return m_lastHttpStatus; }
 
     void setVideoTrack(const QString &id) { setTrack("vid", id); }
     void setAudioTrack(const QString &id) { setTrack("aid", id); }
@@ -80,8 +92,8 @@ public:
     qint64 durationMs() const override { return qint64(m_duration * 1000.0); }
     double volume() const override { return m_volume; }
     double rate() const override { return m_speed; }
-    int playlistIndex() const override { return m_playlistIndex; }
-    int playlistCount() const override { return m_playlistCount; }
+    int playlistIndex() const override { return m_index; }
+    int playlistCount() const override { return int(m_list.size()); }
     bool isSeekable() const override { return m_seekable; }
     Q_INVOKABLE void play() override;
     Q_INVOKABLE void pause() override;
@@ -124,6 +136,11 @@ signals:
     // mpv's error-level log lines, as "[module] text".
     void errorMessage(const QString &message);
     void playbackRestarted();
+    // The current entry could not be opened or broke off (mpv's error code); `played` when it had
+    // started playing before.
+    void fileFailed(int mpvError, bool played);
+    // Play asked for while nothing is loaded (after a failure): the owner decides what to open.
+    void playRequestedWhileIdle();
     // The files of an opening were handed to mpv (once the render context exists, with a picture).
     void mediaLoading();
     // The first picture of the latest opening is on screen.
@@ -131,14 +148,13 @@ signals:
 
 private:
     void setTrack(const char *property, const QString &id);
-    enum class Wait { no, yes };
-    void command(const QVariantList &args, Wait wait = Wait::no);
+    void command(const QVariantList &args);
     void setProperty(const char *name, const QVariant &value);
     void onReply(const mpv_event &event);
-    void loadPending();
-    void loadFile(const Media &media, const QString &mode);
-    void addEntriesAround();
-    void readEntryIds();
+    void loadCurrent();
+    void onLog(const mpv_event_log_message &log);
+    void onEndFile(const mpv_event_end_file &end);
+    bool isCurrentEntry(qint64 entryId) const { return entryId >= m_expectedEntry; }
     static void onWakeup(void *context);
     void drainEvents();
     void onPropertyChange(const struct mpv_event_property &property);
@@ -151,13 +167,18 @@ private:
     bool m_renderReady = false;
     uint64_t m_lastRequest = 0;
     QHash<uint64_t, QByteArray> m_requests; // requests on their way: what each was, for its error
-    QList<Media> m_pendingPlaylist;
-    int m_pendingStart = 0;
-    QHash<qint64, int> m_entryIndex; // mpv's playlist entry id -> position in the list
-    QList<Media> m_listAround;       // the list whose other entries join once its first one starts
-    int m_listStart = 0;
-    qint64 m_startingEntry = -1;
+    QList<Media> m_list;
+    int m_index = -1;
     bool m_hasPending = false;
+    // mpv numbers playlist entries 1, 2, 3... as they are added, and each load adds one: the entry of
+    // the latest load is known without asking, and events of older entries are told apart.
+    qint64 m_loads = 0;
+    qint64 m_expectedEntry = 1;
+    bool m_entryStarted = false;
+    bool m_loadInFlight = false;
+    bool m_restartedSinceLoad = false;
+    bool m_userPaused = false;
+    int m_lastHttpStatus = 0;
 
     QElapsedTimer m_openClock;
     qint64 m_openToFirstFrameMs = -1;
@@ -176,8 +197,6 @@ private:
     int m_subtitleMarginY = 0;
     int m_subtitleLift = 0;
     double m_speed = 1;
-    int m_playlistIndex = -1;
-    int m_playlistCount = 0;
     MediaTracks m_tracks;
     QString m_selectedVideo = QStringLiteral("auto");
     QString m_selectedAudio = QStringLiteral("auto");

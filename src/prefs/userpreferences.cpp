@@ -14,6 +14,7 @@ const char *const kSeekGesture = "seek_gesture";
 const char *const kVolumeGesture = "volume_gesture";
 const char *const kBrightnessGesture = "brightness_gesture";
 const char *const kBackgroundPlay = "background_play";
+const char *const kAutoPlayNext = "autoplay_next";
 const char *const kVolume = "volume";
 const char *const kVideoQuality = "video_quality";
 const char *const kAudioTrack = "audio_track";
@@ -115,6 +116,8 @@ bool UserPreferences::getBrightnessGesture() { return readBool(kBrightnessGestur
 void UserPreferences::setBrightnessGesture(bool value) { write(kBrightnessGesture, value); }
 bool UserPreferences::getBackgroundPlay() { return readBool(kBackgroundPlay, true); }
 void UserPreferences::setBackgroundPlay(bool value) { write(kBackgroundPlay, value); }
+QString UserPreferences::getAutoPlayNext() { return readString(kAutoPlayNext, QStringLiteral("episodes")); }
+void UserPreferences::setAutoPlayNext(const QString &value) { write(kAutoPlayNext, value); }
 
 double UserPreferences::getVolume() { return readDouble(kVolume, 100.0); }
 void UserPreferences::setVolume(double value) { write(kVolume, value); }

@@ -43,6 +43,9 @@ public:
     static void setBrightnessGesture(bool value);
     static bool getBackgroundPlay();
     static void setBackgroundPlay(bool value);
+    // What starts by itself when an item ends: "episodes" (default), "all" (films too) or "off".
+    static QString getAutoPlayNext();
+    static void setAutoPlayNext(const QString &value);
 
     static double getVolume();
     static void setVolume(double value);

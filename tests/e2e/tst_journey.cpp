@@ -96,7 +96,6 @@ private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display (make test runs the suite under xvfb-run)");
-        qputenv("ORVINA_PLAYER_RETRY_SCALE", "0.02"); // five retries in well under a second
         STEP(startApplication({"--generate", "600", "--media", testsupport::ProviderProcess::mediaDir()}));
         QVERIFY(m_engine->networkAccessManagerFactory()); // posters through the disk cache
     }
@@ -243,7 +242,7 @@ private slots:
         // playing entry, arrows and Enter switch, Escape closes it.
         EventBus::instance().emitEvent("toggle_channel_list", true);
         QTRY_VERIFY(visible("channelListOverlay"));
-        QCOMPARE(item("channelListTitle")->property("text").toString(), QString("Kanal Seç"));
+        QCOMPARE(item("channelListTitle")->property("text").toString(), qtTrId("select_channel"));
         QCOMPARE(item("channelListCounter")->property("text").toString(),
                  QString("1 / %1").arg(controller->queueLength()));
         STEP(shot("player-channel-list"));
@@ -366,19 +365,28 @@ private slots:
         STEP(leavePlayer());
     }
 
-    // A channel whose stream cannot be opened is retried, then its failure is shown, without the password.
-    void failingChannelShowsTheMessageAfterRetries() {
-        QVERIFY(m_provider->control({{"fail-action", "live=404"}}));
+    // A channel whose provider fails shows that it reconnects, with the attempt, over the picture and
+    // without the password; once the provider is healthy it plays again by itself, for the desktop too.
+    void failingChannelReconnectsByItself() {
+        QVERIFY(m_provider->control({{"fail-action", "live=500"}}));
         QMetaObject::invokeMethod(item("livePage"), "itemActivated", Q_ARG(int, 1), Q_ARG(int, 0));
         QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
         PlayerController *controller = playerController();
-        QTRY_VERIFY_WITH_TIMEOUT(visible("playerMessage"), 20000);
-        QCOMPARE(controller->errorHandler().retryCount(), PlayerErrorHandler::maxRetries);
-        const QString text = item("playerMessage")->property("text").toString();
-        QVERIFY2(text.contains("Failed to open"), qPrintable(text));
-        QVERIFY2(!text.contains("/demo/demo/"), qPrintable(text));
-        STEP(shot("player-failure"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playerReconnecting"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->recovery()->attempt() >= 3, 10000);
+        QCOMPARE(item("reconnectingTitle")->property("text").toString(), qtTrId("player_reconnecting"));
+        QTRY_COMPARE(item("reconnectingAttempt")->property("text").toString(),
+                     qtTrId("player_attempt").arg(controller->recovery()->attempt()));
+        QCOMPARE(item("reconnectingReason")->property("text").toString(), qtTrId("player_error_unreachable"));
+        if (visible("playerMessage"))
+            QVERIFY(!item("playerMessage")->property("text").toString().contains("/demo/demo/"));
+        STEP(shot("player-reconnecting"));
         QVERIFY(m_provider->resetFaults());
+        QTRY_VERIFY_WITH_TIMEOUT(!visible("playerReconnecting"), 15000);
+        QTRY_VERIFY(controller->player()->isPlaying());
+        QVERIFY(!controller->player()->paused());
+        if (!QStandardPaths::findExecutable("playerctl").isEmpty())
+            QTRY_COMPARE(playerctl({"status"}), QString("Playing"));
         STEP(leavePlayer());
     }
 

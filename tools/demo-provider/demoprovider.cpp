@@ -98,7 +98,8 @@ HttpResponse DemoProvider::handle(const HttpRequest &request) {
                                   {"path", request.path},
                                   {"query", QString::fromLatin1(request.rawQuery)},
                                   {"params", params},
-                                  {"headers", headers}});
+                                  {"headers", headers},
+                                  {"atMs", QDateTime::currentMSecsSinceEpoch()}});
 
     const FaultSwitches::Fault fault = m_faults.faultFor(faultKey(request));
     if (fault.silent) {

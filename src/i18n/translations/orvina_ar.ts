@@ -322,6 +322,10 @@ Enter the playlist name, username and password.</source>
         <source>The playlist has no entries</source>
         <translation>لا تحتوي قائمة التشغيل على أي عناصر</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>هذه ليست قائمة تشغيل M3U: لا تحتوي على ترويسة #EXTM3U ولا على أي عنوان بث</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>قائمة تشغيل M3U</translation>
@@ -341,6 +345,14 @@ Enter the playlist name, username and password.</source>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>أدخل عنوانًا أو اختر ملفًا</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>إزالة علامة المشاهدة</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>وضع علامة كمُشاهَد</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Enter the playlist name, username and password.</source>
         <source>Username is required</source>
         <translation>اسم المستخدم مطلوب</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>عدد البدائل: %1</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>البديل %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>البدائل</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>معلومات الفيديو</translation>
@@ -669,6 +696,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>تحكّم في مستوى الصوت بالسحب عموديًا على الجانب الأيمن</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>تمت المشاهدة</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Enter the playlist name, username and password.</source>
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>عدد الحلقات: %1</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>تمت مشاهدة %1 من %2</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ This action cannot be undone.</source>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>خطأ في تحميل المسلسلات: %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>تعذّر الوصول إلى المزوّد.</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>رفض المزوّد هذا البث.</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>صيغة هذا البث غير مدعومة.</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>انقطع البث.</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>جارٍ إعادة الاتصال...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>لم يستجب المزوّد. جارٍ المحاولة مجددًا...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>المحاولة %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>يُعرض الآن %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>الحلقة التالية بعد %1 ث</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>الفيلم التالي بعد %1 ث</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>شغّل الآن</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>تشغيل العنصر التالي تلقائيًا</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>ما يبدأ تلقائيًا عند انتهاء حلقة أو فيلم</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>الحلقات</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>الحلقات والأفلام</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>إيقاف</translation>
     </message>
 </context>
 </TS>

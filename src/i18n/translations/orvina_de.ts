@@ -322,6 +322,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>The playlist has no entries</source>
         <translation>Die Playlist enthält keine Einträge</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>Dies ist keine M3U-Playlist: Sie hat weder eine #EXTM3U-Kopfzeile noch eine Stream-Adresse</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>M3U-Playlist</translation>
@@ -341,6 +345,14 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Geben Sie eine Adresse ein oder wählen Sie eine Datei</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>Als ungesehen markieren</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>Als gesehen markieren</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Username is required</source>
         <translation>Benutzername ist erforderlich</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>%1 Varianten</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>Variante %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>Varianten</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>Videoinformationen</translation>
@@ -669,6 +696,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Lautstärke durch senkrechtes Wischen auf der rechten Seite steuern</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>Gesehen</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>%1 Folgen</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>%1 von %2 gesehen</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ Diese Aktion kann nicht rückgängig gemacht werden.</translation>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>Fehler beim Laden der Serien: %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>Der Anbieter ist nicht erreichbar.</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Der Anbieter hat diesen Stream abgelehnt.</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>Das Format dieses Streams wird nicht unterstützt.</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>Der Stream wurde unterbrochen.</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>Verbindung wird wiederhergestellt...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>Der Anbieter hat nicht geantwortet. Neuer Versuch...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>Versuch %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>Jetzt läuft %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>Nächste Folge in %1 s</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>Nächster Film in %1 s</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>Jetzt abspielen</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>Nächsten Titel automatisch abspielen</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>Was von selbst startet, wenn eine Folge oder ein Film endet</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>Folgen</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>Folgen und Filme</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>The playlist has no entries</source>
         <translation>La lista no tiene entradas</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>No es una lista M3U: no tiene la cabecera #EXTM3U ni ninguna dirección de emisión</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>Lista M3U</translation>
@@ -341,6 +345,14 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Introduce una dirección o elige un archivo</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>Marcar como no visto</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>Marcar como visto</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Username is required</source>
         <translation>El nombre de usuario es obligatorio</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>%1 variantes</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>Variante %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>Variantes</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>Información del vídeo</translation>
@@ -669,6 +696,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Controla el volumen deslizando verticalmente por el lado derecho</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>Visto</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>%1 episodios</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>%1 de %2 vistos</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ Esta acción no se puede deshacer.</translation>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>Error al cargar las series: %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>No se pudo contactar con el proveedor.</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>El proveedor rechazó esta emisión.</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>El formato de esta emisión no es compatible.</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>La emisión se interrumpió.</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>El proveedor no respondió. Reintentando...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>Intento %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>Ahora se reproduce %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>Siguiente episodio en %1 s</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>Siguiente película en %1 s</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>Reproducir ahora</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>Reproducir automáticamente el siguiente</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>Qué empieza solo cuando termina un episodio o una película</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>Episodios</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>Episodios y películas</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>Desactivado</translation>
     </message>
 </context>
 </TS>

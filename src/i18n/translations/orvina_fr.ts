@@ -322,6 +322,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>The playlist has no entries</source>
         <translation>La playlist ne contient aucune entrée</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>Ce n'est pas une playlist M3U : elle n'a ni en-tête #EXTM3U ni adresse de flux</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>Playlist M3U</translation>
@@ -341,6 +345,14 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Saisissez une adresse ou choisissez un fichier</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>Marquer comme non vu</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>Marquer comme vu</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Username is required</source>
         <translation>Le nom d'utilisateur est obligatoire</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>%1 variantes</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>Variante %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>Variantes</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>Informations vidéo</translation>
@@ -669,6 +696,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Réglez le volume en glissant verticalement sur le côté droit</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>Vu</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>%1 épisodes</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>%1 sur %2 vus</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ Cette action est irréversible.</translation>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>Erreur lors du chargement des séries : %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>Impossible de joindre le fournisseur.</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Le fournisseur a refusé ce flux.</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>Le format de ce flux n'est pas pris en charge.</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>Le flux a été interrompu.</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>Le fournisseur n'a pas répondu. Nouvelle tentative...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>Tentative %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>Épisode suivant dans %1 s</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>Film suivant dans %1 s</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>Lire maintenant</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>Lire automatiquement la suite</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>Ce qui démarre seul à la fin d'un épisode ou d'un film</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>Épisodes</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>Épisodes et films</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
     </message>
 </context>
 </TS>

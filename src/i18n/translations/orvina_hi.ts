@@ -322,6 +322,10 @@ Enter the playlist name, username and password.</source>
         <source>The playlist has no entries</source>
         <translation>प्लेलिस्ट में कोई प्रविष्टि नहीं है</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>यह M3U प्लेलिस्ट नहीं है: इसमें न #EXTM3U हेडर है, न कोई स्ट्रीम पता</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>M3U प्लेलिस्ट</translation>
@@ -341,6 +345,14 @@ Enter the playlist name, username and password.</source>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>कोई पता दर्ज करें या फ़ाइल चुनें</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>न देखा गया चिह्नित करें</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>देखा गया चिह्नित करें</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Enter the playlist name, username and password.</source>
         <source>Username is required</source>
         <translation>उपयोगकर्ता नाम आवश्यक है</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>%1 विकल्प</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>विकल्प %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>विकल्प</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>वीडियो जानकारी</translation>
@@ -669,6 +696,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>दाईं ओर ऊपर-नीचे स्वाइप करके वॉल्यूम नियंत्रित करें</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>देखा गया</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Enter the playlist name, username and password.</source>
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>%1 एपिसोड</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>%2 में से %1 देखे गए</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ This action cannot be undone.</source>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>सीरीज़ लोड करने में त्रुटि: %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>प्रदाता से संपर्क नहीं हो सका।</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>प्रदाता ने इस स्ट्रीम को अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>इस स्ट्रीम का फ़ॉर्मैट समर्थित नहीं है।</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>स्ट्रीम बाधित हो गई।</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>फिर से कनेक्ट हो रहा है...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>प्रदाता ने जवाब नहीं दिया। फिर से कोशिश की जा रही है...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>प्रयास %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>अब चल रहा है: %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>अगला एपिसोड %1 सेकंड में</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>अगली फ़िल्म %1 सेकंड में</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>अभी चलाएँ</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>अगला आइटम अपने आप चलाएँ</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>एपिसोड या फ़िल्म खत्म होने पर अपने आप क्या शुरू हो</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>एपिसोड</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>एपिसोड और फ़िल्में</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>बंद</translation>
     </message>
 </context>
 </TS>

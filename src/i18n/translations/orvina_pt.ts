@@ -322,6 +322,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>The playlist has no entries</source>
         <translation>A lista não tem entradas</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>Isto não é uma lista M3U: não tem o cabeçalho #EXTM3U nem nenhum endereço de transmissão</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>Lista M3U</translation>
@@ -341,6 +345,14 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Informe um endereço ou escolha um arquivo</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>Marcar como não assistido</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>Marcar como assistido</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Username is required</source>
         <translation>O nome de usuário é obrigatório</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>%1 variantes</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>Variante %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>Variantes</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>Informações do vídeo</translation>
@@ -669,6 +696,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Controle o volume deslizando verticalmente no lado direito</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>Assistido</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>%1 episódios</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>%1 de %2 assistidos</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ Esta ação não pode ser desfeita.</translation>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>Erro ao carregar as séries: %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>Não foi possível contactar o fornecedor.</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>O fornecedor recusou esta transmissão.</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>O formato desta transmissão não é suportado.</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>A transmissão foi interrompida.</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>A restabelecer a ligação...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>O fornecedor não respondeu. A tentar novamente...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>Tentativa %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>A reproduzir agora %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>Próximo episódio em %1 s</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>Próximo filme em %1 s</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>Reproduzir agora</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>Reproduzir automaticamente o seguinte</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>O que começa sozinho quando um episódio ou filme termina</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>Episódios</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>Episódios e filmes</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>Desligado</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,10 @@ Enter the playlist name, username and password.</source>
         <source>The playlist has no entries</source>
         <translation>В плейлисте нет записей</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>Это не плейлист M3U: в нём нет ни заголовка #EXTM3U, ни адреса потока</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>Плейлист M3U</translation>
@@ -341,6 +345,14 @@ Enter the playlist name, username and password.</source>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Введите адрес или выберите файл</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>Снять отметку о просмотре</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>Отметить как просмотренное</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Enter the playlist name, username and password.</source>
         <source>Username is required</source>
         <translation>Имя пользователя обязательно</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>Вариантов: %1</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>Вариант %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>Варианты</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>Информация о видео</translation>
@@ -669,6 +696,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Регулируйте громкость вертикальным свайпом по правой стороне экрана</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>Просмотрено</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Enter the playlist name, username and password.</source>
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>Эпизодов: %1</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>Просмотрено %1 из %2</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ This action cannot be undone.</source>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>Ошибка загрузки сериалов: %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>Не удалось связаться с провайдером.</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Провайдер отклонил этот поток.</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>Формат этого потока не поддерживается.</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>Поток прервался.</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>Переподключение...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>Провайдер не ответил. Повторная попытка...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>Попытка %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>Сейчас воспроизводится %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>Следующая серия через %1 с</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>Следующий фильм через %1 с</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>Смотреть сейчас</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>Автоматически включать следующее</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>Что запускается само после окончания серии или фильма</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>Серии</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>Серии и фильмы</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>Выкл.</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>The playlist has no entries</source>
         <translation>Listede hiç kayıt yok</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>Bu bir M3U listesi değil: #EXTM3U başlığı da yayın adresi de yok</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>M3U Listesi</translation>
@@ -341,6 +345,14 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Bir adres girin veya bir dosya seçin</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>İzlenmedi olarak işaretle</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>İzlendi olarak işaretle</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Username is required</source>
         <translation>Kullanıcı adı gereklidir</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>%1 varyant</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>Varyant %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>Varyantlar</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>Video Bilgileri</translation>
@@ -669,6 +696,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>Sağ tarafta dikey kaydırarak sesi ayarlayın</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>İzlendi</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>%1 Bölüm</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>%2 bölümden %1 izlendi</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ Bu işlem geri alınamaz.</translation>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>Diziler yüklenirken hata oluştu: %1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>Sağlayıcıya ulaşılamadı.</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Sağlayıcı bu yayını reddetti.</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>Bu yayının biçimi desteklenmiyor.</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>Yayın kesildi.</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>Yeniden bağlanılıyor...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>Sağlayıcı yanıt vermedi. Yeniden deneniyor...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>Deneme %1</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>Şimdi oynatılıyor: %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>Sonraki bölüm %1 sn içinde</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>Sonraki film %1 sn içinde</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>Şimdi oynat</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>Sonrakini otomatik oynat</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>Bir bölüm ya da film bittiğinde kendiliğinden başlayan</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>Bölümler</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>Bölümler ve filmler</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>Kapalı</translation>
     </message>
 </context>
 </TS>

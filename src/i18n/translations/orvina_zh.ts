@@ -322,6 +322,10 @@ Enter the playlist name, username and password.</source>
         <source>The playlist has no entries</source>
         <translation>该播放列表没有任何条目</translation>
     </message>
+    <message id="m3u_not_a_playlist">
+        <source>This is not an M3U playlist: it has no #EXTM3U header and no stream address</source>
+        <translation>这不是 M3U 播放列表：既没有 #EXTM3U 文件头，也没有任何流地址</translation>
+    </message>
     <message id="m3u_playlist">
         <source>M3U Playlist</source>
         <translation>M3U 播放列表</translation>
@@ -341,6 +345,14 @@ Enter the playlist name, username and password.</source>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>请输入地址或选择文件</translation>
+    </message>
+    <message id="mark_as_unwatched">
+        <source>Mark as unwatched</source>
+        <translation>标记为未看</translation>
+    </message>
+    <message id="mark_as_watched">
+        <source>Mark as watched</source>
+        <translation>标记为已看</translation>
     </message>
     <message id="maximum_connection">
         <source>Maximum Connection</source>
@@ -650,6 +662,21 @@ Enter the playlist name, username and password.</source>
         <source>Username is required</source>
         <translation>用户名为必填项</translation>
     </message>
+    <message id="variant_count_format">
+        <source>%1 variants</source>
+        <extracomment>%1: how many variants (other sources) of one channel the list holds (integer)</extracomment>
+        <translation>%1 条线路</translation>
+    </message>
+    <message id="variant_number_format">
+        <source>Variant %1</source>
+        <extracomment>%1: the place of a variant (source) of a channel among its variants, from 1 (integer)</extracomment>
+        <translation>线路 %1</translation>
+    </message>
+    <message id="variants">
+        <source>Variants</source>
+        <extracomment>Heading of a channel's variants: the same channel from other sources of the list</extracomment>
+        <translation>线路</translation>
+    </message>
     <message id="video_info">
         <source>Video Information</source>
         <translation>视频信息</translation>
@@ -669,6 +696,10 @@ Enter the playlist name, username and password.</source>
     <message id="volume_gesture_description">
         <source>Control volume by swiping vertically on the right side</source>
         <translation>在右侧上下滑动以调节音量</translation>
+    </message>
+    <message id="watched">
+        <source>Watched</source>
+        <translation>已看</translation>
     </message>
     <message id="xtream_account">
         <source>Xtream Account</source>
@@ -707,6 +738,11 @@ Enter the playlist name, username and password.</source>
         <source>%1 Episodes</source>
         <extracomment>%1: the number of episodes (text)</extracomment>
         <translation>%1 集</translation>
+    </message>
+    <message id="episodes_watched">
+        <source>%1 of %2 watched</source>
+        <extracomment>%1: the episodes of the season marked watched, %2: all episodes of the season (integers)</extracomment>
+        <translation>已看 %1 集，共 %2 集</translation>
     </message>
     <message id="iptv_channels_count">
         <source>IPTV Channels (%1)</source>
@@ -779,6 +815,70 @@ This action cannot be undone.</source>
         <source>Error loading series: %1</source>
         <extracomment>%1: the error text</extracomment>
         <translation>加载剧集时出错：%1</translation>
+    </message>
+    <message id="player_error_unreachable">
+        <source>The provider could not be reached.</source>
+        <translation>无法连接到提供商。</translation>
+    </message>
+    <message id="player_error_refused">
+        <source>The provider refused this stream.</source>
+        <translation>提供商拒绝了此串流。</translation>
+    </message>
+    <message id="player_error_unsupported">
+        <source>This stream's format is not supported.</source>
+        <translation>不支持此串流的格式。</translation>
+    </message>
+    <message id="player_error_interrupted">
+        <source>The stream was interrupted.</source>
+        <translation>串流已中断。</translation>
+    </message>
+    <message id="player_reconnecting">
+        <source>Reconnecting...</source>
+        <translation>正在重新连接...</translation>
+    </message>
+    <message id="player_provider_retrying">
+        <source>The provider did not answer. Trying again...</source>
+        <translation>提供商没有响应。正在重试...</translation>
+    </message>
+    <message id="player_attempt">
+        <source>Attempt %1</source>
+        <translation>第 %1 次尝试</translation>
+    </message>
+    <message id="player_variant_playing">
+        <source>Now playing %1</source>
+        <translation>正在播放 %1</translation>
+    </message>
+    <message id="player_next_episode_in">
+        <source>Next episode in %1 s</source>
+        <translation>%1 秒后播放下一集</translation>
+    </message>
+    <message id="player_next_film_in">
+        <source>Next film in %1 s</source>
+        <translation>%1 秒后播放下一部电影</translation>
+    </message>
+    <message id="player_play_now">
+        <source>Play now</source>
+        <translation>立即播放</translation>
+    </message>
+    <message id="autoplay_next">
+        <source>Play the next item automatically</source>
+        <translation>自动播放下一个</translation>
+    </message>
+    <message id="autoplay_next_description">
+        <source>What starts by itself when an episode or a film ends</source>
+        <translation>剧集或电影结束时自动开始的内容</translation>
+    </message>
+    <message id="autoplay_next_episodes">
+        <source>Episodes</source>
+        <translation>剧集</translation>
+    </message>
+    <message id="autoplay_next_all">
+        <source>Episodes and films</source>
+        <translation>剧集和电影</translation>
+    </message>
+    <message id="autoplay_next_off">
+        <source>Off</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

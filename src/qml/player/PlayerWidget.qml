@@ -48,6 +48,18 @@ FocusScope {
         Material.accent: "white"
     }
 
+    ReconnectingOverlay {
+        anchors.centerIn: parent
+        recovery: controller.recovery
+        live: controller.isLive
+        z: 5
+    }
+    NextUpOverlay {
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: video.bottomBarHeight + 16 }
+        nextUp: controller.nextUp
+        z: 5
+    }
+
     // Made when shown: a hidden list would still load every thumbnail of its rows. One panel at a time;
     // closing one gives the keyboard back to the picture. The panels leave the top bar free, so that its
     // buttons (back, and the panels' own) still answer the pointer.

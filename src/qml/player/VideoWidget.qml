@@ -147,6 +147,15 @@ FocusScope {
             return
         }
         event.accepted = true
+        // The countdown to the next item takes Enter and Escape while it shows.
+        const nextUp = root.controller ? root.controller.nextUp : null
+        if (nextUp && nextUp.active && (k === Qt.Key_Return || k === Qt.Key_Enter || k === Qt.Key_Escape)) {
+            if (k === Qt.Key_Escape)
+                nextUp.cancel()
+            else
+                nextUp.playNow()
+            return
+        }
         switch (k) {
         case Qt.Key_Space:
         case Qt.Key_K:

@@ -128,7 +128,46 @@ ColumnLayout {
                 description: qsTrId("continue_on_background_description")
                 value: root.playlistSettings.backgroundPlay
                 toggle.KeyNavigation.up: guideEntry
+                toggle.KeyNavigation.down: autoPlayChoice
                 onToggled: function(value) { root.playlistSettings.saveBackgroundPlay(value) }
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            // What starts by itself when an episode or a film ends.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                spacing: 16
+                Icon { iconName: "skip_next"; size: 22; color: "#616161" }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label { Layout.fillWidth: true; text: qsTrId("autoplay_next"); font.pixelSize: 15; wrapMode: Text.WordWrap }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTrId("autoplay_next_description")
+                        font.pixelSize: 13
+                        opacity: 0.7
+                        wrapMode: Text.WordWrap
+                    }
+                }
+                ComboBox {
+                    id: autoPlayChoice
+                    objectName: "autoPlayNextChoice"
+                    readonly property var choices: ["episodes", "all", "off"]
+                    Layout.preferredWidth: 240
+                    focusPolicy: Qt.StrongFocus
+                    model: [qsTrId("autoplay_next_episodes"), qsTrId("autoplay_next_all"), qsTrId("autoplay_next_off")]
+                    currentIndex: Math.max(0, choices.indexOf(root.playlistSettings.autoPlayNext))
+                    KeyNavigation.up: backgroundPlaySwitch.toggle
+                    onActivated: function(index) { root.playlistSettings.saveAutoPlayNext(choices[index]) }
+                    background: Rectangle {
+                        implicitHeight: 40
+                        color: "transparent"
+                        border.width: autoPlayChoice.activeFocus ? 2 : 1
+                        border.color: autoPlayChoice.activeFocus ? Theme.seed : Qt.rgba(0.5, 0.5, 0.5, 0.5)
+                        radius: 6
+                    }
+                }
             }
             // The gesture switches drive a touch player; on the desktop they keep their stored values.
             Repeater {

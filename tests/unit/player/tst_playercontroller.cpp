@@ -4,7 +4,6 @@
 #include "player/connectivitymonitor.h"
 #include "player/mediatrack.h"
 #include "player/playercontroller.h"
-#include "player/playererrorhandler.h"
 #include "player/streamaddress.h"
 #include "player/tracklabels.h"
 #include "store/appdatabase.h"
@@ -61,43 +60,6 @@ private slots:
         ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
         AppState::instance().setCurrentPlaylist(
             Playlist{"m3u_test", "Test list", PlaylistType::m3u, {}, {}, {}, QDateTime::currentDateTime()});
-    }
-
-    void retryDelays_data() {
-        QTest::addColumn<int>("retryCount");
-        QTest::addColumn<int>("delay");
-        QTest::newRow("first") << 0 << 1000;
-        QTest::newRow("second") << 1 << 2000;
-        QTest::newRow("fifth") << 4 << 16000;
-        QTest::newRow("capped") << 5 << 30000;
-        QTest::newRow("far beyond") << 40 << 30000;
-    }
-    void retryDelays() {
-        QFETCH(int, retryCount);
-        QFETCH(int, delay);
-        QCOMPARE(PlayerErrorHandler::delayFor(retryCount), delay);
-    }
-
-    // Five retries, then the sixth failure is reported; reset starts over at one second.
-    void retriesThenReports() {
-        PlayerErrorHandler handler;
-        handler.setTimeScale(0.001);
-        int retries = 0;
-        QStringList reported;
-        const QString failure = "[stream] Failed to open http://h/live/…/…/1.ts.";
-        for (int i = 0; i < 6; ++i) {
-            handler.handleError(failure, [&] { ++retries; }, [&](const QString &m) { reported << m; });
-            if (i < 5)
-                QTRY_COMPARE(retries, i + 1);
-        }
-        QCOMPARE(reported, QStringList{failure});
-        QCOMPARE(handler.retryCount(), 5);
-        handler.reset();
-        QCOMPARE(handler.retryCount(), 0);
-        handler.handleError("[ffmpeg] some other error", [&] { ++retries; }, [&](const QString &m) { reported << m; });
-        QCOMPARE(reported.size(), 2); // not retried: only failures to open are
-        handler.handleError(failure, [] {}, [](const QString &) {});
-        QCOMPARE(handler.pendingDelayMs(), 1000);
     }
 
     void trackPreferences_data() {
@@ -193,6 +155,8 @@ private slots:
 
         const QList<ContentItem> queue{entry("a", "film-1.mkv"), entry("b", "film-2.mkv")};
         PlayerController *controller = open(queue[1], queue);
+        // Long enough that no save can come between two looks, however slow the machine.
+        controller->setSaveDelay(std::chrono::hours(1));
         QTRY_VERIFY_WITH_TIMEOUT(!controller->isLoading(), 5000);
         QCOMPARE(controller->currentItemIndex(), 1);
         VideoPlayer *player = controller->player();
@@ -213,13 +177,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player->positionSeconds() > 0.5, 10000);
         QVERIFY(controller->savePending()); // written after reports stop, not at their rate
         player->pause();
-        QTest::qWait(200);
+        QTRY_VERIFY(player->paused());
+        QTest::qWait(100); // the last position report of the pause
         const qint64 position = player->positionMs();
-        delete controller; // closing within the five seconds saves the position
+        delete controller; // closing before the save delay saves the position
         QTRY_VERIFY_WITH_TIMEOUT(service.getWatchHistory("m3u_test", "entry-a").result().has_value(), 5000);
         const auto saved = service.getWatchHistory("m3u_test", "entry-a").result();
         QVERIFY(qAbs(saved->watchDuration->count() - position) < 300);
-        QVERIFY(saved->totalDuration->count() > 29000);
+        QVERIFY2(saved->totalDuration->count() > 29000, qPrintable(QString::number(saved->totalDuration->count())));
     }
 
     // Reports stop for the save delay: one write, with the last position.
