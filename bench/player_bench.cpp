@@ -13,6 +13,7 @@
 #include "core/contentitemlist.h"
 #include "core/servicelocator.h"
 #include "demoprovider_bench.h"
+#include "playerwindow_bench.h"
 #include "library/watchhistoryservice.h"
 #include "player/channelselector.h"
 #include "player/playercontroller.h"
@@ -170,9 +171,7 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentIt
 
 int runPlayerBench(const QStringList &arguments) {
     QCommandLineParser parser;
-    parser.addOption({"rounds", "Timed openings per kind.", "n", "5"});
-    parser.addOption({"media", "Media folder of the demo provider.", "dir",
-                      QCoreApplication::applicationDirPath() + QStringLiteral("/../media")});
+    addPlayerBenchOptions(parser, "Timed openings per kind.", "5");
     parser.process(QStringList{"player"} + arguments);
     const int rounds = std::max(1, parser.value("rounds").toInt());
     qputenv("ORVINA_AUDIO_OUTPUT", "null");
@@ -191,12 +190,9 @@ int runPlayerBench(const QStringList &arguments) {
                             QString("bench"), QString("bench"), QDateTime::currentDateTime()};
     AppState::instance().setCurrentPlaylist(playlist);
 
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view.resize(1280, 720);
-    view.show();
-    QQmlComponent component(view.engine());
-    component.setData("import Orvina\nPlayerWidget {}", QUrl());
+    PlayerBenchWindow window;
+    QQuickView &view = window.view;
+    QQmlComponent &component = window.component;
 
     auto live = [](int id) {
         LiveStream stream;

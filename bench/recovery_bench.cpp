@@ -15,6 +15,7 @@
 #include "core/contentitemlist.h"
 #include "core/servicelocator.h"
 #include "demoprovider_bench.h"
+#include "playerwindow_bench.h"
 #include "i18n/apptranslations.h"
 #include "player/playercontroller.h"
 #include "store/appdatabase.h"
@@ -101,9 +102,7 @@ private:
 
 int runRecoveryBench(const QStringList &arguments) {
     QCommandLineParser parser;
-    parser.addOption({"rounds", "Rounds of each measure.", "n", "7"});
-    parser.addOption({"media", "Media folder of the demo provider.", "dir",
-                      QCoreApplication::applicationDirPath() + QStringLiteral("/../media")});
+    addPlayerBenchOptions(parser, "Rounds of each measure.", "7");
     parser.process(QStringList{"recovery"} + arguments);
     const int rounds = std::max(1, parser.value("rounds").toInt());
     qputenv("ORVINA_AUDIO_OUTPUT", "null");
@@ -122,12 +121,9 @@ int runRecoveryBench(const QStringList &arguments) {
     AppState::instance().setCurrentPlaylist(
         Playlist{"bench_m3u", "Bench", PlaylistType::m3u, {}, {}, {}, QDateTime::currentDateTime()});
 
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view.resize(1280, 720);
-    view.show();
-    QQmlComponent component(view.engine());
-    component.setData("import Orvina\nPlayerWidget {}", QUrl());
+    PlayerBenchWindow window;
+    QQuickView &view = window.view;
+    QQmlComponent &component = window.component;
     Bench bench(view, component);
     const auto liveUrl = [&](int id) { return base + QStringLiteral("/live/bench/bench/%1.ts").arg(id); };
 
