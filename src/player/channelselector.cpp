@@ -25,9 +25,15 @@ int indexOfId(const QList<ContentItem> &items, const QString &id) {
     return -1;
 }
 
+bool sameList(const QList<ContentItem> &a, const QList<ContentItem> &b) {
+    return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
+}
+
 } // namespace
 
-ChannelSelector::ChannelSelector(QObject *parent) : QAbstractListModel(parent) {}
+ChannelSelector::ChannelSelector(QObject *parent) : QAbstractListModel(parent) {
+    connect(&PlayerState::instance(), &PlayerState::changed, this, &ChannelSelector::onPlayerStateChanged);
+}
 
 ChannelSelector &ChannelSelector::instance() {
     static ChannelSelector *selector = new ChannelSelector;
@@ -146,6 +152,7 @@ void ChannelSelector::hideOverlay() {
     m_showSeasons = false;
     beginResetModel();
     m_items.clear();
+    m_rows.clear();
     m_groups.clear();
     endResetModel();
 }
@@ -156,6 +163,7 @@ void ChannelSelector::rebuild() {
     beginResetModel();
     m_groups.clear();
     m_items.clear();
+    m_rows.clear();
     m_selectedRow = -1;
     if (currentIsLive() && m_showCategories) {
         m_body = Body::categories;
@@ -194,6 +202,13 @@ void ChannelSelector::rebuild() {
             m_selectedRow = index >= 0 && index < m_items.size() ? index : -1;
         }
     }
+    if (m_body == Body::items) {
+        // Each channel once: the row of a group stands where its first entry is and shows the
+        // playing entry when that is one of its variants. m_selectedRow is a position until here.
+        const ChannelVariants::Groups groups = ChannelVariants::group(m_items);
+        m_rows = ChannelVariants::collapsed(groups, m_selectedRow);
+        m_selectedRow = m_selectedRow >= 0 ? groups.groupOf.at(m_selectedRow) : -1;
+    }
     endResetModel();
     emit changed();
 }
@@ -215,7 +230,8 @@ void ChannelSelector::activate(int row) {
         emit scrollToTop();
         return;
     }
-    const ContentItem item = m_items.at(row);
+    const int position = m_rows.at(row).position;
+    const ContentItem item = m_items.at(position);
     PlayerState &state = PlayerState::instance();
     const bool episode = currentIsEpisode();
     if (episode && item.season() != m_selectedSeason) {
@@ -224,15 +240,15 @@ void ChannelSelector::activate(int row) {
     }
     EventBus &bus = EventBus::instance();
     if (!m_selectedCategoryId || !state.currentContent || !currentIsLive()) {
-        const int position = indexOfId(currentQueue(), item.id());
-        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), position >= 0 ? position : row);
+        const int inQueue = indexOfId(currentQueue(), item.id());
+        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), inQueue >= 0 ? inQueue : position);
     } else {
         // A channel of the listed category: that category becomes the queue, so stepping stays in it.
         state.currentQueue = m_items;
-        state.currentIndex = row;
+        state.currentIndex = position;
         state.currentContent = item;
         state.notify();
-        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), row);
+        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), position);
         bus.emitEvent(QStringLiteral("player_content_item"), QVariant::fromValue(item));
     }
     if (episode)
@@ -290,13 +306,13 @@ int ChannelSelector::focusRow() const {
 QString ChannelSelector::counter() const {
     if (m_body != Body::items || m_selectedRow < 0)
         return {};
-    return QStringLiteral("%1 / %2").arg(m_selectedRow + 1).arg(m_items.size());
+    return QStringLiteral("%1 / %2").arg(m_selectedRow + 1).arg(m_rows.size());
 }
 
 int ChannelSelector::rowCount(const QModelIndex &parent) const {
     if (parent.isValid())
         return 0;
-    return int(m_body == Body::items ? m_items.size() : m_groups.size());
+    return int(m_body == Body::items ? m_rows.size() : m_groups.size());
 }
 
 QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
@@ -320,10 +336,12 @@ QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
             return -1;
         case GuideKeysRole:
             return QStringList();
+        case VariantCountRole:
+            return 1;
         }
         return {};
     }
-    const ContentItem &item = m_items.at(row);
+    const ContentItem &item = m_items.at(m_rows.at(row).position);
     switch (role) {
     case KindRole:
         return QStringLiteral("item");
@@ -339,6 +357,8 @@ QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
         return row == m_selectedRow;
     case GuideKeysRole:
         return item.contentType() == ContentType::liveStream ? guidesources::keysOf(item) : QStringList();
+    case VariantCountRole:
+        return m_rows.at(row).variants;
     }
     return {};
 }
@@ -350,5 +370,88 @@ QHash<int, QByteArray> ChannelSelector::roleNames() const {
             {ImagePathRole, "imagePath"},
             {ContentTypeRole, "contentType"},
             {CurrentRole, "current"},
-            {GuideKeysRole, "guideKeys"}};
+            {GuideKeysRole, "guideKeys"},
+            {VariantCountRole, "variantCount"}};
+}
+
+const ChannelVariants::Groups &ChannelSelector::queueGroups() const {
+    const QList<ContentItem> queue = currentQueue();
+    if (!sameList(queue, m_groupedQueue)) {
+        m_groupedQueue = queue;
+        m_queueGrouped = false;
+    }
+    if (!m_queueGrouped) {
+        m_queueGroups = ChannelVariants::group(m_groupedQueue);
+        m_queueGrouped = true;
+    }
+    return m_queueGroups;
+}
+
+int ChannelSelector::playingPosition() const {
+    const PlayerState &state = PlayerState::instance();
+    if (!state.currentContent || !state.currentQueue)
+        return -1;
+    const QList<ContentItem> &queue = *state.currentQueue;
+    const int index = state.currentIndex.value_or(-1);
+    if (index >= 0 && index < queue.size() && queue.at(index).id() == state.currentContent->id())
+        return index;
+    return indexOfId(queue, state.currentContent->id());
+}
+
+void ChannelSelector::onPlayerStateChanged() {
+    const QList<ContentItem> queue = currentQueue();
+    const bool sameQueue = sameList(queue, m_groupedQueue);
+    const int position = playingPosition();
+    if (sameQueue && position == m_seenPosition)
+        return;
+    if (!sameQueue) {
+        m_groupedQueue = queue;
+        m_queueGrouped = false;
+    }
+    m_seenPosition = position;
+    emit variantsChanged();
+}
+
+QVariantList ChannelSelector::currentVariants() const {
+    const int playing = playingPosition();
+    if (playing < 0)
+        return {};
+    const QList<int> positions = ChannelVariants::variantsOf(queueGroups(), playing);
+    if (positions.size() < 2)
+        return {};
+    // The entry's own name tells the variants apart when it is its own; else its number in the group.
+    QHash<QString, int> nameUses;
+    for (int p : positions)
+        ++nameUses[m_groupedQueue.at(p).name().trimmed()];
+    QVariantList out;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const int p = positions.at(i);
+        const QString name = m_groupedQueue.at(p).name().trimmed();
+        const bool ownName = !name.isEmpty() && nameUses.value(name) == 1;
+        out << QVariantMap{
+            {QStringLiteral("position"), p},
+            {QStringLiteral("label"), ownName ? name : qtTrId("variant_number_format").arg(i + 1)},
+            {QStringLiteral("playing"), p == playing}};
+    }
+    return out;
+}
+
+QVariantList ChannelSelector::queueRows() const {
+    const QList<ChannelVariants::Row> rows = ChannelVariants::collapsed(queueGroups(), playingPosition());
+    QVariantList out;
+    out.reserve(rows.size());
+    for (const ChannelVariants::Row &row : rows)
+        out << row.position;
+    return out;
+}
+
+int ChannelSelector::variantCount(int queuePosition) const {
+    const ChannelVariants::Groups &groups = queueGroups();
+    if (queuePosition < 0 || queuePosition >= groups.groupOf.size())
+        return 1;
+    return groups.sizeOf.at(groups.groupOf.at(queuePosition));
+}
+
+void ChannelSelector::requestQueuePosition(int queuePosition) {
+    EventBus::instance().emitEvent(QStringLiteral("player_content_item_index_changed"), queuePosition);
 }

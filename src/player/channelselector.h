@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channelvariants.h"
 #include "core/category.h"
 #include "core/contentitem.h"
 #include "core/eventbus.h"
@@ -11,7 +12,8 @@
 
 // The player's selector panel: live categories and their channels, seasons and their episodes, or
 // the films of the list. One for the whole process; the panel shows its rows and asks it to act.
-// Rows of a category of thousands of channels are read from the shared list, never copied.
+// Rows of a category of thousands of channels are read from the shared list, never copied. A live
+// channel with variants is one row (its first entry, or the one playing), marked with their number.
 class ChannelSelector : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,11 @@ class ChannelSelector : public QAbstractListModel {
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY changed)
     // Where the keyboard starts in the list shown: the selected item, else the current category or season.
     Q_PROPERTY(int focusRow READ focusRow NOTIFY changed)
+    // The variants of the playing channel in the player's queue, for the information panel: maps of
+    // position, label and playing; empty when the channel has no other variant.
+    Q_PROPERTY(QVariantList currentVariants READ currentVariants NOTIFY variantsChanged)
+    // The player's queue with each channel once, as queue positions (the channel list panel).
+    Q_PROPERTY(QVariantList queueRows READ queueRows NOTIFY variantsChanged)
 
 public:
     enum class Body { categories, seasons, items };
@@ -35,7 +42,8 @@ public:
         ImagePathRole,
         ContentTypeRole,
         CurrentRole,
-        GuideKeysRole
+        GuideKeysRole,
+        VariantCountRole
     };
 
     static ChannelSelector &instance();
@@ -55,6 +63,10 @@ public:
     Q_INVOKABLE void activate(int row);
     // The back arrow: to the category or season list.
     Q_INVOKABLE void back();
+    // How many variants the entry at this position of the player's queue has (1 when none).
+    Q_INVOKABLE int variantCount(int queuePosition) const;
+    // Asks the player for a position of its queue, as a row of the list does.
+    Q_INVOKABLE void requestQueuePosition(int queuePosition);
 
     bool isOpen() const { return m_open; }
     Body body() const { return m_body; }
@@ -65,6 +77,8 @@ public:
     int focusRow() const;
     std::optional<QString> selectedCategoryId() const { return m_selectedCategoryId; }
     std::optional<int> selectedSeason() const { return m_selectedSeason; }
+    QVariantList currentVariants() const;
+    QVariantList queueRows() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -76,6 +90,8 @@ signals:
     void scrollToTop();
     // The list shows its selected row, as after opening.
     void scrollToSelected();
+    // The player's queue or its playing entry changed.
+    void variantsChanged();
 
 private:
     explicit ChannelSelector(QObject *parent = nullptr);
@@ -83,6 +99,11 @@ private:
     bool currentIsEpisode() const;
     std::optional<QString> currentCategoryId() const;
     void rebuild();
+    void onPlayerStateChanged();
+    // The groups of the player's queue, made again only when the queue changes.
+    const ChannelVariants::Groups &queueGroups() const;
+    // Where the playing entry is in the player's queue, or -1.
+    int playingPosition() const;
 
     struct GroupRow {
         QString id; // category id, or the season number as text
@@ -103,5 +124,13 @@ private:
     Body m_body = Body::items;
     QList<GroupRow> m_groups;
     QList<ContentItem> m_items;
+    QList<ChannelVariants::Row> m_rows; // one per listed row: its position in m_items
     int m_selectedRow = -1;
+
+    // The player's queue as last seen (held, so that its data cannot be freed and reused under the
+    // cache), its groups once asked for, and the playing position: the panels hear only of changes.
+    mutable QList<ContentItem> m_groupedQueue;
+    mutable ChannelVariants::Groups m_queueGroups;
+    mutable bool m_queueGrouped = false;
+    int m_seenPosition = -1;
 };

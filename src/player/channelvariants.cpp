@@ -26,8 +26,12 @@ bool isWordChar(char16_t u) {
     return QChar(u).isLetterOrNumber();
 }
 
-bool isOpen(char16_t u) { return u == '(' || u == '[' || u == '{'; }
-bool isClose(char16_t u) { return u == ')' || u == ']' || u == '}'; }
+bool isOpen(char16_t u) {
+    return u == '(' || u == '[' || u == '{';
+}
+bool isClose(char16_t u) {
+    return u == ')' || u == ']' || u == '}';
+}
 
 QChar lower(QChar c) {
     const char16_t u = c.unicode();
@@ -37,7 +41,8 @@ QChar lower(QChar c) {
 }
 
 bool allDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // HD, 4K, HEVC, a resolution such as 720p or 1080i, a frame rate such as 50fps; "backup" or "alt",
@@ -303,8 +308,9 @@ QString groupKey(const ContentItem &item) {
             appendLower(key, tvgId);
             return key;
         }
-        const auto &group = entry->categoryId ? entry->categoryId : entry->groupTitle ? entry->groupTitle
-                                                                                        : entry->groupName;
+        const auto &group = entry->categoryId   ? entry->categoryId
+                            : entry->groupTitle ? entry->groupTitle
+                                                : entry->groupName;
         scope = group ? QStringView(*group) : QStringView();
         // The item's own name may be a stand-in such as "NO NAME"; only the entry's counts.
         name = entry->name ? QStringView(*entry->name) : QStringView();
@@ -391,8 +397,9 @@ bool mayShareKey(const ContentItem &a, const ContentItem &b) {
         const auto &other = b.liveStream();
         if (!other || other->categoryId != live->categoryId)
             return false;
-        return QStringView(live->epgChannelId).trimmed().compare(QStringView(other->epgChannelId).trimmed(),
-                                                                  Qt::CaseInsensitive) == 0 ||
+        return QStringView(live->epgChannelId)
+                       .trimmed()
+                       .compare(QStringView(other->epgChannelId).trimmed(), Qt::CaseInsensitive) == 0 ||
                QStringView(live->epgChannelId).trimmed().isEmpty();
     }
     return !b.m3uItem() && !b.liveStream();

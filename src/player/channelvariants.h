@@ -24,7 +24,8 @@
 //   "Sport 2" differ while "BBC One HD" and "BBC One" agree. An entry without a name stands alone.
 namespace ChannelVariants {
 
-// The key shared by an entry and its variants; empty for an entry that has none by nature.
+// The key shared by an entry and its variants; empty for an entry that stands alone (not a live
+// channel, or without a name or id).
 QString groupKey(const ContentItem &item);
 // The name as the rule compares it: lower case, marks taken out, spaces collapsed; when nothing but
 // marks is left, the whole name in lower case.
@@ -32,10 +33,10 @@ QString baseName(QStringView name);
 
 // The groups of a whole queue, made in one pass.
 struct Groups {
-    QList<int> groupOf;    // per queue position: its group
+    QList<int> groupOf;     // per queue position: its group
     QList<int> nextInGroup; // per queue position: the next position of its group, -1 at the last
-    QList<int> firstOf;    // per group, groups numbered in list order of their first entry
-    QList<int> sizeOf;     // per group: how many variants it has
+    QList<int> firstOf;     // per group, groups numbered in list order of their first entry
+    QList<int> sizeOf;      // per group: how many variants it has
 
     int groupCount() const { return int(firstOf.size()); }
 };

@@ -6,7 +6,8 @@ import Orvina
 import Orvina.Player
 import Orvina.Browse
 
-// The queue beside the picture: a tap, or Enter, switches to an entry.
+// The queue beside the picture: a tap, or Enter, switches to an entry. A channel with variants is one
+// row (its first entry, or the one playing), marked with their number.
 SidePanel {
     id: root
     objectName: "channelListOverlay"
@@ -15,33 +16,44 @@ SidePanel {
     closeName: "channelListClose"
     title: {
         const type = PlayerState.currentContent ? PlayerState.currentContent.contentType : 0
-        return type === 1 ? "Filmler" : type === 2 ? "Bölümler" : "Kanal Seç"
+        return type === 1 ? qsTrId("movies") : type === 2 ? qsTrId("episodes") : qsTrId("select_channel")
     }
     onCloseRequested: hide()
     property PlayerController controller
     readonly property var queue: controller ? controller.queue : []
     readonly property int selected: {
         const current = PlayerState.currentContent
+        const index = controller ? controller.currentItemIndex : 0
+        if (current && index < queue.length && queue[index].id === current.id)
+            return index
         if (current) {
             for (let i = 0; i < queue.length; ++i) {
                 if (queue[i].id === current.id)
                     return i
             }
         }
-        return controller ? controller.currentItemIndex : 0
+        return index
     }
-    function typeLabel(type) { return type === 2 ? "Dizi" : type === 1 ? "Film" : "Canlı Yayın" }
+    // Queue positions, one per channel.
+    readonly property var rows: ChannelSelector.queueRows
+    // The playing entry is the row of its channel (see queueRows).
+    readonly property int selectedRow: rows.indexOf(selected)
+    function typeLabel(type) {
+        return type === 2 ? qsTrId("series_content_type") : type === 1 ? qsTrId("movie_content_type")
+                          : qsTrId("live_stream_content_type")
+    }
     function hide() { controller.showChannelList = false }
 
     Component.onCompleted: {
-        list.currentIndex = selected
-        list.positionViewAtIndex(selected, ListView.Center)
+        list.currentIndex = Math.max(0, selectedRow)
+        list.positionViewAtIndex(list.currentIndex, ListView.Center)
         list.forceActiveFocus()
     }
     headerTrailing: Label {
         objectName: "channelListCounter"
+        visible: root.selectedRow >= 0
         color: "#b0ffffff"
-        text: (root.selected + 1) + " / " + root.queue.length
+        text: (root.selectedRow + 1) + " / " + root.rows.length
     }
 
     ListView {
@@ -49,21 +61,24 @@ SidePanel {
         objectName: "channelList"
         anchors.fill: parent
         clip: true
-        model: root.queue
+        model: root.rows
         keyNavigationEnabled: true
         focus: true
         ScrollBar.vertical: ScrollBar {}
         delegate: ItemDelegate {
             id: row
-            required property var modelData
+            required property int modelData // the queue position shown
             required property int index
-            readonly property bool isSelected: index === root.selected
+            readonly property var item: root.queue[modelData]
+            readonly property int variantCount: ChannelSelector.variantCount(modelData)
+            readonly property bool isSelected: index === root.selectedRow
+            objectName: "channelListRow_" + index
             width: ListView.view.width
             height: 64
             highlighted: ListView.isCurrentItem
-            onClicked: root.controller.selectQueueIndex(index)
-            Keys.onReturnPressed: root.controller.selectQueueIndex(index)
-            Keys.onEnterPressed: root.controller.selectQueueIndex(index)
+            onClicked: root.controller.selectQueueIndex(modelData)
+            Keys.onReturnPressed: root.controller.selectQueueIndex(modelData)
+            Keys.onEnterPressed: root.controller.selectQueueIndex(modelData)
             background: Rectangle {
                 color: row.isSelected ? Qt.rgba(0.13, 0.59, 0.95, 0.25) : row.highlighted ? "#22ffffff" : "transparent"
                 border.color: row.isSelected || row.visualFocus ? Material.primary : "transparent"
@@ -76,13 +91,13 @@ SidePanel {
                     Layout.preferredHeight: 35
                     ResilientNetworkImage {
                         anchors.fill: parent
-                        visible: row.modelData.imagePath !== ""
-                        candidates: ImageUrl.candidates(row.modelData.imagePath)
+                        visible: row.item.imagePath !== ""
+                        candidates: ImageUrl.candidates(row.item.imagePath)
                         fillMode: Image.PreserveAspectCrop
                     }
                     Icon {
                         anchors.centerIn: parent
-                        visible: row.modelData.imagePath === ""
+                        visible: row.item.imagePath === ""
                         iconName: "video_library"
                         color: "#b0ffffff"
                     }
@@ -92,7 +107,7 @@ SidePanel {
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
-                        text: row.modelData.name
+                        text: row.item.name
                         color: "white"
                         font.bold: row.isSelected
                         wrapMode: Text.Wrap
@@ -103,10 +118,25 @@ SidePanel {
                         spacing: 4
                         Icon {
                             size: 14
-                            iconName: row.modelData.contentType === 2 ? "tv" : row.modelData.contentType === 1 ? "movie" : "live_tv"
+                            iconName: row.item.contentType === 2 ? "tv" : row.item.contentType === 1 ? "movie" : "live_tv"
                             color: "#b0ffffff"
                         }
-                        Label { text: root.typeLabel(row.modelData.contentType); color: "#b0ffffff"; font.pixelSize: 12 }
+                        Label { text: root.typeLabel(row.item.contentType); color: "#b0ffffff"; font.pixelSize: 12 }
+                        Rectangle {
+                            objectName: "rowVariants"
+                            visible: row.variantCount > 1
+                            radius: 3
+                            color: "#33ffffff"
+                            implicitWidth: variantsLabel.implicitWidth + 8
+                            implicitHeight: variantsLabel.implicitHeight + 2
+                            Label {
+                                id: variantsLabel
+                                anchors.centerIn: parent
+                                text: qsTrId("variant_count_format").arg(row.variantCount)
+                                color: "white"
+                                font.pixelSize: 11
+                            }
+                        }
                     }
                 }
                 Icon { visible: row.isSelected; iconName: "check_circle"; color: Material.primary }

@@ -8,6 +8,7 @@ import Orvina.Player
 
 // The selector panel: categories or seasons to browse, and the channels, episodes or films to play.
 // Up / Down move, Enter plays or opens, Backspace or Left goes back to the categories or seasons.
+// A channel with variants is one row, marked with their number; the information panel chooses among them.
 SidePanel {
     id: root
     objectName: "channelSelectorOverlay"
@@ -94,6 +95,7 @@ SidePanel {
             required property int contentType
             required property bool current
             required property var guideKeys
+            required property int variantCount
             readonly property bool isItem: kind === "item"
             objectName: "selectorRow_" + index
             width: ListView.view.width
@@ -151,6 +153,21 @@ SidePanel {
                             color: "#b0ffffff"
                         }
                         Label { objectName: "rowDetail"; text: row.detail; color: "#b0ffffff"; font.pixelSize: 12 }
+                        Rectangle {
+                            objectName: "rowVariants"
+                            visible: row.variantCount > 1
+                            radius: 3
+                            color: "#33ffffff"
+                            implicitWidth: variantsLabel.implicitWidth + 8
+                            implicitHeight: variantsLabel.implicitHeight + 2
+                            Label {
+                                id: variantsLabel
+                                anchors.centerIn: parent
+                                text: qsTrId("variant_count_format").arg(row.variantCount)
+                                color: "white"
+                                font.pixelSize: 11
+                            }
+                        }
                     }
                     NowOnAir {
                         id: onAir

@@ -84,7 +84,10 @@ FocusScope {
     Loader {
         anchors { fill: parent; topMargin: video.topBarHeight }
         active: PlayerState.showVideoInfo
-        sourceComponent: VideoInfoOverlay { onCopied: root.showMessage(qsTrId("url_copied_to_clipboard")) }
+        sourceComponent: VideoInfoOverlay {
+            controller: root.controller
+            onCopied: root.showMessage(qsTrId("url_copied_to_clipboard"))
+        }
         onActiveChanged: if (!active) video.forceActiveFocus()
     }
     Loader {

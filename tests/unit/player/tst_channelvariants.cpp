@@ -5,10 +5,10 @@
 #include <QDateTime>
 
 namespace {
-const Playlist kM3u{"m", "M", PlaylistType::m3u, QString("http://h/list.m3u"), std::nullopt, std::nullopt,
-                    QDateTime::currentDateTime()};
-const Playlist kXtream{"x", "X", PlaylistType::xtream, QString("http://h:1"), QString("u"), QString("p"),
-                       QDateTime::currentDateTime()};
+const Playlist kM3u{"m",          "M",          PlaylistType::m3u,           QString("http://h/list.m3u"),
+                    std::nullopt, std::nullopt, QDateTime::currentDateTime()};
+const Playlist kXtream{"x",          "X",          PlaylistType::xtream,        QString("http://h:1"),
+                       QString("u"), QString("p"), QDateTime::currentDateTime()};
 int g_serial = 0;
 
 // An M3U live entry; a null name is an entry without one (the item then carries a stand-in).
@@ -31,7 +31,8 @@ ContentItem m3u(const QString &name, const QString &tvgId = {}, const QString &g
 
 ContentItem xtream(const QString &name, const QString &epgId, const QString &category) {
     const LiveStream stream{QString::number(++g_serial), name, "", category, epgId, "x"};
-    return ContentItem(stream.streamId, name, "", ContentType::liveStream, {.liveStream = stream}, kXtream, {});
+    return ContentItem(stream.streamId, name, "", ContentType::liveStream, {.liveStream = stream}, kXtream,
+                       {});
 }
 
 ContentItem film(const QString &name) {
@@ -60,7 +61,8 @@ private slots:
         QTest::addColumn<QList<int>>("groups");
 
         QTest::newRow("same tvg-id, any name or letter case")
-            << QList<ContentItem>{m3u("BBC One", "bbc1.uk"), m3u("Totally else", "BBC1.uk"), m3u("BBC Two", "bbc2.uk")}
+            << QList<ContentItem>{m3u("BBC One", "bbc1.uk"), m3u("Totally else", "BBC1.uk"),
+                                  m3u("BBC Two", "bbc2.uk")}
             << QList<int>{0, 0, 1};
         QTest::newRow("same tvg-id in another group")
             << QList<ContentItem>{m3u("News", "n.uk", "g1"), m3u("News", "n.uk", "g2")} << QList<int>{0, 0};
@@ -69,19 +71,22 @@ private slots:
                                   m3u("BBC One", "bbc1.uk", "g", "0")}
             << QList<int>{0, 1, 0};
         QTest::newRow("quality and backup marks")
-            << QList<ContentItem>{m3u("BBC One HD"), m3u("BBC One"), m3u("BBC One FHD"), m3u("bbc one 4k"),
-                                  m3u("BBC One (backup)"), m3u("BBC One [HD]"), m3u("  BBC One  HD "),
-                                  m3u("BBC ONE - UHD"), m3u("BBC One HEVC 1080p"), m3u("BBC One 50fps"),
-                                  m3u("BBC One backup 2"), m3u("BBC One [Backup]"), m3u("BBC One alt"),
-                                  m3u("BBC One (FHD, backup 3)"), m3u("BBC One ᴴᴰ"), m3u("BBC One | SD")}
+            << QList<ContentItem>{m3u("BBC One HD"),         m3u("BBC One"),
+                                  m3u("BBC One FHD"),        m3u("bbc one 4k"),
+                                  m3u("BBC One (backup)"),   m3u("BBC One [HD]"),
+                                  m3u("  BBC One  HD "),     m3u("BBC ONE - UHD"),
+                                  m3u("BBC One HEVC 1080p"), m3u("BBC One 50fps"),
+                                  m3u("BBC One backup 2"),   m3u("BBC One [Backup]"),
+                                  m3u("BBC One alt"),        m3u("BBC One (FHD, backup 3)"),
+                                  m3u("BBC One ᴴᴰ"),         m3u("BBC One | SD")}
             << QList<int>(16, 0);
         QTest::newRow("numbers are not marks")
             << QList<ContentItem>{m3u("Sport 1"), m3u("Sport 2"), m3u("Sport 1 HD"), m3u("Sport"),
                                   m3u("Sport 2 (backup)")}
             << QList<int>{0, 1, 0, 2, 1};
         QTest::newRow("marks only as whole words")
-            << QList<ContentItem>{m3u("HDTV News"), m3u("TV News"), m3u("Altitude"), m3u("Itude"),
-                                  m3u("Sport HD2"), m3u("Sport")}
+            << QList<ContentItem>{m3u("HDTV News"), m3u("TV News"),   m3u("Altitude"),
+                                  m3u("Itude"),     m3u("Sport HD2"), m3u("Sport")}
             << QList<int>{0, 1, 2, 3, 4, 5};
         QTest::newRow("a bracket with other words stays")
             << QList<ContentItem>{m3u("News (Paris)"), m3u("News"), m3u("News (HD)"), m3u("News (Paris) HD")}
@@ -98,14 +103,15 @@ private slots:
             << QList<ContentItem>{m3u("News", "n.uk"), m3u("News HD"), m3u("News", "other.uk")}
             << QList<int>{0, 1, 2};
         QTest::newRow("xtream: same epg id in the same category")
-            << QList<ContentItem>{xtream("UK: BBC One HD", "bbc1.uk", "c1"), xtream("BBC ONE (SD)", "BBC1.uk", "c1")}
+            << QList<ContentItem>{xtream("UK: BBC One HD", "bbc1.uk", "c1"),
+                                  xtream("BBC ONE (SD)", "BBC1.uk", "c1")}
             << QList<int>{0, 0};
         QTest::newRow("xtream: same epg id in another category")
             << QList<ContentItem>{xtream("BBC One", "bbc1.uk", "c1"), xtream("BBC One", "bbc1.uk", "c2")}
             << QList<int>{0, 1};
         QTest::newRow("xtream: without epg id by name within the category")
-            << QList<ContentItem>{xtream("Sky HD", "", "c1"), xtream("Sky", " ", "c1"), xtream("Sky", "", "c2"),
-                                  xtream("Sky", "sky.uk", "c1")}
+            << QList<ContentItem>{xtream("Sky HD", "", "c1"), xtream("Sky", " ", "c1"),
+                                  xtream("Sky", "", "c2"), xtream("Sky", "sky.uk", "c1")}
             << QList<int>{0, 0, 1, 2};
         QTest::newRow("films and episodes have no variants")
             << QList<ContentItem>{film("Movie HD"), film("Movie"), episode("Show"), episode("Show")}

@@ -22,6 +22,9 @@ Playlist xtreamPlaylist() {
 LiveStream live(const QString &id, const QString &categoryId) {
     return LiveStream{id, "Channel " + id, "", categoryId, "epg." + id, "x"};
 }
+LiveStream live(const QString &id, const QString &name, const QString &categoryId, const QString &epgId) {
+    return LiveStream{id, name, "", categoryId, epgId, "x"};
+}
 ContentItem channel(const LiveStream &stream) {
     return ContentItem(stream.streamId, stream.name, "", ContentType::liveStream, {.liveStream = stream});
 }
@@ -297,6 +300,76 @@ private slots:
         ChannelSelector::instance().show();
         QCoreApplication::processEvents();
         QVERIFY(!ChannelSelector::instance().isOpen());
+    }
+
+    // A channel with variants is one row, showing the playing variant; the information panel's list of
+    // variants names each by its own name, else by its number. Runs last: it adds a category.
+    void variantsShownOnce() {
+        const QList<LiveStream> uk = {
+            live("u1", "BBC One HD", "uk", "bbc1"), live("u2", "BBC Two", "uk", "bbc2"),
+            live("u3", "BBC One", "uk", "bbc1"), live("u4", "BBC One FHD", "uk", "bbc1")};
+        m_db->insertCategories({Category{"uk", "UK", 0, "x", CategoryType::live, std::nullopt, std::nullopt}})
+            .waitForFinished();
+        m_db->insertLiveStreams(uk).waitForFinished();
+        HomeState::setCurrentXtreamRepository(
+            std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db));
+        QList<ContentItem> queue;
+        for (const LiveStream &stream : uk)
+            queue << channel(stream);
+
+        ChannelSelector &selector = ChannelSelector::instance();
+        playing(queue[2], queue, 2);
+        openSelector();
+        QCOMPARE(rowNames(selector), (QStringList{"BBC One", "BBC Two"}));
+        QCOMPARE(selector.data(selector.index(0), ChannelSelector::VariantCountRole).toInt(), 3);
+        QCOMPARE(selector.data(selector.index(1), ChannelSelector::VariantCountRole).toInt(), 1);
+        QCOMPARE(selector.selectedRow(), 0);
+        QCOMPARE(selector.counter(), QString("1 / 2"));
+
+        // A row plays the entry it shows, at its place in the category.
+        selector.activate(1);
+        QCOMPARE(PlayerState::instance().currentIndex, std::optional<int>(1));
+        QTRY_COMPARE(m_requests, (QList<int>{1}));
+        selector.hideOverlay();
+
+        playing(queue[3], queue, 3);
+        QCOMPARE(selector.queueRows(), (QVariantList{3, 1}));
+        QCOMPARE(selector.variantCount(0), 3);
+        QCOMPARE(selector.variantCount(1), 1);
+        const QVariantList variants = selector.currentVariants();
+        QCOMPARE(variants.size(), 3);
+        QStringList labels;
+        QVariantList positions;
+        for (const QVariant &v : variants) {
+            labels << v.toMap().value("label").toString();
+            positions << v.toMap().value("position");
+        }
+        QCOMPARE(labels, (QStringList{"BBC One HD", "BBC One", "BBC One FHD"}));
+        QCOMPARE(positions, (QVariantList{0, 2, 3}));
+        QVERIFY(variants.at(2).toMap().value("playing").toBool());
+        QVERIFY(!variants.at(0).toMap().value("playing").toBool());
+
+        // The same name twice: numbers tell them apart. A channel alone offers no choice.
+        const QList<ContentItem> twins = {channel(live("t1", "News", "uk", "news")),
+                                          channel(live("t2", "News", "uk", "news")),
+                                          channel(live("t3", "Weather", "uk", "weather"))};
+        playing(twins[1], twins, 1);
+        labels.clear();
+        for (const QVariant &v : selector.currentVariants())
+            labels << v.toMap().value("label").toString();
+        QCOMPARE(labels, (QStringList{"Variant 1", "Variant 2"}));
+        playing(twins[2], twins, 2);
+        QVERIFY(selector.currentVariants().isEmpty());
+
+        // The panels hear of a new queue or playing entry, not of every other change of the player.
+        QSignalSpy changes(&selector, &ChannelSelector::variantsChanged);
+        PlayerState::instance().notify();
+        QCOMPARE(changes.size(), 0);
+        playing(twins[0], twins, 0);
+        QCOMPARE(changes.size(), 1);
+
+        selector.requestQueuePosition(2);
+        QTRY_COMPARE(m_requests, (QList<int>{1, 2}));
     }
 
     void cleanupTestCase() {
