@@ -44,25 +44,67 @@ void MovieDetailController::start() {
     _loadCategoryMovies();
 }
 
+QString MovieDetailController::historyKey() const {
+    const auto &playlist = AppState::instance().currentPlaylist();
+    return playlist && playlist->isM3u() && m_item.m3uItem() ? m_item.m3uItem()->id : m_item.id();
+}
+
 QCoro::Task<> MovieDetailController::_loadWatchHistory() {
     QPointer<MovieDetailController> self(this);
     m_isLoadingHistory = true;
     emit changed();
     std::optional<WatchHistory> found;
+    std::optional<WatchedMark> mark;
     try {
         const auto &playlist = AppState::instance().currentPlaylist();
         if (playlist) {
-            const QString key = playlist->isM3u() && m_item.m3uItem() ? m_item.m3uItem()->id : m_item.id();
-            found = co_await m_watchHistoryService.getWatchHistory(playlist->id, key);
+            const QString key = historyKey();
+            auto historyRead = m_watchHistoryService.getWatchHistory(playlist->id, key);
+            auto markRead = m_watchHistoryService.getWatchedMarks(playlist->id, {key});
+            found = co_await historyRead;
+            const QHash<QString, WatchedMark> marks = co_await markRead;
+            if (marks.contains(key))
+                mark = marks.value(key);
         }
     } catch (const std::exception &) {
         found.reset(); // a failed lookup counts as no history
+        mark.reset();
     }
     if (!self)
         co_return;
     m_watchHistory = found;
+    m_watchedMark = mark;
     m_isLoadingHistory = false;
     emit changed();
+}
+
+void MovieDetailController::setWatched(bool watched) {
+    _setWatched(watched);
+}
+
+QCoro::Task<> MovieDetailController::_setWatched(bool watched) {
+    QPointer<MovieDetailController> self(this);
+    const auto &playlist = AppState::instance().currentPlaylist();
+    if (!playlist)
+        co_return;
+    const QString playlistId = playlist->id;
+    const QString key = historyKey();
+    const WatchedMark mark{playlistId, key, ContentType::vod, std::nullopt, QDateTime::currentDateTime()};
+    const std::optional<WatchedMark> before = m_watchedMark;
+    m_watchedMark = watched ? std::optional<WatchedMark>(mark) : std::nullopt; // shown at once
+    emit changed();
+    try {
+        if (watched)
+            co_await m_watchHistoryService.markWatched(mark);
+        else
+            co_await m_watchHistoryService.unmarkWatched(playlistId, key);
+    } catch (const std::exception &e) {
+        printDiagnostic(QStringLiteral("Watched mark not stored: %1").arg(QString::fromUtf8(e.what())));
+        if (!self)
+            co_return;
+        m_watchedMark = before;
+        emit changed();
+    }
 }
 
 QCoro::Task<> MovieDetailController::_loadVodInfo() {

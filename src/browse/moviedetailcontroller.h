@@ -40,6 +40,8 @@ class MovieDetailController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double progress READ progressOrZero NOTIFY changed)
     Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
     Q_PROPERTY(int queueSize READ queueSize NOTIFY changed)
+    // Marked watched, by playback past the watched share or by hand.
+    Q_PROPERTY(bool isWatched READ isWatched NOTIFY changed)
 
 public:
     explicit MovieDetailController(QObject *parent = nullptr);
@@ -75,6 +77,7 @@ public:
     int queueSize() const { return int(m_categoryMovies.size()); }
     const std::optional<QVariantMap> &vodInfo() const { return m_vodInfo; }
     const std::optional<WatchHistory> &watchHistory() const { return m_watchHistory; }
+    bool isWatched() const { return m_watchedMark.has_value(); }
     const QList<ContentItem> &categoryMovies() const { return m_categoryMovies; }
 
     // The player's queue: the category's films, or the film alone.
@@ -82,22 +85,28 @@ public:
     Q_INVOKABLE QUrl trailerUrl() const;
     // False when the system browser could not be asked to open the trailer.
     Q_INVOKABLE bool openTrailer() const;
+    // Marks or unmarks the film by hand; the page shows the new state at once.
+    Q_INVOKABLE void setWatched(bool watched);
 
     QCoro::Task<> _loadWatchHistory();
     QCoro::Task<> _loadVodInfo();
     QCoro::Task<> _loadCategoryMovies();
+    QCoro::Task<> _setWatched(bool watched);
 
 signals:
     void changed();
 
 private:
     QVariantMap details() const;
+    // The film's history and mark key: its M3U entry's id, else the item id.
+    QString historyKey() const;
 
     ContentItem m_item;
     QString m_languageCode = QStringLiteral("en");
     WatchHistoryService m_watchHistoryService;
     std::shared_ptr<IptvRepository> m_repository;
     std::optional<WatchHistory> m_watchHistory;
+    std::optional<WatchedMark> m_watchedMark;
     std::optional<QVariantMap> m_vodInfo;
     bool m_isLoadingHistory = true;
     QList<ContentItem> m_categoryMovies;

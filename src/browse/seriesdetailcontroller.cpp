@@ -1,15 +1,19 @@
 #include "seriesdetailcontroller.h"
 
 #include "core/appstate.h"
+#include "core/diagnostics.h"
 #include "detailrules.h"
 #include "homestate.h"
 #include "imageurl.h"
+#include "library/watchhistoryevents.h"
+#include "library/watchprogress.h"
 #include "playbackqueue.h"
 #include "xtream/iptvrepository.h"
 
 #include <QDesktopServices>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <qcorofuture.h>
 
 namespace {
@@ -43,7 +47,15 @@ SeriesDetailController::SeriesDetailController(std::shared_ptr<IptvRepository> r
                                                WatchHistoryService service, FavoritesRepository favorites,
                                                QObject *parent)
     : QObject(parent), m_repository(std::move(repository)), m_watchHistoryService(std::move(service)),
-      m_favoritesController(std::move(favorites), nullptr) {}
+      m_favoritesController(std::move(favorites), nullptr) {
+    // The page waits below the player: what was watched there shows when the user comes back.
+    connect(&WatchHistoryEvents::instance(), &WatchHistoryEvents::changed, this,
+            [this](const QString &playlistId) {
+                if (AppState::instance().hasCurrentPlaylist() &&
+                    playlistId == AppState::instance().currentPlaylistId())
+                    refreshProgressSoon();
+            });
+}
 
 SeriesDetailController::~SeriesDetailController() = default;
 
@@ -82,29 +94,121 @@ QCoro::Task<> SeriesDetailController::_loadSeriesDetails() {
         co_await _loadLastOpenedEpisodeFromHistory();
 }
 
+QList<EpisodesData> SeriesDetailController::episodesInViewingOrder() const {
+    QList<WatchProgress::EpisodePlace> places;
+    places.reserve(m_episodes.size());
+    for (const EpisodesData &episode : m_episodes)
+        places.append({episode.integer(u"season"), episode.integer(u"episode_num")});
+    QList<EpisodesData> ordered;
+    ordered.reserve(m_episodes.size());
+    for (const qsizetype index : WatchProgress::viewingOrder(places))
+        ordered.append(m_episodes.at(index));
+    return ordered;
+}
+
+void SeriesDetailController::applyProgress() {
+    const QList<EpisodesData> ordered = episodesInViewingOrder();
+    QStringList ids;
+    ids.reserve(ordered.size());
+    for (const EpisodesData &episode : ordered)
+        ids.append(episode.text(u"episode_id"));
+    const int index = WatchProgress::continueIndex(ids, m_histories, m_marks);
+    if (index >= 0)
+        m_lastOpenedEpisode = ordered.at(index);
+    else
+        m_lastOpenedEpisode.reset();
+    emit progressChanged();
+}
+
 QCoro::Task<> SeriesDetailController::_loadLastOpenedEpisodeFromHistory() {
     QPointer<SeriesDetailController> self(this);
     if (m_episodes.isEmpty() || !AppState::instance().hasCurrentPlaylist())
         co_return;
-    QList<WatchHistory> histories;
+    const int request = ++m_progressRequest;
+    const QString playlistId = AppState::instance().currentPlaylistId();
+    QStringList ids;
+    ids.reserve(m_episodes.size());
+    for (const EpisodesData &episode : std::as_const(m_episodes))
+        ids.append(episode.text(u"episode_id"));
+    QHash<QString, WatchHistory> histories;
+    QHash<QString, WatchedMark> marks;
     try {
-        histories = co_await m_watchHistoryService.getWatchHistoryByContentType(
-            ContentType::series, AppState::instance().currentPlaylistId());
-    } catch (const std::exception &) {
-        co_return; // without a readable history there is simply no continue button
-    }
-    if (!self)
+        // Both queued before the first is awaited: one round on the database worker.
+        auto historiesRead = m_watchHistoryService.getWatchHistories(playlistId, ids);
+        auto marksRead = m_watchHistoryService.getWatchedMarks(playlistId, ids);
+        histories = co_await historiesRead;
+        marks = co_await marksRead;
+    } catch (const std::exception &e) {
+        // Without a readable history the page keeps what it showed.
+        printDiagnostic(QStringLiteral("Watch history not read: %1").arg(QString::fromUtf8(e.what())));
         co_return;
-    QHash<QString, qsizetype> byId;
-    for (qsizetype i = 0; i < m_episodes.size(); ++i)
-        byId.insert(m_episodes.at(i).text(u"episode_id"), i);
-    for (const WatchHistory &history : std::as_const(histories)) {
-        if (const auto found = byId.constFind(history.streamId); found != byId.constEnd()) {
-            m_lastOpenedEpisode = m_episodes.at(*found);
-            emit changed();
-            co_return;
-        }
     }
+    if (!self || request != m_progressRequest)
+        co_return;
+    m_histories = std::move(histories);
+    m_marks = std::move(marks);
+    applyProgress();
+}
+
+void SeriesDetailController::refreshProgressSoon() {
+    // Several writes in a row (a save, then a mark) read the store once.
+    if (m_progressRefreshQueued)
+        return;
+    m_progressRefreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_progressRefreshQueued = false;
+        _loadLastOpenedEpisodeFromHistory();
+    });
+}
+
+void SeriesDetailController::setSheetEpisodeWatched(int index, bool watched) {
+    if (index >= 0 && index < m_sheetEpisodes.size())
+        _setEpisodeWatched(m_sheetEpisodes.at(index), watched);
+}
+
+QCoro::Task<> SeriesDetailController::_setEpisodeWatched(EpisodesData episode, bool watched) {
+    QPointer<SeriesDetailController> self(this);
+    if (!AppState::instance().hasCurrentPlaylist())
+        co_return;
+    const QString playlistId = AppState::instance().currentPlaylistId();
+    const QString id = episode.text(u"episode_id");
+    const WatchedMark mark{playlistId, id, ContentType::series, seriesId(), QDateTime::currentDateTime()};
+    // Shown at once; the store's change notice reads it back.
+    ++m_progressRequest;
+    if (watched)
+        m_marks.insert(id, mark);
+    else
+        m_marks.remove(id);
+    applyProgress();
+    bool stored = true;
+    try {
+        if (watched)
+            co_await m_watchHistoryService.markWatched(mark);
+        else
+            co_await m_watchHistoryService.unmarkWatched(playlistId, id);
+    } catch (const std::exception &e) {
+        printDiagnostic(QStringLiteral("Watched mark not stored: %1").arg(QString::fromUtf8(e.what())));
+        stored = false;
+    }
+    if (!stored && self)
+        co_await _loadLastOpenedEpisodeFromHistory(); // back to what the store holds
+}
+
+QStringList SeriesDetailController::watchedEpisodeIds() const {
+    QStringList ids = m_marks.keys();
+    ids.sort();
+    return ids;
+}
+
+QVariantMap SeriesDetailController::seasonWatchedCounts() const {
+    QHash<qint64, int> counts;
+    for (const EpisodesData &episode : m_episodes)
+        if (m_marks.contains(episode.text(u"episode_id")))
+            ++counts[episode.integer(u"season")];
+    QVariantMap map;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        map.insert(QString::number(it.key()), it.value());
+    return map;
 }
 
 QCoro::Task<> SeriesDetailController::_checkFavoriteStatus() {
@@ -259,6 +363,7 @@ QVariantList SeriesDetailController::sheetEpisodes() const {
     for (const EpisodesData &episode : m_sheetEpisodes) {
         const double rating = episode.optionalReal(u"rating").value_or(0);
         list << QVariantMap{
+            {QStringLiteral("episodeId"), episode.text(u"episode_id")},
             {QStringLiteral("title"), episode.text(u"title")},
             {QStringLiteral("episodeNum"), episode.integer(u"episode_num")},
             {QStringLiteral("imageCandidates"),
@@ -275,7 +380,7 @@ QVariantList SeriesDetailController::sheetEpisodes() const {
 
 QVariantMap SeriesDetailController::_openEpisodeFromSeries(const EpisodesData &episode) {
     m_lastOpenedEpisode = episode;
-    emit changed();
+    emit progressChanged();
     return {{QStringLiteral("route"), QStringLiteral("episode")},
             {QStringLiteral("episodes"), episodesToVariant(m_episodes)},
             {QStringLiteral("item"), QVariant::fromValue(PlaybackQueue::episodeItem(episode))}};

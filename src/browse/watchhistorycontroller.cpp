@@ -7,11 +7,13 @@
 #include "detailrules.h"
 #include "homestate.h"
 #include "imageurl.h"
+#include "library/watchhistoryevents.h"
 #include "playbackqueue.h"
 #include "store/appdatabase.h"
 #include "xtream/iptvrepository.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <qcorofuture.h>
 #include <stdexcept>
 
@@ -33,26 +35,46 @@ WatchHistoryController::WatchHistoryController(QObject *parent)
     : WatchHistoryController(ServiceLocator::get<AppDatabase>(), parent) {}
 
 WatchHistoryController::WatchHistoryController(AppDatabase &database, QObject *parent)
-    : QObject(parent), m_database(&database), m_historyService(database) {}
+    : QObject(parent), m_database(&database), m_historyService(database) {
+    // A player closed over this page saves as it goes: the page reads the lists again, so the
+    // entry just watched moves to the front of its row.
+    connect(&WatchHistoryEvents::instance(), &WatchHistoryEvents::changed, this,
+            [this](const QString &playlistId) {
+                if (m_ownWrites > 0 || m_reloadQueued || !AppState::instance().hasCurrentPlaylist() ||
+                    playlistId != AppState::instance().currentPlaylistId())
+                    return;
+                m_reloadQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_reloadQueued = false;
+                    loadWatchHistory(Reload::quiet);
+                });
+            });
+}
 
 bool WatchHistoryController::isAllEmpty() const {
     return m_continueWatching.isEmpty() && m_recentlyWatched.isEmpty() && m_liveHistory.isEmpty() &&
            m_movieHistory.isEmpty() && m_seriesHistory.isEmpty();
 }
 
-QCoro::Task<> WatchHistoryController::loadWatchHistory() {
+QCoro::Task<> WatchHistoryController::loadWatchHistory(Reload reload) {
     QPointer<WatchHistoryController> self(this);
     const int generation = ++m_generation;
+    const bool quiet = reload == Reload::quiet;
     printDiagnostic(QStringLiteral("WatchHistoryController: loadWatchHistory başladı"));
-    m_isLoading = true;
-    m_errorMessage.reset();
-    m_continueWatching.clear();
-    m_recentlyWatched.clear();
-    m_liveHistory.clear();
-    m_movieHistory.clear();
-    m_seriesHistory.clear();
-    emit changed();
+    if (!quiet) {
+        m_isLoading = true;
+        m_errorMessage.reset();
+        m_continueWatching.clear();
+        m_recentlyWatched.clear();
+        m_liveHistory.clear();
+        m_movieHistory.clear();
+        m_seriesHistory.clear();
+        m_watched.clear();
+        emit changed();
+    }
     const auto &playlist = AppState::instance().currentPlaylist();
+    if (quiet && !playlist)
+        co_return;
     if (!playlist) {
         printDiagnostic(QStringLiteral("WatchHistoryController: Aktif playlist bulunamadı"));
         m_errorMessage = QStringLiteral("Aktif playlist bulunamadı");
@@ -64,6 +86,7 @@ QCoro::Task<> WatchHistoryController::loadWatchHistory() {
     printDiagnostic(QStringLiteral("WatchHistoryController: Playlist ID: ") + playlistId);
     std::optional<QString> failure;
     QList<WatchHistory> lists[5];
+    QHash<QString, WatchedMark> marks;
     try {
         // All five queries are queued before the first is awaited.
         QFuture<QList<WatchHistory>> futures[] = {
@@ -73,22 +96,38 @@ QCoro::Task<> WatchHistoryController::loadWatchHistory() {
             m_historyService.getWatchHistoryByContentType(ContentType::series, playlistId)};
         for (int i = 0; i < 5; ++i)
             lists[i] = co_await futures[i];
+        QStringList watchable;
+        for (const QList<WatchHistory> &list : {lists[3], lists[4]})
+            for (const WatchHistory &history : list)
+                watchable.append(history.streamId);
+        if (!watchable.isEmpty())
+            marks = co_await m_historyService.getWatchedMarks(playlistId, watchable);
     } catch (const std::exception &e) {
         failure = errorText(e);
     }
     if (!self || generation != m_generation)
         co_return;
+    if (failure && quiet) {
+        // A refresh nobody asked for keeps the lists on screen and says nothing.
+        printDiagnostic(QStringLiteral("WatchHistoryController: ") + *failure);
+        co_return;
+    }
     if (failure) {
         m_errorMessage = QStringLiteral("İzleme geçmişi yüklenirken hata oluştu: ") + *failure;
     } else {
+        m_watched.clear();
         m_continueWatching = std::move(lists[0]);
         m_recentlyWatched = std::move(lists[1]);
         m_liveHistory = std::move(lists[2]);
         m_movieHistory = std::move(lists[3]);
         m_seriesHistory = std::move(lists[4]);
+        for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+            m_watched.insert(it.key());
     }
     m_isLoading = false;
     emit changed();
+    if (quiet)
+        emit refreshed();
 }
 
 // After a removal: the lists read again, or the failure shown over the ones on screen.
@@ -103,6 +142,7 @@ QCoro::Task<> WatchHistoryController::reloadUnlessFailed(std::optional<QString> 
 
 QCoro::Task<> WatchHistoryController::removeHistory(WatchHistory history) {
     QPointer<WatchHistoryController> self(this);
+    const OwnWrite own(this);
     std::optional<QString> failure;
     try {
         co_await m_historyService.deleteWatchHistory(history.playlistId, history.streamId);
@@ -115,6 +155,7 @@ QCoro::Task<> WatchHistoryController::removeHistory(WatchHistory history) {
 
 QCoro::Task<> WatchHistoryController::clearAllHistory() {
     QPointer<WatchHistoryController> self(this);
+    const OwnWrite own(this);
     std::optional<QString> failure;
     try {
         // The page belongs to one playlist: the others keep what they watched.
@@ -218,7 +259,7 @@ QCoro::Task<QVariantMap> WatchHistoryController::_playLiveStream(WatchHistory hi
     co_return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item, false));
 }
 
-QVariantMap WatchHistoryController::entryCard(const WatchHistory &history) {
+QVariantMap WatchHistoryController::entryCard(const WatchHistory &history, bool watched) {
     const bool hasBoth = history.watchDuration && history.totalDuration;
     double progress = 0;
     if (hasBoth && history.totalDuration->count() > 0)
@@ -230,6 +271,7 @@ QVariantMap WatchHistoryController::entryCard(const WatchHistory &history) {
             {QStringLiteral("imageCandidates"),
              ImageUrl::resolveWebImageUrlCandidates(history.imagePath.value_or(QString()))},
             {QStringLiteral("hasProgress"), hasBoth},
+            {QStringLiteral("watched"), watched},
             {QStringLiteral("progress"), progress},
             {QStringLiteral("watchedText"),
              hasBoth ? DetailRules::_formatDuration(*history.watchDuration) : QString()},
@@ -254,7 +296,7 @@ QVariantList WatchHistoryController::sections() const {
             continue;
         QVariantList cards;
         for (qsizetype i = 0; i < std::min<qsizetype>(entries.size(), kRowCards); ++i)
-            cards << entryCard(entries.at(i));
+            cards << entryCard(entries.at(i), m_watched.contains(entries.at(i).streamId));
         list << QVariantMap{{QStringLiteral("contentType"), int(row.type)},
                             {QStringLiteral("titleId"), QString::fromLatin1(row.titleId)},
                             {QStringLiteral("entries"), cards},
@@ -284,7 +326,7 @@ QVariantList WatchHistoryController::entries(int contentType) const {
     const QList<WatchHistory> &entries = listOf(ContentType(contentType));
     list.reserve(entries.size());
     for (const WatchHistory &history : entries)
-        list << entryCard(history);
+        list << entryCard(history, m_watched.contains(history.streamId));
     return list;
 }
 

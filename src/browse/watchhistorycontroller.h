@@ -4,6 +4,8 @@
 #include "library/watchhistoryservice.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -40,15 +42,20 @@ public:
     const QList<WatchHistory> &movieHistory() const { return m_movieHistory; }
     const QList<WatchHistory> &seriesHistory() const { return m_seriesHistory; }
 
-    QCoro::Task<> loadWatchHistory();
+    // `full` empties the lists and shows the loading state first (the page's own loads); `quiet`
+    // replaces the lists only once the new ones are read, and stays silent on failure (the
+    // refresh after a change in the store, which may come while a dialog is open).
+    enum class Reload { full, quiet };
+    QCoro::Task<> loadWatchHistory(Reload reload = Reload::full);
     QCoro::Task<> removeHistory(WatchHistory history);
     // The current playlist's entries only.
     QCoro::Task<> clearAllHistory();
     // Completes when the screen to open is known; it arrives as openRequested.
     QCoro::Task<> playContent(WatchHistory history);
 
-    // A card map of one entry, as the rows and grids show it.
-    static QVariantMap entryCard(const WatchHistory &history);
+    // A card map of one entry, as the rows and grids show it; `watched` puts the check on it.
+    static QVariantMap entryCard(const WatchHistory &history, bool watched = false);
+    bool isWatched(const QString &streamId) const { return m_watched.contains(streamId); }
 
     // For QML; entries are named by content type and stream id.
     Q_INVOKABLE void reload() { loadWatchHistory(); }
@@ -63,8 +70,23 @@ signals:
     void changed();
     // A navigation decision for Navigation.openContent.
     void openRequested(const QVariantMap &decision);
+    // After a quiet reload: the rows were rebuilt.
+    void refreshed();
 
 private:
+    // While the page's own removal runs, the store's change notice is not a reason to reload: the
+    // removal reloads itself once. The guard lives across the whole coroutine.
+    struct OwnWrite {
+        explicit OwnWrite(WatchHistoryController *c) : controller(c) { ++controller->m_ownWrites; }
+        ~OwnWrite() {
+            if (controller)
+                --controller->m_ownWrites;
+        }
+        OwnWrite(const OwnWrite &) = delete;
+        OwnWrite &operator=(const OwnWrite &) = delete;
+        QPointer<WatchHistoryController> controller;
+    };
+
     QCoro::Task<> reloadUnlessFailed(std::optional<QString> failure);
     const QList<WatchHistory> &listOf(ContentType type) const;
     std::optional<WatchHistory> find(int contentType, const QString &streamId) const;
@@ -80,7 +102,10 @@ private:
     QList<WatchHistory> m_liveHistory;
     QList<WatchHistory> m_movieHistory;
     QList<WatchHistory> m_seriesHistory;
+    QSet<QString> m_watched; // film and episode entries marked watched
     bool m_isLoading = true;
+    int m_ownWrites = 0;
+    bool m_reloadQueued = false;
     std::optional<QString> m_errorMessage;
     int m_generation = 0;
 };

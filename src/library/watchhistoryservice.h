@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/watchhistory.h"
+#include "store/watchedmarkstore.h"
 #include "store/watchhistorystore.h"
 
 #include <QFuture>
@@ -19,7 +20,10 @@ public:
     WatchHistoryService(); // over the registry's database
     explicit WatchHistoryService(AppDatabase &database);
 
-    // Inserts the entry, or replaces the whole stored entry of the same playlist and stream id.
+    // Inserts the entry, or replaces the whole stored entry of the same playlist and stream id. The
+    // position is held within a known length; an episode learns its series id from the stored
+    // episode rows when it carries none; a film or episode that reaches the watched share (or its
+    // end) is marked watched.
     QFuture<void> saveWatchHistory(const WatchHistory &history);
     QFuture<std::optional<WatchHistory>> getWatchHistory(const QString &playlistId, const QString &streamId);
     // The entries of many items of one playlist in one query, keyed by stream id; items without an
@@ -35,10 +39,18 @@ public:
     // item watched to its end stays.
     QFuture<QList<WatchHistory>> getContinueWatching(const QString &playlistId);
     QFuture<void> deleteWatchHistory(const QString &playlistId, const QString &streamId);
-    // Every entry of one playlist. Clearing one playlist's history never touches another's, so
-    // there is no clear of the whole table.
+    // Every entry and watched mark of one playlist. Clearing one playlist's history never touches
+    // another's, so there is no clear of the whole table.
     QFuture<void> clearPlaylistHistory(const QString &playlistId);
+
+    // Watched marks, set by playback or by hand; unmarking keeps the history entry.
+    QFuture<void> markWatched(const WatchedMark &mark);
+    QFuture<void> unmarkWatched(const QString &playlistId, const QString &streamId);
+    // The marks of many items in one query, keyed by stream id; unmarked items are absent.
+    QFuture<QHash<QString, WatchedMark>> getWatchedMarks(const QString &playlistId,
+                                                         const QStringList &streamIds);
 
 private:
     WatchHistoryStore m_store;
+    WatchedMarkStore m_marks;
 };

@@ -5,6 +5,7 @@
 #include "batchwriter.h"
 #include "recordrows.h"
 #include "statements_p.h"
+#include "watchhistorystore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -202,6 +203,17 @@ void AppDatabase::upgrade(SqliteConnection &db, int from) {
                 db.exec(QStringLiteral("ALTER TABLE vod_streams ADD COLUMN \"%1\" TEXT")
                             .arg(QLatin1String(column)));
     }
+    if (from <= 8) {
+        // Version 9: watched marks, and the history rows written before them brought under the same
+        // rules (positions within the length, episodes with their series, finished items marked).
+        create(schema::watchedMarks());
+        // The tables the repair reads exist in every file by now; CREATE IF NOT EXISTS keeps a
+        // hand-made file without them upgradable.
+        for (const TableDef *read :
+             {&schema::watchHistories(), &schema::episodes(), &schema::m3uItems(), &schema::m3uEpisodes()})
+            create(*read);
+        WatchHistoryStore::repairRows(db);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,11 +365,41 @@ QFuture<std::optional<Playlist>> AppDatabase::getPlaylistById(const QString &id)
     });
 }
 
+namespace {
+qint64 pragmaValue(SqliteConnection &db, const char *name) {
+    SqliteStatement stmt = db.prepare(QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
+    return stmt.step() ? stmt.int64(0) : 0;
+}
+
+} // namespace
+
+// The file keeps the pages of deleted rows for later rows (auto_vacuum is off, as the file was
+// created). When a delete freed much of it, the file is rewritten without them and the write-ahead
+// log that the rewrite filled is truncated, so the disk gets the space back. A few megabytes stay.
+void AppDatabase::reclaimFreeSpace(SqliteConnection &db) {
+    constexpr qint64 kWorthIt = qint64(8) * 1024 * 1024;
+    const qint64 pageSize = pragmaValue(db, "page_size");
+    const qint64 free = pragmaValue(db, "freelist_count") * pageSize;
+    const qint64 total = pragmaValue(db, "page_count") * pageSize;
+    if (free < kWorthIt || free * 4 < total)
+        return;
+    db.exec(QStringLiteral("VACUUM"));
+    db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 QFuture<void> AppDatabase::deletePlaylistById(const QString &id) {
-    return transaction([id](SqliteConnection &db) {
-        execBound(db, QStringLiteral("DELETE FROM categories WHERE playlist_id = ?"), {id});
+    QFuture<void> deleted = transaction([id](SqliteConnection &db) {
+        // Every table that keeps rows per playlist, so that a table added later is covered too.
+        for (const TableDef *table : schema::allTables())
+            if (table->columnIndex(u"playlist_id") >= 0)
+                execBound(db, QStringLiteral("DELETE FROM \"%1\" WHERE playlist_id = ?").arg(table->name),
+                          {id});
         execBound(db, QStringLiteral("DELETE FROM playlists WHERE id = ?"), {id});
     });
+    // A job of its own after the delete: its answer does not wait for the rewrite, and a failed
+    // rewrite only leaves the file as large as it was.
+    run([](SqliteConnection &db) { reclaimFreeSpace(db); });
+    return deleted;
 }
 
 QFuture<void> AppDatabase::updatePlaylistPassword(const QString &id, const std::optional<QString> &password) {

@@ -64,8 +64,13 @@ public:
     QFuture<void> insertPlaylist(const Playlist &playlist);
     QFuture<QList<Playlist>> getAllPlaylists();
     QFuture<std::optional<Playlist>> getPlaylistById(const QString &id);
-    // Deletes the playlist's categories and its row; its other rows stay, unreachable.
+    // Deletes the playlist's row and every row kept under its id (catalogue, entries, series details,
+    // history, favourites, marks) in one transaction; then, in a job of its own, gives a large freed
+    // space back to the file system.
     QFuture<void> deletePlaylistById(const QString &id);
+    // After a large delete on this connection: rewrites the file without its free pages when they
+    // are many (also used by the guide's own database).
+    static void reclaimFreeSpace(SqliteConnection &db);
     // Moves a password into or out of the row (used when the secret store cannot take it).
     QFuture<void> updatePlaylistPassword(const QString &id, const std::optional<QString> &password);
 

@@ -241,11 +241,24 @@ const TableDef &favorites() {
     return t;
 }
 
+// An item the user has seen through: set when playback passes the watched share of its length or
+// by hand, removed only by hand. Kept apart from the history so that marking never adds a history
+// entry and removing an entry from the history keeps the mark.
+const TableDef &watchedMarks() {
+    static const TableDef t{QStringLiteral("watched_marks"),
+                            {c("playlist_id", T, NN), c("stream_id", T, NN), c("content_type", I, NN),
+                             c("series_id", T, N), c("watched_at", I, NN)},
+                            {QStringLiteral("playlist_id"), QStringLiteral("stream_id")},
+                            {}};
+    return t;
+}
+
 const std::vector<const TableDef *> &allTables() {
     static const std::vector<const TableDef *> tables{
         &playlists(),   &categories(),   &userInfos(), &serverInfos(),    &liveStreams(),
         &vodStreams(),  &seriesStreams(), &seriesInfos(), &seasons(),      &episodes(),
-        &watchHistories(), &m3uItems(),  &m3uSeries(), &m3uEpisodes(),    &favorites()};
+        &watchHistories(), &m3uItems(),  &m3uSeries(), &m3uEpisodes(),    &favorites(),
+        &watchedMarks()};
     return tables;
 }
 

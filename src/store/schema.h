@@ -28,7 +28,7 @@ struct TableDef {
 };
 
 namespace schema {
-constexpr int kVersion = 8;
+constexpr int kVersion = 9;
 constexpr const char *kFileName = "corvanta.sqlite";
 
 const TableDef &playlists();
@@ -46,8 +46,9 @@ const TableDef &m3uItems();
 const TableDef &m3uSeries();
 const TableDef &m3uEpisodes();
 const TableDef &favorites();
+const TableDef &watchedMarks();
 
-// All fifteen tables in creation order.
+// All sixteen tables in creation order.
 const std::vector<const TableDef *> &allTables();
 const TableDef &table(QStringView name);
 } // namespace schema

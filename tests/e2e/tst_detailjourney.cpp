@@ -30,6 +30,7 @@ class TestDetailJourney : public testsupport::Journey {
     QString m_filmId;
     QString m_episodeId;
     QString m_seriesName;
+    int m_seriesIndex = 0; // of the first demo series with seasons, in its home row
     double m_leftAt = 0;
     const QString m_otherPlaylist = QStringLiteral("another-playlist");
 
@@ -161,6 +162,7 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             QMetaObject::invokeMethod(seriesPage, "itemActivated", Q_ARG(int, 0), Q_ARG(int, i));
             QTRY_VERIFY_WITH_TIMEOUT(series() && !series()->isLoading(), 10000);
+            m_seriesIndex = i;
             if (!series()->seasons().isEmpty())
                 break;
             QTest::keyClick(m_window, Qt::Key_Escape);
@@ -327,6 +329,107 @@ private slots:
         QVERIFY(kept.has_value());
         QCOMPARE(kept->title, QString("Elsewhere"));
         STEP(shot("history-page-cleared"));
+    }
+
+    // An episode played to its end is marked watched and the series page, waiting below the player,
+    // offers the season's next one; the season card counts it and the sheet shows the check; W on
+    // a focused episode marks it by hand and W again takes the mark away.
+    void finishingAnEpisodeMarksItAndOffersTheNext() {
+        STEP(click("railItem_3"));
+        QQuickItem *seriesPage = item("seriesPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            seriesPage->findChild<QObject *>("sectionList")->property("count").toInt() > 0, 10000);
+        QMetaObject::invokeMethod(seriesPage, "itemActivated", Q_ARG(int, 0), Q_ARG(int, m_seriesIndex));
+        QTRY_VERIFY_WITH_TIMEOUT(series() && !series()->isLoading(), 10000);
+        SeriesDetailController *page = series();
+        const QString seriesId = item("seriesScreen")->property("item").value<ContentItem>().id();
+        QVERIFY(!page->hasLastOpenedEpisode()); // the history was cleared, marks and all
+        // The second season when it has two episodes or more (the S02E01 of the report), else the first.
+        const QVariantList seasons = page->seasons();
+        int seasonIndex = -1;
+        for (int i = 0; i < seasons.size(); ++i) {
+            if (seasons.at(i).toMap().value("episodeCount").toInt() >= 2 &&
+                (seasonIndex < 0 || (i == 1 && seasons.at(i).toMap().value("seasonNumber").toInt() == 2)))
+                seasonIndex = i;
+        }
+        QVERIFY(seasonIndex >= 0);
+        const QVariantMap season = seasons.at(seasonIndex).toMap();
+        const qint64 seasonNumber = season.value("seasonNumber").toLongLong();
+        const int episodeCount = season.value("episodeCount").toInt();
+        STEP(idle());
+        QTRY_VERIFY(focusIsIn("seasonRow"));
+        item("seasonRow")->setProperty("currentIndex", seasonIndex);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("episodeList"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->sheetLoading() && !page->sheetEpisodes().isEmpty(), 10000);
+        QCOMPARE(page->sheetEpisodes().first().toMap().value("episodeNum").toLongLong(), 1);
+        QTRY_VERIFY(focusIsIn("episodeList"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+
+        // Played to its end: the queue moves on to the season's next episode.
+        QTRY_VERIFY_WITH_TIMEOUT(visible("episodeScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        const QString first = playerController()->contentItem().id();
+        VideoPlayer *player = playerController()->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->durationMs() > 5000 && player->positionSeconds() > 0.1, 15000);
+        player->seekTo(player->durationMs() - 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController()->contentItem().id() != first, 20000);
+        STEP(leavePlayer());
+
+        QTRY_VERIFY_WITH_TIMEOUT(visible("seriesScreen"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("continueEpisodeButton"),
+                                  QString("Continue: S %1 Episode 2").arg(seasonNumber), 10000);
+        QTRY_VERIFY(page->watchedEpisodeIds().contains(first));
+        const auto stored =
+            WatchHistoryService().getWatchHistory(AppState::instance().currentPlaylistId(), first).result();
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->seriesId, std::optional<QString>(seriesId));
+        QVERIFY(stored->watchDuration && stored->totalDuration &&
+                *stored->watchDuration <= *stored->totalDuration);
+        QVERIFY(*stored->watchDuration * 10 >= *stored->totalDuration * 9);
+        QList<QQuickItem *> counts;
+        testsupport::collectItems(item("seasonRow"), "seasonWatchedCount", counts);
+        QStringList shown;
+        for (QQuickItem *label : counts)
+            if (label->isVisible())
+                shown << label->property("text").toString();
+        QCOMPARE(shown, QStringList{QString("1 of %1 watched").arg(episodeCount)});
+        // Only what played was written: no entry of an episode that never played (the first of the queue).
+        QStringList written;
+        for (const WatchHistory &h :
+             WatchHistoryService()
+                 .getWatchHistoryByContentType(ContentType::series, AppState::instance().currentPlaylistId())
+                 .result())
+            written << h.streamId;
+        QVERIFY2(written.size() <= 2 && written.contains(first), qPrintable(written.join(',')));
+        STEP(shot("series-season-cards-watched"));
+
+        // The sheet again: the check on the finished episode; W marks the next one by hand.
+        QMetaObject::invokeMethod(item("seriesScreen"), "openSeason", Q_ARG(QVariant, QVariant(season)));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("episodeList"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->sheetLoading() && !page->sheetEpisodes().isEmpty(), 10000);
+        QTRY_VERIFY(visible("episodeWatchedMark"));
+        QTRY_VERIFY(focusIsIn("episodeList"));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTest::keyClick(m_window, Qt::Key_W);
+        QTRY_COMPARE(page->watchedEpisodeIds().size(), 2);
+        STEP(shot("series-season-watched-marks"));
+        if (episodeCount > 2)
+            QTRY_COMPARE(text("continueEpisodeButton"),
+                         QString("Continue: S %1 Episode 3").arg(seasonNumber));
+        QTest::keyClick(m_window, Qt::Key_W);
+        QTRY_COMPARE(page->watchedEpisodeIds(), QStringList{first});
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!visible("episodeList"));
+
+        // The history page: the finished episode's card carries the check.
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("seriesScreen"), 5000);
+        STEP(idle());
+        STEP(click("railItem_0"));
+        QTRY_VERIFY_WITH_TIMEOUT(history() && !history()->isLoading(), 10000);
+        QVERIFY(history()->isWatched(first));
+        QTRY_VERIFY(inside(item("historySection_2"), "historyCardWatchedMark"));
     }
 
     void cleanupTestCase() {

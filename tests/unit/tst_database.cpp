@@ -69,11 +69,11 @@ private slots:
                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
         RawDb raw(expected);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
         QCOMPARE(
             raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
                 .toInt(),
-            15);
+            16);
     }
 
     void tableDeclarations_data() {
@@ -237,6 +237,10 @@ private slots:
                                                   "image_path TEXT",
                                                   "created_at INTEGER NN " + kNow,
                                                   "updated_at INTEGER NN " + kNow};
+        QTest::newRow("watched_marks")
+            << "watched_marks"
+            << QStringList{"playlist_id TEXT NN PK1", "stream_id TEXT NN PK2", "content_type INTEGER NN",
+                           "series_id TEXT", "watched_at INTEGER NN"};
     }
     void tableDeclarations() {
         QFETCH(QString, table);
@@ -367,7 +371,7 @@ private slots:
             QCOMPARE(playlist->type, PlaylistType::xtream); // the misspelt type of version 3 is repaired too
         }
         RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
         QCOMPARE(
             raw.scalar(
                    "SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s1'")
@@ -383,7 +387,7 @@ private slots:
         QCOMPARE(
             raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
                 .toInt(),
-            15);
+            16);
     }
 
     void upgradeFromVersion3RenamesPlaylistType() {
@@ -435,7 +439,7 @@ private slots:
             await(db.getAllPlaylists());
         }
         RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 8);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM m3u_items").toInt(), 0);
         QVERIFY(raw.scalar("SELECT sql FROM sqlite_master WHERE name='m3u_items'")
                     .toString()
@@ -445,6 +449,66 @@ private slots:
         const QStringList vod = raw.describe("vod_streams");
         QVERIFY(vod.contains("genre TEXT"));
         QVERIFY(vod.contains("youtube_trailer TEXT"));
+    }
+
+    // Version 9 adds the watched marks and brings the history written before them under the same
+    // rules: positions within the length, episodes with their series, finished items marked.
+    void upgradeFromVersion8MarksWatchedAndRepairsHistory() {
+        const QString path = freshPath();
+        {
+            RawDb raw(path);
+            AppDatabase::createAllTables(raw.db);
+            raw.db.exec("DROP TABLE watched_marks");
+            raw.db.exec(
+                "INSERT INTO episodes (series_id, episode_id, episode_num, title, season, playlist_id) "
+                "VALUES ('77', 'e201', 1, 'S02E01', 2, 'p'), ('78', 'e201', 1, 'Other list', 2, 'q')");
+            raw.db.exec("INSERT INTO m3u_items (id, playlist_id, url, content_type) "
+                        "VALUES ('m1', 'm', 'http://h/show.s01e01.mkv', 2)");
+            raw.db.exec(
+                "INSERT INTO m3u_episodes (playlist_id, series_id, season_number, episode_number, name, url) "
+                "VALUES ('m', 'show', 1, 1, 'Show S01E01', 'http://h/show.s01e01.mkv')");
+            // playlist, type, stream, series, position, length, last watched, title
+            raw.db.exec("INSERT INTO watch_histories (playlist_id, content_type, stream_id, series_id, "
+                        "watch_duration, "
+                        "total_duration, last_watched, title) VALUES "
+                        "('p', 2, 'e201', '', 30500, 30021, 1700000100, 'past its end'), "
+                        "('q', 2, 'e201', NULL, 1000, 30021, 1700000200, 'same id, other playlist'), "
+                        "('p', 2, 'e999', NULL, 27019, 30021, 1700000300, 'unknown episode at 90 %'), "
+                        "('p', 2, 'e998', 'kept', 27018, 30021, 1700000400, 'just below 90 %'), "
+                        "('m', 2, 'm1', NULL, 5000, 60000, 1700000500, 'M3U episode'), "
+                        "('p', 1, 'f1', NULL, 95000, 100000, 1700000600, 'film at 95 %'), "
+                        "('p', 1, 'f2', NULL, 5000, 0, 1700000700, 'film without length'), "
+                        "('p', 0, 'l1', NULL, 60000, 60000, 1700000800, 'live channel')");
+            raw.db.setUserVersion(8);
+        }
+        {
+            AppDatabase db(path);
+            await(db.getAllPlaylists());
+        }
+        RawDb raw(path);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
+        const auto row = [&](const char *playlist, const char *stream) {
+            return raw
+                .scalar(QString("SELECT IFNULL(series_id, '-') || '|' || watch_duration FROM watch_histories "
+                                "WHERE playlist_id = '%1' AND stream_id = '%2'")
+                            .arg(playlist, stream))
+                .toString();
+        };
+        QCOMPARE(row("p", "e201"), QString("77|30021"));
+        QCOMPARE(row("q", "e201"), QString("78|1000"));
+        QCOMPARE(row("p", "e999"), QString("-|27019"));
+        QCOMPARE(row("p", "e998"), QString("kept|27018"));
+        QCOMPARE(row("m", "m1"), QString("show|5000"));
+        QCOMPARE(row("p", "f2"), QString("-|5000"));
+        SqliteStatement marks =
+            raw.db.prepare("SELECT playlist_id || '/' || stream_id || '/' || content_type || '/' || "
+                           "IFNULL(series_id, '-') || "
+                           "'/' || watched_at FROM watched_marks ORDER BY playlist_id, stream_id");
+        QStringList found;
+        while (marks.step())
+            found << marks.text(0);
+        QCOMPARE(found,
+                 (QStringList{"p/e201/2/77/1700000100", "p/e999/2/-/1700000300", "p/f1/1/-/1700000600"}));
     }
 
     void failedUpgradeKeepsOldVersionAndReportsEveryStatement() {
@@ -474,13 +538,13 @@ private slots:
         {
             RawDb raw(path);
             AppDatabase::createAllTables(raw.db);
-            raw.db.setUserVersion(9);
+            raw.db.setUserVersion(10);
         }
         {
             AppDatabase db(path);
             await(db.getAllPlaylists());
         }
-        QCOMPARE(RawDb(path).scalar("PRAGMA user_version").toInt(), 8);
+        QCOMPARE(RawDb(path).scalar("PRAGMA user_version").toInt(), 9);
     }
 
     void jobsRunInArrivalOrderOnOneThread() {

@@ -4,13 +4,15 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvina
 
-// One episode in a season's sheet: picture or number, title with the "New" mark, duration, plot,
-// rating and a play icon.
+// One episode in a season's sheet: picture or number, title with the "New" mark and the watched
+// check, duration, plot, rating, and the watched toggle (its button, or W on the focused card).
 ItemDelegate {
     id: root
     objectName: "episodeCard"
     property var episode: ({})
+    property bool watched: false
     signal activated()
+    signal watchedToggled()
 
     focusPolicy: Qt.StrongFocus
     Accessible.name: episode.title || ""
@@ -48,6 +50,13 @@ ItemDelegate {
             spacing: 2
             RowLayout {
                 Layout.fillWidth: true
+                Icon {
+                    objectName: "episodeWatchedMark"
+                    visible: root.watched
+                    iconName: "check_circle"
+                    color: "#4CAF50"
+                    size: 20
+                }
                 Label {
                     objectName: "episodeTitle"
                     Layout.fillWidth: true
@@ -90,10 +99,27 @@ ItemDelegate {
             Icon { iconName: "star"; color: "#FFC107"; size: 16 }
             Label { text: root.episode.ratingText || ""; font.pixelSize: 12 }
         }
+        RoundButton {
+            objectName: "episodeWatchedButton"
+            flat: true
+            focusPolicy: Qt.NoFocus // W on the focused card does the same from the keyboard
+            icon.source: Qt.resolvedUrl("../icons/check_circle.svg")
+            icon.color: root.watched ? "#4CAF50" : Qt.rgba(0.5, 0.5, 0.5, 0.6)
+            Accessible.name: root.watched ? qsTrId("mark_as_unwatched") : qsTrId("mark_as_watched")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: root.watchedToggled()
+        }
         Icon { iconName: "play"; color: root.Material.accentColor }
     }
     FocusRing { cornerRadius: 14 }
     onClicked: activated()
     Keys.onReturnPressed: activated()
     Keys.onEnterPressed: activated()
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_W) {
+            root.watchedToggled()
+            event.accepted = true
+        }
+    }
 }

@@ -13,6 +13,8 @@ Popup {
     property SeriesDetailController controller
     property var season: ({})
     property real fraction: 0.7
+    readonly property int watchedCount: controller && season.seasonNumber !== undefined
+                                        ? (controller.seasonWatchedCounts[String(season.seasonNumber)] || 0) : 0
     signal episodeChosen(int index)
 
     parent: Overlay.overlay
@@ -73,6 +75,8 @@ Popup {
         Label {
             Layout.leftMargin: 16
             text: qsTrId("episode_count").arg(root.season.episodeCount || 0)
+                  + (root.watchedCount > 0 ? " · " + qsTrId("episodes_watched").arg(root.watchedCount)
+                                                                         .arg(root.season.episodeCount || 0) : "")
             opacity: 0.7
         }
         BusyIndicator {
@@ -103,8 +107,10 @@ Popup {
                 required property int index
                 width: episodeList.width
                 episode: modelData
+                watched: root.controller.watchedEpisodeIds.indexOf(modelData.episodeId) >= 0
                 focus: ListView.isCurrentItem
                 onActivated: root.episodeChosen(index)
+                onWatchedToggled: root.controller.setSheetEpisodeWatched(index, !watched)
             }
         }
     }

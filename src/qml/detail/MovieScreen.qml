@@ -76,7 +76,8 @@ Page {
         id: flick
         objectName: "movieContent"
         anchors.fill: parent
-        anchors.bottomMargin: 100
+        // Room for the play area, which grows by the watched row.
+        anchors.bottomMargin: Math.max(100, playArea.implicitHeight + 24)
         contentWidth: width
         contentHeight: content.implicitHeight + 80
         clip: true
@@ -308,7 +309,35 @@ Page {
             onClicked: root.openPlayer()
             Keys.onReturnPressed: root.openPlayer()
             Keys.onEnterPressed: root.openPlayer()
+            KeyNavigation.down: watchedButton
             FocusRing {}
+        }
+        // Watched: the check and the hand toggle, below the play button.
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            visible: !controller.isLoadingHistory
+            spacing: 8
+            Row {
+                objectName: "movieWatchedMark"
+                visible: controller.isWatched
+                spacing: 4
+                Icon { iconName: "check_circle"; color: "#4CAF50"; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                Label { text: qsTrId("watched"); color: "white"; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Button {
+                id: watchedButton
+                objectName: "movieWatchedButton"
+                flat: true
+                Material.foreground: "white"
+                text: controller.isWatched ? qsTrId("mark_as_unwatched") : qsTrId("mark_as_watched")
+                icon.source: Qt.resolvedUrl("../icons/check_circle.svg")
+                icon.color: controller.isWatched ? "#BDBDBD" : "#4CAF50"
+                onClicked: controller.setWatched(!controller.isWatched)
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                KeyNavigation.up: playButton
+                FocusRing {}
+            }
         }
     }
 

@@ -4,11 +4,14 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvina
 
-// One season of a series: its name, episode count and air date; opens the season's episodes.
+// One season of a series: its name, episode count, how many of them were watched (a check once
+// all were) and air date; opens the season's episodes.
 ItemDelegate {
     id: root
     objectName: "seasonCard"
     property var season: ({})
+    property int watchedCount: 0
+    readonly property bool allWatched: (season.episodeCount || 0) > 0 && watchedCount >= season.episodeCount
     signal activated()
 
     width: 200
@@ -21,7 +24,21 @@ ItemDelegate {
     }
     contentItem: ColumnLayout {
         spacing: 4
-        Icon { iconName: "play"; color: root.Material.accentColor }
+        RowLayout {
+            Layout.fillWidth: true
+            Icon { visible: !root.allWatched; iconName: "play"; color: root.Material.accentColor }
+            Icon { objectName: "seasonWatchedMark"; visible: root.allWatched; iconName: "check_circle"; color: "#4CAF50" }
+            Label {
+                objectName: "seasonWatchedCount"
+                Layout.fillWidth: true
+                visible: root.watchedCount > 0
+                horizontalAlignment: Text.AlignRight
+                text: qsTrId("episodes_watched").arg(root.watchedCount).arg(root.season.episodeCount || 0)
+                color: "#4CAF50"
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+        }
         Label {
             objectName: "seasonName"
             Layout.fillWidth: true

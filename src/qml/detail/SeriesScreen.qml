@@ -274,6 +274,7 @@ Page {
                         required property var modelData
                         required property int index
                         season: modelData
+                        watchedCount: controller.seasonWatchedCounts[String(modelData.seasonNumber)] || 0
                         focus: ListView.isCurrentItem
                         onActivated: {
                             seasonRow.currentIndex = index

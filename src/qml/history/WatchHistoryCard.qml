@@ -19,7 +19,7 @@ ItemDelegate {
     padding: 0
     focusPolicy: Qt.StrongFocus
     clip: true
-    Accessible.name: entry.title || ""
+    Accessible.name: (entry.title || "") + (entry.watched === true ? ", " + qsTrId("watched") : "")
     background: Rectangle { radius: 10; color: "#424242" }
 
     Component {
@@ -98,6 +98,19 @@ ItemDelegate {
                     }
                 }
             }
+        }
+        // Seen through (by playback or by hand): a check at the top left.
+        Rectangle {
+            objectName: "historyCardWatchedMark"
+            visible: root.entry.watched === true
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: 6
+            width: 26
+            height: 26
+            radius: 13
+            color: Qt.rgba(0, 0, 0, 0.6)
+            Icon { anchors.centerIn: parent; iconName: "check_circle"; color: "#4CAF50"; size: 20 }
         }
         RoundButton {
             objectName: "removeHistoryButton"

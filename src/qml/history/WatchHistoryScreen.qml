@@ -23,6 +23,12 @@ Page {
     WatchHistoryController {
         id: history
         onOpenRequested: function(decision) { Navigation.openContent(decision) }
+        // The rows are rebuilt after a change in the store; the focus goes back to them unless a
+        // dialog or the menu holds it.
+        onRefreshed: Qt.callLater(() => {
+            if (!removeDialog.opened && !clearDialog.opened && !menu.opened && root.focusWasHere())
+                root.focusContent()
+        })
         onErrorMessageChanged: if (errorMessage !== "") Qt.callLater(() => messageBar.show(history.errorMessage, "#F44336"))
     }
     FavoriteCards {
@@ -47,6 +53,15 @@ Page {
             }
         }
         menuButton.forceActiveFocus()
+    }
+    // No focus at all (the focused card went with the old rows) or focus on this page.
+    function focusWasHere() {
+        const window = root.Window.window
+        for (let i = window ? window.activeFocusItem : null; i; i = i.parent) {
+            if (i === root)
+                return true
+        }
+        return !window || !window.activeFocusItem || window.activeFocusItem === window.contentItem
     }
     function showAll(section) {
         Navigation.push("history/WatchHistoryListScreen.qml", {

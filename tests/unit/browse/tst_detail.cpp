@@ -78,6 +78,30 @@ const QByteArray kSeriesAnswer =
     "\"mkv\", \"season\": 2}]"
     "  }"
     "}";
+// Specials (season 0) with episode 1; season 1 with 101, 102; season 2 with 201, 202. Listed out
+// of viewing order on purpose.
+const QByteArray kTwoSeasons =
+    "{\"seasons\": [{\"name\": \"Specials\", \"season_number\": 0}, {\"name\": \"Season 1\", "
+    "\"season_number\": 1},"
+    " {\"name\": \"Season 2\", \"season_number\": 2}],"
+    " \"info\": {\"name\": \"Show\"},"
+    " \"episodes\": {"
+    "  \"2\": [{\"id\": \"202\", \"episode_num\": 2, \"title\": \"S02E02\", \"season\": 2},"
+    "         {\"id\": \"201\", \"episode_num\": 1, \"title\": \"S02E01\", \"season\": 2}],"
+    "  \"0\": [{\"id\": \"1\", \"episode_num\": 1, \"title\": \"Special\", \"season\": 0}],"
+    "  \"1\": [{\"id\": \"101\", \"episode_num\": 1, \"title\": \"S01E01\", \"season\": 1},"
+    "         {\"id\": \"102\", \"episode_num\": 2, \"title\": \"S01E02\", \"season\": 1}]"
+    " }}";
+
+// An episode as the player saves it: to its end ("201:end", past the length as players report
+// it) or part of the way ("201:part").
+WatchHistory episodeSave(const QString &event, qint64 secondsAgo) {
+    const QStringList parts = event.split(':');
+    WatchHistory h = entry(parts.at(0), ContentType::series, secondsAgo);
+    h.totalDuration = 30'021ms;
+    h.watchDuration = parts.at(1) == "end" ? 30'500ms : 1'000ms;
+    return h;
+}
 } // namespace
 
 class TestDetail : public QObject {
@@ -364,6 +388,150 @@ private slots:
         QTRY_COMPARE(toggled.size(), 2);
         QCOMPARE(toggled.at(0).at(0).toBool(), true);
         QCOMPARE(toggled.at(1).at(0).toBool(), false);
+    }
+
+    std::unique_ptr<SeriesDetailController> loadedTwoSeasons() {
+        serve(kTwoSeasons);
+        auto page = std::make_unique<SeriesDetailController>(HomeState::xtreamRepositoryForCurrentPlaylist(),
+                                                             WatchHistoryService(*m_db),
+                                                             FavoritesRepository(m_db.get()));
+        page->setContentItem(ContentItem("s2", "Show", "", ContentType::series));
+        page->start();
+        if (!QTest::qWaitFor([&] { return !page->isLoading(); }, 5000) || page->episodes().size() != 5)
+            return nullptr;
+        return page;
+    }
+    static QString continueId(const SeriesDetailController &page) {
+        return page.hasLastOpenedEpisode() ? page.lastOpenedEpisode()->text(u"episode_id") : QString();
+    }
+
+    // The continue button after what the player saved, oldest save first: the episode after the
+    // last finished one, or the last one started; across seasons; specials after the last season.
+    void seriesContinue_data() {
+        QTest::addColumn<QStringList>("saves");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("nothing watched") << QStringList{} << "";
+        QTest::newRow("S02E01 finished") << QStringList{"101:end", "201:end"} << "202";
+        QTest::newRow("S02E01 started") << QStringList{"101:end", "201:part"} << "201";
+        QTest::newRow("last of season 1 finished") << QStringList{"101:end", "102:end"} << "201";
+        QTest::newRow("an earlier episode started again")
+            << QStringList{"101:end", "102:end", "201:end", "101:part"} << "101";
+        QTest::newRow("finished ones are passed over") << QStringList{"202:end", "101:end"} << "102";
+        QTest::newRow("last regular one finished, specials left")
+            << QStringList{"101:end", "102:end", "201:end", "202:end"} << "1";
+        QTest::newRow("last one finished, an earlier one left")
+            << QStringList{"1:end", "102:end", "201:end", "202:end"} << "101";
+        QTest::newRow("everything finished")
+            << QStringList{"1:end", "101:end", "102:end", "201:end", "202:end"} << "";
+        QTest::newRow("another series' newer save") << QStringList{"201:part", "999:part"} << "201";
+    }
+    void seriesContinue() {
+        QFETCH(QStringList, saves);
+        QFETCH(QString, offered);
+        WatchHistoryService history(*m_db);
+        for (qsizetype i = 0; i < saves.size(); ++i)
+            history.saveWatchHistory(episodeSave(saves.at(i), saves.size() - i)).waitForFinished();
+        const auto page = loadedTwoSeasons();
+        QVERIFY(page);
+        QTest::qWait(50); // the history read after the details
+        QTRY_COMPARE(continueId(*page), offered);
+        if (offered == "202") {
+            QCOMPARE(page->lastOpenedSeason(), QString("2"));
+            QCOMPARE(page->lastOpenedEpisodeNumber(), QString("2"));
+            // The button plays what it names.
+            QCOMPARE(page->openLastOpenedEpisode().value("item").value<ContentItem>().id(), QString("202"));
+        }
+    }
+
+    // A page waiting below the player follows what the player saves; "N of M" counts per season.
+    void seriesPageFollowsThePlayer() {
+        const auto page = loadedTwoSeasons();
+        QVERIFY(page);
+        QVERIFY(!page->hasLastOpenedEpisode());
+        page->showSeasonEpisodes(2);
+        QTRY_VERIFY(!page->sheetLoading());
+        // The sheet keeps the provider's order: 202 is listed before 201.
+        QCOMPARE(page->sheetEpisodes().at(1).toMap().value("episodeId").toString(), QString("201"));
+        page->openSheetEpisode(1);
+        QCOMPARE(continueId(*page), QString("201")); // named at once
+        WatchHistoryService player(*m_db);
+        player.saveWatchHistory(episodeSave("201:end", 0)).waitForFinished();
+        QTRY_COMPARE(continueId(*page), QString("202"));
+        QCOMPARE(page->watchedEpisodeIds(), QStringList{"201"});
+        QCOMPARE(page->seasonWatchedCounts(), (QVariantMap{{"2", 1}}));
+        // The history row of the episode names its series.
+        QCOMPARE(player.getWatchHistory(P, "201").result()->seriesId, std::optional<QString>("s2"));
+    }
+
+    void episodesMarkedByHand() {
+        const auto page = loadedTwoSeasons();
+        QVERIFY(page);
+        page->showSeasonEpisodes(1);
+        QTRY_VERIFY(!page->sheetLoading());
+        QSignalSpy progress(page.get(), &SeriesDetailController::progressChanged);
+        page->setSheetEpisodeWatched(0, true);
+        QVERIFY(!progress.isEmpty()); // shown at once
+        QCOMPARE(page->watchedEpisodeIds(), QStringList{"101"});
+        QCOMPARE(continueId(*page), QString("102"));
+        WatchHistoryService store(*m_db);
+        QTRY_VERIFY(store.getWatchedMarks(P, {"101"}).result().contains("101"));
+        QCOMPARE(store.getWatchedMarks(P, {"101"}).result().value("101").seriesId,
+                 std::optional<QString>("s2"));
+        page->setSheetEpisodeWatched(1, true);
+        QTRY_COMPARE(page->seasonWatchedCounts(), (QVariantMap{{"1", 2}}));
+        QTRY_COMPARE(continueId(*page), QString("201"));
+
+        // Unmarking both: nothing was played, so there is nothing to continue.
+        page->setSheetEpisodeWatched(1, false);
+        page->setSheetEpisodeWatched(0, false);
+        QTRY_VERIFY(store.getWatchedMarks(P, {"101", "102"}).result().isEmpty());
+        QTRY_VERIFY(page->watchedEpisodeIds().isEmpty());
+        QVERIFY(!page->hasLastOpenedEpisode());
+        QVERIFY(store.getRecentlyWatched(P).result().isEmpty()); // marking wrote no history
+    }
+
+    void filmMarkedWatched() {
+        serve("{\"info\":[]}");
+        WatchHistoryService service(*m_db);
+        WatchHistory seen = entry("f1", ContentType::vod);
+        seen.watchDuration = 5'200'000ms; // of 5,400,000
+        service.saveWatchHistory(seen).waitForFinished();
+        MovieDetailController page(WatchHistoryService(*m_db),
+                                   HomeState::xtreamRepositoryForCurrentPlaylist());
+        page.setContentItem(ContentItem("f1", "Film 1", "", ContentType::vod, {.vodStream = film("f1")}));
+        page.start();
+        QTRY_VERIFY(!page.isLoadingHistory());
+        QVERIFY(page.isWatched());
+        page.setWatched(false);
+        QVERIFY(!page.isWatched());
+        QTRY_VERIFY(service.getWatchedMarks(P, {"f1"}).result().isEmpty());
+        QVERIFY(service.getWatchHistory(P, "f1").result().has_value()); // the history stays
+        page.setWatched(true);
+        QTRY_VERIFY(service.getWatchedMarks(P, {"f1"}).result().contains("f1"));
+        QVERIFY(page.isWatched());
+    }
+
+    // Back from the player: the entry just saved leads its row, without the page asking; marked
+    // entries carry their check.
+    void historyFollowsThePlayer() {
+        WatchHistoryService service(*m_db);
+        service.saveWatchHistory(entry("l1", ContentType::liveStream, 30)).waitForFinished();
+        service.saveWatchHistory(entry("l2", ContentType::liveStream, 20)).waitForFinished();
+        WatchHistory finished = entry("f1", ContentType::vod, 10);
+        finished.watchDuration = finished.totalDuration;
+        service.saveWatchHistory(finished).waitForFinished();
+        service.saveWatchHistory(entry("f2", ContentType::vod, 5)).waitForFinished();
+        WatchHistoryController controller(*m_db);
+        controller.loadWatchHistory();
+        QTRY_VERIFY(!controller.isLoading());
+        QCOMPARE(controller.liveHistory().first().streamId, QString("l2"));
+        const QVariantList films = controller.entries(int(ContentType::vod));
+        QCOMPARE(films.at(0).toMap().value("watched").toBool(), false);
+        QCOMPARE(films.at(1).toMap().value("watched").toBool(), true);
+
+        service.saveWatchHistory(entry("l1", ContentType::liveStream, 0)).waitForFinished();
+        QTRY_VERIFY(!controller.isLoading() && !controller.liveHistory().isEmpty() &&
+                    controller.liveHistory().first().streamId == QString("l1"));
     }
 
     void seriesPageFailure() {

@@ -1,8 +1,10 @@
 #include "core/servicelocator.h"
+#include "library/watchhistoryevents.h"
 #include "library/watchhistoryservice.h"
 #include "store/appdatabase.h"
 #include "support/testmain.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -52,6 +54,11 @@ QStringList sorted(QStringList list) {
     return list;
 }
 
+constexpr qint64 None = std::numeric_limits<qint64>::min();
+std::optional<std::chrono::milliseconds> millis(qint64 value) {
+    return value == None ? std::nullopt : std::optional(std::chrono::milliseconds(value));
+}
+
 int countStatement(unsigned, void *counter, void *, void *) {
     ++*static_cast<std::atomic<int> *>(counter);
     return 0;
@@ -67,6 +74,12 @@ class TestWatchHistoryService : public QObject {
 
     WatchHistoryService &service() { return *m_service; }
     void save(const WatchHistory &history) { await(service().saveWatchHistory(history)); }
+    QHash<QString, WatchedMark> marks(const QStringList &ids, const QString &playlist = P) {
+        return await(service().getWatchedMarks(playlist, ids));
+    }
+    void exec(const QString &sql) {
+        await(m_db->run([sql](SqliteConnection &c) { c.exec(sql); }));
+    }
     qint64 rowCount() {
         return await(m_db->run([](SqliteConnection &c) {
             SqliteStatement s = c.prepare(QStringLiteral("SELECT COUNT(*) FROM watch_histories"));
@@ -232,9 +245,134 @@ private slots:
         save(entry("c", 0, ContentType::liveStream));
         save(entry("b", 0, ContentType::series, Other));
         save(entry("a", 0, ContentType::vod, Other));
+        await(service().markWatched({P, "m", ContentType::vod, std::nullopt, Base}));
+        await(service().markWatched({Other, "m", ContentType::vod, std::nullopt, Base}));
         await(service().clearPlaylistHistory(P));
         QCOMPARE(await(service().getRecentlyWatched(P)).size(), 0);
         QCOMPARE(sorted(streamIds(await(service().getRecentlyWatched(Other)))), QStringList({"a", "b"}));
+        QVERIFY(marks({"m"}).isEmpty());
+        QVERIFY(marks({"m"}, Other).contains("m"));
+    }
+
+    void saveHoldsThePositionAndMarksWatched_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("episode past its end")
+            << int(ContentType::series) << 30'500LL << 30'021LL << 30'021LL << true;
+        QTest::newRow("episode at 90 %")
+            << int(ContentType::series) << 27'019LL << 30'021LL << 27'019LL << true;
+        QTest::newRow("episode just below")
+            << int(ContentType::series) << 27'018LL << 30'021LL << 27'018LL << false;
+        QTest::newRow("film at its end")
+            << int(ContentType::vod) << 5'400'000LL << 5'400'000LL << 5'400'000LL << true;
+        QTest::newRow("film early") << int(ContentType::vod) << 754'321LL << 5'400'000LL << 754'321LL
+                                    << false;
+        QTest::newRow("live at its length")
+            << int(ContentType::liveStream) << 60'000LL << 60'000LL << 60'000LL << false;
+        QTest::newRow("length unknown") << int(ContentType::vod) << 5'000LL << 0LL << 5'000LL << false;
+        QTest::newRow("no length") << int(ContentType::vod) << 5'000LL << None << 5'000LL << false;
+        QTest::newRow("no position") << int(ContentType::vod) << None << 30'000LL << None << false;
+        QTest::newRow("before the start") << int(ContentType::vod) << -200LL << 30'000LL << 0LL << false;
+    }
+    void saveHoldsThePositionAndMarksWatched() {
+        QFETCH(int, type);
+        QFETCH(qint64, position);
+        QFETCH(qint64, length);
+        QFETCH(qint64, stored);
+        QFETCH(bool, watched);
+        WatchHistory history = entry("x", 0, ContentType(type));
+        history.watchDuration = millis(position);
+        history.totalDuration = millis(length);
+        save(history);
+        const auto read = await(service().getWatchHistory(P, "x"));
+        QVERIFY(read);
+        QCOMPARE(read->watchDuration, millis(stored));
+        QCOMPARE(read->totalDuration, millis(length));
+        const auto found = marks({"x"});
+        QCOMPARE(found.contains("x"), watched);
+        if (watched)
+            QCOMPARE(found.value("x").watchedAt, history.lastWatched);
+    }
+
+    void aMarkStaysUntilRemovedByHand() {
+        WatchHistory history = entry("f");
+        history.watchDuration = 5'000'000ms; // of 5,400,000: past 90 %
+        save(history);
+        QVERIFY(marks({"f"}).contains("f"));
+        // Watching again from the start keeps it, and so does removing the entry from the history.
+        save(entry("f", 60));
+        QCOMPARE(marks({"f"}).value("f").watchedAt, Base);
+        await(service().deleteWatchHistory(P, "f"));
+        QVERIFY(marks({"f"}).contains("f"));
+        await(service().unmarkWatched(P, "f"));
+        QVERIFY(marks({"f"}).isEmpty());
+    }
+
+    void markingByHandAddsNoHistoryEntry() {
+        save(entry("e1", 0, ContentType::series));
+        const WatchedMark mark{P, "e2", ContentType::series, QString("77"), Base.addSecs(5)};
+        await(service().markWatched(mark));
+        await(service().markWatched({Other, "e3", ContentType::vod, std::nullopt, Base}));
+        QCOMPARE(marks({"e1", "e2", "e3"}).keys(), QStringList{"e2"});
+        QCOMPARE(marks({"e2"}).value("e2"), mark);
+        QCOMPARE(streamIds(await(service().getRecentlyWatched(P))), QStringList{"e1"});
+        // Marking again moves the time; unmarking keeps the history entry of another item.
+        await(service().markWatched({P, "e2", ContentType::series, QString("77"), Base.addSecs(9)}));
+        QCOMPARE(marks({"e2"}).value("e2").watchedAt, Base.addSecs(9));
+        await(service().unmarkWatched(P, "e2"));
+        QVERIFY(marks({"e2"}).isEmpty());
+        QVERIFY(await(service().getWatchHistory(P, "e1")));
+    }
+
+    void episodesLearnTheirSeries() {
+        exec("INSERT INTO episodes (series_id, episode_id, episode_num, title, season, playlist_id) VALUES "
+             "('77', 'e201', 1, 'S02E01', 2, 'playlist_1'), ('78', 'e201', 1, 'S02E01', 2, 'playlist_2')");
+        exec("INSERT INTO m3u_items (id, playlist_id, url, content_type) VALUES "
+             "('m1', 'playlist_1', 'http://h/show.s01e01.mkv', 2)");
+        exec("INSERT INTO m3u_episodes (playlist_id, series_id, season_number, episode_number, name, url) "
+             "VALUES ('playlist_1', 'show', 1, 1, 'Show S01E01', 'http://h/show.s01e01.mkv')");
+        save(entry("e201", 0, ContentType::series));
+        save(entry("e201", 0, ContentType::series, Other));
+        save(entry("m1", 0, ContentType::series));
+        save(entry("e404", 0, ContentType::series));
+        WatchHistory given = entry("e201x", 0, ContentType::series);
+        given.seriesId = "given";
+        save(given);
+        save(entry("e201", 0, ContentType::vod, "playlist_3")); // a film never takes a series
+        const auto seriesOf = [&](const QString &playlist, const QString &id) {
+            return await(service().getWatchHistory(playlist, id)).value().seriesId;
+        };
+        QCOMPARE(seriesOf(P, "e201"), std::optional<QString>("77"));
+        QCOMPARE(seriesOf(Other, "e201"), std::optional<QString>("78"));
+        QCOMPARE(seriesOf(P, "m1"), std::optional<QString>("show"));
+        QCOMPARE(seriesOf(P, "e404"), std::nullopt);
+        QCOMPARE(seriesOf(P, "e201x"), std::optional<QString>("given"));
+        QCOMPARE(seriesOf("playlist_3", "e201"), std::nullopt);
+        // The mark of a finished episode carries the series too.
+        WatchHistory finished = entry("e201", 10, ContentType::series);
+        finished.watchDuration = finished.totalDuration;
+        save(finished);
+        QCOMPARE(marks({"e201"}).value("e201").seriesId, std::optional<QString>("77"));
+    }
+
+    void writesAreAnnouncedOnceFinished() {
+        QCoreApplication::sendPostedEvents(); // the notices of earlier tests' writes
+        QSignalSpy spy(&WatchHistoryEvents::instance(), &WatchHistoryEvents::changed);
+        save(entry("a"));
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.takeFirst().at(0).toString(), P);
+        await(service().markWatched({Other, "a", ContentType::vod, std::nullopt, Base}));
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.takeFirst().at(0).toString(), Other);
+        // Reads say nothing; a failed write says nothing.
+        await(service().getWatchedMarks(P, {"a"}));
+        await(m_db->run([](SqliteConnection &c) { c.exec(QStringLiteral("DROP TABLE watch_histories")); }));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(service().saveWatchHistory(entry("b"))));
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
     }
 
     void defaultServiceUsesTheRegisteredDatabase() {

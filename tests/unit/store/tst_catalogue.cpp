@@ -416,23 +416,6 @@ private slots:
         QCOMPARE(await(db().deleteAllM3uItems(P)), 2);
     }
 
-    void deletingAPlaylistLeavesItsCatalogue() {
-        Playlist playlist{P,
-                          "Mine",
-                          PlaylistType::xtream,
-                          QString("http://h"),
-                          QString("u"),
-                          QString("pw"),
-                          QDateTime::fromSecsSinceEpoch(1700000000)};
-        await(db().insertPlaylist(playlist));
-        await(db().insertCategories({category("1", "News", CategoryType::live)}));
-        await(db().insertLiveStreams({channel("1", "One")}));
-        await(db().deletePlaylistById(P));
-        QCOMPARE(await(db().getPlaylistById(P)), std::nullopt);
-        QCOMPARE(await(db().getCategoriesByPlaylist(P)).size(), 0);
-        QCOMPARE(await(db().getLiveStreamsByCategoryId(P, "1")).size(), 1);
-    }
-
     // ---- Replacing a kind in one transaction --------------------------------------------------
 
     void replaceSwapsOnlyThatKind() {
