@@ -36,6 +36,7 @@ class VideoPlayer : public MediaSessionPlayer {
     QML_ELEMENT
     QML_UNCREATABLE("A player belongs to its player controller")
     Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
+    Q_PROPERTY(bool userPaused READ userPaused NOTIFY pausedChanged)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY statusChanged)
     Q_PROPERTY(double positionSeconds READ positionSeconds NOTIFY timelineChanged)
     Q_PROPERTY(double durationSeconds READ durationSeconds NOTIFY timelineChanged)

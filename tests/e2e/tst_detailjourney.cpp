@@ -372,8 +372,20 @@ private slots:
         const QString first = playerController()->contentItem().id();
         VideoPlayer *player = playerController()->player();
         QTRY_VERIFY_WITH_TIMEOUT(player->durationMs() > 5000 && player->positionSeconds() > 0.1, 15000);
-        player->seekTo(player->durationMs() - 1500);
-        QTRY_VERIFY_WITH_TIMEOUT(playerController()->contentItem().id() != first, 20000);
+        // Its last seconds count down to the next episode, named with its title; Enter plays it at once.
+        player->seekTo(player->durationMs() - 2500); // past the 90 % that makes it watched
+        QTRY_VERIFY_WITH_TIMEOUT(visible("nextUpOverlay"), 10000);
+        QTest::keyClick(m_window, Qt::Key_Space); // paused, the countdown waits
+        QTRY_VERIFY(player->paused());
+        const NextUp *nextUp = playerController()->nextUp();
+        QVERIFY(nextUp->episode());
+        QCOMPARE(text("nextUpCountdown"), QString("Next episode in %1 s").arg(nextUp->secondsLeft()));
+        QCOMPARE(text("nextUpTitle"), playerController()->queue()->at(playerController()->currentItemIndex() + 1).name());
+        STEP(shot("player-next-episode"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController()->contentItem().id() != first, 10000);
+        QVERIFY(!visible("nextUpOverlay"));
+        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
         STEP(leavePlayer());
 
         QTRY_VERIFY_WITH_TIMEOUT(visible("seriesScreen"), 5000);

@@ -419,8 +419,29 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Space);
         QTRY_VERIFY(player->paused());
         QTest::qWait(300); // a report sent before the pause took effect
-        const double saved = player->positionSeconds();
+        double saved = player->positionSeconds();
         STEP(shot("player-film"));
+        // With the bars gone the paused picture still says so; F and a click on the play button act at once.
+        QQuickItem *widget = item("videoWidget");
+        widget->setProperty("controlsShown", false);
+        QTRY_VERIFY(visible("pausedSign"));
+        STEP(shot("player-paused-bars-hidden"));
+        QTest::keyClick(m_window, Qt::Key_F);
+        QTRY_VERIFY(widget->property("fullScreen").toBool());
+        QTest::keyClick(m_window, Qt::Key_F);
+        QTRY_VERIFY(!widget->property("fullScreen").toBool());
+        widget->setProperty("controlsShown", false);
+        QVERIFY(QQuickTest::qWaitForPolish(m_window));
+        QQuickItem *playButton = item("playPauseButton");
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          playButton->mapToScene(QPointF(playButton->width() / 2, playButton->height() / 2)).toPoint());
+        QTRY_VERIFY(!player->paused());
+        QTRY_VERIFY(widget->property("controlsShown").toBool());
+        QVERIFY(!visible("pausedSign"));
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(player->paused());
+        QTest::qWait(300);
+        saved = player->positionSeconds();
 
         // The track panel: Spanish sound and English subtitles, chosen once, come back with the next film.
         QTest::keyClick(m_window, Qt::Key_T);

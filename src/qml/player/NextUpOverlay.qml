@@ -65,6 +65,9 @@ Rectangle {
                     objectName: "nextUpPlayNow"
                     text: qsTrId("player_play_now")
                     highlighted: true
+                    // White on a deep blue: the dark theme's own accent is too light for white text.
+                    Material.accent: "#1565C0"
+                    Material.foreground: "white"
                     focusPolicy: Qt.NoFocus
                     onClicked: root.nextUp.playNow()
                 }

@@ -204,11 +204,22 @@ FocusScope {
         }
     }
 
+    // A picture the viewer paused keeps saying so once the bars are gone.
+    Rectangle {
+        objectName: "pausedSign"
+        anchors.centerIn: parent
+        width: 88; height: 88; radius: 44
+        color: "#80000000"
+        visible: !root.controlsShown && root.player !== null && root.player.paused && root.player.userPaused
+        Icon { anchors.centerIn: parent; iconName: "pause"; size: 48; color: "white" }
+    }
+
     Label {
         objectName: "typedNumber"
         visible: root.typedNumber !== ""
         text: root.typedNumber
-        anchors { top: parent.top; right: parent.right; margins: 32 }
+        // Below the top bar: its buttons stay reachable while a number is typed.
+        anchors { top: parent.top; right: parent.right; topMargin: root.topBarHeight + 16; rightMargin: 32 }
         font.pixelSize: 48
         font.bold: true
         color: "white"
@@ -227,13 +238,14 @@ FocusScope {
                 objectName: "playerTopBar"
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: root.topBarHeight
-                visible: opacity > 0
+                // Faded out, not gone: a click where a button was still acts, and brings the bars back.
                 opacity: root.controlsShown ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 200 } }
                 gradient: Gradient {
                     GradientStop { position: 0; color: "#b0000000" }
                     GradientStop { position: 1; color: "transparent" }
                 }
+                HoverHandler { onPointChanged: root.showControls() }
                 RowLayout {
                     anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
                     spacing: 8
@@ -257,14 +269,23 @@ FocusScope {
                 objectName: "playerBottomBar"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: root.bottomBarHeight
-                visible: opacity > 0
+                // Faded out, not gone: a click where a button was still acts, and brings the bars back.
                 opacity: root.controlsShown ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 200 } }
                 gradient: Gradient {
                     GradientStop { position: 0; color: "transparent" }
                     GradientStop { position: 1; color: "#c0000000" }
                 }
-                HoverHandler { onHoveredChanged: if (hovered) hideTimer.stop(); else hideTimer.restart() }
+                HoverHandler {
+                    onHoveredChanged: {
+                        if (hovered) {
+                            root.controlsShown = true
+                            hideTimer.stop()
+                        } else {
+                            hideTimer.restart()
+                        }
+                    }
+                }
                 RowLayout {
                     anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 16 }
                     spacing: 4
@@ -327,7 +348,7 @@ FocusScope {
                     Label {
                         objectName: "liveLabel"
                         visible: root.live
-                        text: "LIVE"
+                        text: qsTrId("live_content")
                         color: "white"
                         font.bold: true
                         leftPadding: 8; rightPadding: 8; topPadding: 2; bottomPadding: 2
