@@ -1,5 +1,6 @@
 #include "epgstore.h"
 
+#include "store/appdatabase.h"
 #include "store/sqlite.h"
 
 #include <QDir>
@@ -153,6 +154,18 @@ EpgStore::Refresh EpgStore::replaceGuide(const QString &playlistId, const Read &
     stamp.bind(1, playlistId).bind(2, QDateTime::currentSecsSinceEpoch()).exec();
     tx.commit();
     return refresh;
+}
+
+void EpgStore::deleteGuide(const QString &playlistId) {
+    {
+        SqliteTransaction tx(*m_db);
+        for (const char *sql : {"DELETE FROM programmes WHERE channel_key IN (SELECT channel_key FROM channels "
+                                "WHERE playlist_id = ?)",
+                                "DELETE FROM channels WHERE playlist_id = ?", "DELETE FROM guides WHERE playlist_id = ?"})
+            m_db->prepare(QString::fromLatin1(sql)).bind(1, playlistId).exec();
+        tx.commit();
+    }
+    AppDatabase::reclaimFreeSpace(*m_db);
 }
 
 QList<EpgChannel> EpgStore::channels(const QString &playlistId) {

@@ -38,6 +38,10 @@ public:
     // or is cut keeps the old guide whole. Programmes over before `keepFrom` are left out.
     Refresh replaceGuide(const QString &playlistId, const Read &read, qint64 keepFrom);
 
+    // Deletes the playlist's guide (programmes, channels, refresh time) in one transaction, then gives
+    // a large freed space back to the file system. For a deleted playlist.
+    void deleteGuide(const QString &playlistId);
+
     // The channels of the playlist's guide (id, name, icon), for matching playlist channels to them.
     QList<EpgChannel> channels(const QString &playlistId);
 

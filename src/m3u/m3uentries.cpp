@@ -80,10 +80,7 @@ inline void trim(const uchar *&begin, const uchar *&end) {
     }
 }
 
-inline const uchar *findByte(const uchar *begin, const uchar *end, char c) {
-    const void *at = std::memchr(begin, c, size_t(end - begin));
-    return at ? static_cast<const uchar *>(at) : end;
-}
+using m3uscan::findByte;
 
 inline bool startsWith(const uchar *begin, const uchar *end, QByteArrayView prefix) {
     return end - begin >= prefix.size() && std::memcmp(begin, prefix.data(), size_t(prefix.size())) == 0;
@@ -157,7 +154,7 @@ public:
 
     void readInformationLine(const uchar *begin, const uchar *end) {
         m_pending.clear();
-        const uchar *comma = findByte(begin, end, ',');
+        const uchar *comma = m3uscan::attributePartEnd(begin, end);
         if (comma != end) {
             const uchar *nameBegin = comma + 1;
             const uchar *nameEnd = end;

@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <QTimer>
+#include <cctype>
 #include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 
@@ -88,7 +89,7 @@ QByteArray download(const QString &address, const M3uFetchLimits &limits) {
     if (failure.isEmpty()) {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid() && status.toInt() != 200)
-            failure = QStringLiteral("HTTP %1: M3U URL'sine erişilemedi").arg(status.toInt());
+            failure = qtTrId("m3u_http_error").arg(status.toInt());
         else if (reply->error() != QNetworkReply::NoError)
             failure = redacted(reply->errorString(), url);
         else
@@ -102,15 +103,66 @@ QByteArray download(const QString &address, const M3uFetchLimits &limits) {
     return body;
 }
 
-// A login or error page sent in place of the playlist: its lines would read as one address-less
-// entry each and replace a good catalogue. No M3U text starts with a tag.
-void refuseWebPage(const QByteArray &bytes) {
+// A stream address: a scheme players stream from, or an absolute path (or file address) of a media
+// file. Lines of a host name file, a web page or a text document are none of these.
+bool looksLikeStreamAddress(QByteArrayView line) {
+    static const QByteArrayView kSchemes[] = {"http",  "https", "rtmp", "rtmps", "rtmpe", "rtmpt",
+                                              "rtsp",  "rtsps", "udp",  "rtp",   "mms",   "mmsh"};
+    static const QByteArrayView kMediaExtensions[] = {
+        ".ts",  ".m2ts", ".mts", ".m3u8", ".mp4", ".m4v", ".mkv", ".avi",  ".mov", ".flv", ".webm",
+        ".wmv", ".mpg",  ".mpeg", ".mp3", ".aac", ".m4a", ".ogg", ".opus", ".flac", ".wav"};
+    const qsizetype schemeEnd = line.indexOf("://");
+    if (schemeEnd > 0) {
+        const QByteArray scheme = line.first(schemeEnd).toByteArray().toLower();
+        for (QByteArrayView known : kSchemes)
+            if (scheme == known)
+                return true;
+        if (scheme != "file")
+            return false;
+    }
+    const bool absolute = line.startsWith('/') || line.startsWith("\\\\") || schemeEnd > 0 ||
+                          (line.size() > 2 && std::isalpha(uchar(line[0])) && line[1] == ':' &&
+                           (line[2] == '\\' || line[2] == '/'));
+    if (!absolute)
+        return false;
+    qsizetype pathEnd = line.indexOf('?');
+    if (pathEnd < 0)
+        pathEnd = line.size();
+    const QByteArray path = line.first(pathEnd).toByteArray().toLower();
+    for (QByteArrayView extension : kMediaExtensions)
+        if (path.endsWith(extension))
+            return true;
+    return false;
+}
+
+// A file or answer that is no playlist is refused rather than read: a host name file would become
+// one nameless entry, a web page or a picture a list of garbage, and either would replace a good
+// catalogue. A playlist starts with the M3U header or holds a stream address on a line of its own; a
+// NUL byte in the first KiB marks a binary file whatever follows. Other binary files have no such
+// line, or fail as malformed UTF-8 when read. An empty text is let through: it has no entries, which
+// the callers report.
+void refuseNonPlaylist(const QByteArray &bytes) {
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
-    rest = rest.trimmed();
-    if (rest.startsWith('<'))
-        throw M3uParseError(QStringLiteral("Not an M3U playlist (a web page was sent instead)"));
+    if (!rest.first(std::min<qsizetype>(rest.size(), 1024)).contains('\0')) {
+        rest = rest.trimmed();
+        if (rest.isEmpty() ||
+            rest.first(std::min<qsizetype>(rest.size(), 7)).compare("#EXTM3U", Qt::CaseInsensitive) == 0)
+            return;
+        if (!rest.startsWith('<')) {
+            for (qsizetype at = 0; at < rest.size();) {
+                qsizetype end = rest.indexOf('\n', at);
+                if (end < 0)
+                    end = rest.size();
+                const QByteArrayView line = rest.sliced(at, end - at).trimmed();
+                if (!line.startsWith('#') && looksLikeStreamAddress(line))
+                    return;
+                at = end + 1;
+            }
+        }
+    }
+    throw M3uParseError(qtTrId("m3u_not_a_playlist"));
 }
 
 } // namespace
@@ -155,7 +207,7 @@ QList<M3uItem> M3uParser::readFile(const QString &playlistId, const QString &fil
         if (file.error() != QFileDevice::NoError)
             throw M3uParseError(
                 QStringLiteral("Cannot read file '%1': %2").arg(filePath, file.errorString()));
-        refuseWebPage(bytes);
+        refuseNonPlaylist(bytes);
         QString error;
         const std::optional<M3uEntries> entries = parseEntries(playlistId, std::move(bytes), &error);
         if (!entries)
@@ -163,7 +215,7 @@ QList<M3uItem> M3uParser::readFile(const QString &playlistId, const QString &fil
         return entries->toList();
     } catch (const M3uParseError &e) {
         printDiagnostic(QStringLiteral("M3U file parse error: ") + e.message());
-        throw M3uParseError(QStringLiteral("M3U dosyası okunamadı: ") + e.message());
+        throw M3uParseError(qtTrId("m3u_file_read_error").arg(e.message()));
     }
 }
 
@@ -171,7 +223,7 @@ QList<M3uItem> M3uParser::fetchUrl(const QString &playlistId, const QString &url
                                    const M3uFetchLimits &limits) {
     try {
         QByteArray bytes = download(url, limits);
-        refuseWebPage(bytes);
+        refuseNonPlaylist(bytes);
         QString error;
         const std::optional<M3uEntries> entries = parseEntries(playlistId, std::move(bytes), &error);
         if (!entries)
@@ -179,7 +231,7 @@ QList<M3uItem> M3uParser::fetchUrl(const QString &playlistId, const QString &url
         return entries->toList();
     } catch (const M3uParseError &e) {
         printDiagnostic(QStringLiteral("M3U URL parse error: ") + e.message());
-        throw M3uParseError(QStringLiteral("M3U URL'si okunamadı: ") + e.message());
+        throw M3uParseError(qtTrId("m3u_url_read_error").arg(e.message()));
     }
 }
 

@@ -67,6 +67,48 @@ private:
     qsizetype m_none = 0;
 };
 
+// Lists read before quoted values could hold commas gave an entry whose value held one the rest of
+// its information line after that comma as its name: the end of the value (with its closing quote),
+// the attributes after it, a comma and the true name. Such an old name marks the same entry as a new
+// one with that address and the true name.
+bool wasCutInsideQuotes(const std::optional<QString> &oldName, const std::optional<QString> &newName) {
+    if (!oldName || !oldName->contains(u'"'))
+        return false;
+    if (!newName) // every comma of the line was quoted
+        return true;
+    if (!oldName->endsWith(*newName))
+        return false;
+    return QStringView(*oldName).chopped(newName->size()).trimmed().endsWith(u',');
+}
+
+// Second chance for the new entries that found no old one with their key: an old entry left over
+// with the same address whose name was cut inside quotes, in old-list order.
+void carryOverQuotedCuts(QList<M3uItem> &newItems, const QList<bool> &matched, const QList<M3uItem> &oldItems,
+                         const QList<bool> &taken) {
+    QHash<QStringView, QList<qsizetype>> leftByUrl;
+    for (qsizetype i = 0; i < oldItems.size(); ++i)
+        if (!taken[i] && oldItems[i].name && oldItems[i].name->contains(u'"'))
+            leftByUrl[oldItems[i].url].append(i);
+    if (leftByUrl.isEmpty())
+        return;
+    for (qsizetype i = 0; i < newItems.size(); ++i) {
+        if (matched[i])
+            continue;
+        const auto it = leftByUrl.find(newItems[i].url);
+        if (it == leftByUrl.end())
+            continue;
+        QList<qsizetype> &candidates = *it;
+        for (qsizetype c = 0; c < candidates.size(); ++c) {
+            const M3uItem &old = oldItems[candidates[c]];
+            if (wasCutInsideQuotes(old.name, newItems[i].name)) {
+                newItems[i].id = old.id;
+                candidates.remove(c);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QList<M3uItem> M3uRefresh::updateM3UItemIdsByPosition(QList<M3uItem> newItems,
@@ -75,9 +117,19 @@ QList<M3uItem> M3uRefresh::updateM3UItemIdsByPosition(QList<M3uItem> newItems,
         return newItems;
     // The k-th new entry with a key takes the identifier of the k-th old one.
     OldEntriesByKey oldEntries(oldItems);
-    for (M3uItem &item : newItems)
-        if (const qsizetype old = oldEntries.take(item); old >= 0)
-            item.id = oldItems[old].id;
+    QList<bool> matched(newItems.size(), false);
+    QList<bool> taken(oldItems.size(), false);
+    bool allMatched = true;
+    for (qsizetype i = 0; i < newItems.size(); ++i) {
+        if (const qsizetype old = oldEntries.take(newItems[i]); old >= 0) {
+            newItems[i].id = oldItems[old].id;
+            matched[i] = taken[old] = true;
+        } else {
+            allMatched = false;
+        }
+    }
+    if (!allMatched)
+        carryOverQuotedCuts(newItems, matched, oldItems, taken);
     return newItems;
 }
 

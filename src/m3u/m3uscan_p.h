@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -70,6 +71,42 @@ template <typename Unit> ContentType contentTypeOf(const Unit *u, qsizetype n) {
         if ((unsigned(u[i]) | 0x20) == 'i' && wordAt(i))
             return ContentType::vod;
     return series ? ContentType::series : ContentType::liveStream;
+}
+
+inline const uchar *findByte(const uchar *begin, const uchar *end, char c) {
+    const void *at = std::memchr(begin, c, size_t(end - begin));
+    return at ? static_cast<const uchar *>(at) : end;
+}
+
+// Where the attribute part of an "#EXTINF" line [begin, end) ends: at the first comma outside double
+// quotes, so a quoted value may hold commas (user agents, titles). When the line ends inside quotes
+// (a quote left open) that reading is void and the first comma ends the part after all. end when no
+// comma ends it: then the line has no display name.
+inline const uchar *attributePartEnd(const uchar *begin, const uchar *end) {
+    const uchar *const firstComma = findByte(begin, end, ',');
+    if (firstComma == end)
+        return end;
+    const uchar *comma = firstComma;
+    const uchar *from = begin; // outside quotes here
+    for (;;) {
+        const uchar *open = findByte(from, comma, '"');
+        if (open == comma)
+            return comma;
+        const uchar *close = findByte(open + 1, end, '"');
+        if (close == end)
+            return firstComma; // left open
+        from = close + 1;
+        if (comma > close)
+            continue;
+        comma = findByte(from, end, ',');
+        if (comma == end) {
+            // Every comma was quoted; the line still ends inside quotes when the rest opens one more.
+            bool inside = false;
+            for (const uchar *q = findByte(from, end, '"'); q != end; q = findByte(q + 1, end, '"'))
+                inside = !inside;
+            return inside ? firstComma : end;
+        }
+    }
 }
 
 // Offset of the first byte that does not belong to a well-formed UTF-8 sequence, or -1.

@@ -316,8 +316,13 @@ void VideoPlayer::drainEvents() {
             break;
         case MPV_EVENT_START_FILE: {
             const qint64 entry = static_cast<mpv_event_start_file *>(event->data)->playlist_entry_id;
-            if (isCurrentEntry(entry))
+            if (isCurrentEntry(entry)) {
                 m_entryStarted = true;
+                // The file this one replaced may have paused itself at its end (keep-open) after our
+                // request to play went out, and that report may not be here yet: once it is gone, only
+                // the user's pause counts.
+                setProperty("pause", m_userPaused);
+            }
             break;
         }
         case MPV_EVENT_END_FILE:

@@ -18,6 +18,20 @@ bool isWebAddress(const QString &source) {
            source.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
+// The catalogue is written before the playlist's row, each in a job of its own; when the row could not
+// be stored, the catalogue goes again so that no entries stay behind without a playlist. A row that
+// exists with this id belongs to another playlist (an id made twice) and keeps what it has.
+QCoro::Task<> removeUnlistedCatalogue(AppDatabase *database, QString playlistId) {
+    try {
+        const std::optional<Playlist> existing = co_await database->getPlaylistById(playlistId);
+        if (!existing)
+            co_await database->deletePlaylistById(playlistId);
+    } catch (const std::exception &e) {
+        printDiagnostic(QStringLiteral("M3U catalogue of an unsaved playlist could not be removed: ") +
+                        QString::fromUtf8(e.what()));
+    }
+}
+
 // A typed "file:" address names a local file as a path does.
 QString localPathOf(const QString &source) {
     if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
@@ -116,24 +130,18 @@ bool M3uPlaylistCreator::start(const QString &name, const QString &source) {
 void M3uPlaylistCreator::load(M3uController *loader) {
     if (!loader || !m_playlist || loader->playlistId() != m_playlist->id)
         return;
-    [](QPointer<M3uPlaylistCreator> self, QPointer<M3uController> loader,
-       Playlist playlist) -> QCoro::Task<> {
+    [](QPointer<M3uPlaylistCreator> self, QPointer<M3uController> loader, Playlist playlist,
+       AppDatabase *database) -> QCoro::Task<> {
         const bool loaded = co_await loader->loadAllData();
-        if (!self)
-            co_return;
-        if (!loaded) {
-            emit self->finished(false, QString());
-            co_return;
-        }
-        if (!self->m_controller) {
-            emit self->finished(false, QString());
-            co_return;
-        }
-        const bool stored = co_await self->m_controller->addPlaylist(playlist);
+        bool stored = false;
+        if (loaded && self && self->m_controller)
+            stored = co_await self->m_controller->addPlaylist(playlist);
+        if (loaded && !stored)
+            co_await removeUnlistedCatalogue(database, playlist.id);
         if (!self)
             co_return;
         if (!stored) {
-            emit self->finished(false, self->m_controller
+            emit self->finished(false, loaded && self->m_controller
                                            ? self->m_controller->errorMessage().value_or(QString())
                                            : QString());
             co_return;
@@ -147,5 +155,5 @@ void M3uPlaylistCreator::load(M3uController *loader) {
         }
         AppState::instance().setCurrentPlaylist(playlist);
         emit self->finished(true, QString());
-    }(this, loader, *m_playlist);
+    }(this, loader, *m_playlist, m_database ? m_database : &ServiceLocator::get<AppDatabase>());
 }

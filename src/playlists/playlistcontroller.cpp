@@ -61,11 +61,11 @@ QString PlaylistController::serverUrl() const {
 std::optional<QString> PlaylistController::_validateName(const QString &name) const {
     const QString trimmedName = name.trimmed();
     if (trimmedName.size() < 2)
-        return QStringLiteral("Playlist adı en az 2 karakter olmalıdır");
+        return qtTrId("playlist_name_too_short");
     const QString lowerName = trimmedName.toLower();
     for (const Playlist &p : m_playlists)
         if (p.name.toLower() == lowerName)
-            return QStringLiteral("Bu isimde bir playlist zaten mevcut");
+            return qtTrId("playlist_name_exists");
     return std::nullopt;
 }
 
@@ -76,14 +76,14 @@ std::optional<QString> PlaylistController::_validateInput(const QString &name, c
         return refusal;
     const QString trimmedUrl = url.trimmed();
     if (trimmedUrl.isEmpty())
-        return QStringLiteral("URL gereklidir");
+        return qtTrId("url_required");
     if (username.trimmed().isEmpty())
-        return QStringLiteral("Kullanıcı adı gereklidir");
+        return qtTrId("username_required");
     if (password.trimmed().isEmpty())
-        return QStringLiteral("Şifre gereklidir");
+        return qtTrId("password_required");
     const QUrl parsed(trimmedUrl, QUrl::StrictMode);
     if (!parsed.isValid() || parsed.scheme().isEmpty() || parsed.host().isEmpty())
-        return QStringLiteral("Geçerli bir URL giriniz");
+        return qtTrId("url_invalid");
     return std::nullopt;
 }
 
@@ -136,7 +136,7 @@ QCoro::Task<> PlaylistController::loadPlaylists() {
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        m_errorMessage = QStringLiteral("Playlistler yüklenemedi: ") + exceptionText(e);
+        m_errorMessage = qtTrId("playlists_load_error").arg(exceptionText(e));
         emit errorMessageChanged();
     }
     _setLoading(false);

@@ -1,5 +1,8 @@
 #include "playlistservice.h"
 
+#include "core/diagnostics.h"
+#include "epg/guidedatabase.h"
+#include "epg/guideservice.h"
 #include "store/databaseservice.h"
 
 QFuture<QList<Playlist>> PlaylistService::getPlaylists() {
@@ -15,5 +18,16 @@ QFuture<void> PlaylistService::savePlaylist(const Playlist &playlist) {
 }
 
 QFuture<void> PlaylistService::deletePlaylist(const QString &id) {
-    return DatabaseService::deletePlaylist(id);
+    std::shared_ptr<GuideDatabase> guide = GuideService::instance().database();
+    // The guide lives in a database of its own, so it goes after the catalogue's transaction, on a
+    // pool thread that may wait for the guide's worker. Once the catalogue is gone the playlist is
+    // gone: a guide that could not be deleted is reported, not raised.
+    return DatabaseService::deletePlaylist(id).then(QtFuture::Launch::Async, [id, guide] {
+        try {
+            guide->run([id](EpgStore &store) { store.deleteGuide(id); }).waitForFinished();
+        } catch (const std::exception &e) {
+            printDiagnostic(QStringLiteral("Guide of a deleted playlist could not be removed: ") +
+                            QString::fromUtf8(e.what()));
+        }
+    });
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 // Playlist management's only way to the store. Stateless: each call forwards to DatabaseService and
-// hands back its future unchanged, errors included.
+// hands back its future unchanged, errors included; deleting also removes the playlist's guide.
 class PlaylistService {
 public:
     static QFuture<QList<Playlist>> getPlaylists();

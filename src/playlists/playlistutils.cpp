@@ -5,11 +5,11 @@ QString PlaylistUtils::formatDate(const QDateTime &date, const QDateTime &now) {
     const qint64 micros = date.msecsTo(now) * 1000;
     const qint64 days = micros / 86'400'000'000LL;
     if (days == 0)
-        return QStringLiteral("Hoy");
+        return qtTrId("today");
     if (days == 1)
-        return QStringLiteral("Ayer");
+        return qtTrId("yesterday");
     if (days < 7)
-        return QStringLiteral("Hace %1 días").arg(days);
+        return qtTrId("days_ago").arg(days);
     const QDate local = date.toLocalTime().date();
     return QStringLiteral("%1.%2.%3").arg(local.day()).arg(local.month()).arg(local.year());
 }

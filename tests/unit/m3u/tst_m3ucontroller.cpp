@@ -1,3 +1,4 @@
+#include "i18n/apptranslations.h"
 #include "support/cannedserver.h"
 #include "core/appstate.h"
 #include "m3u/m3ucontroller.h"
@@ -78,6 +79,9 @@ class TestM3uController : public QObject {
     }
 
 private slots:
+    // The controllers' texts as the Turkish interface shows them.
+    void initTestCase() { AppTranslations::apply(QStringLiteral("tr")); }
+
     void init() {
         m_db = std::make_unique<AppDatabase>(m_dir.filePath(QStringLiteral("db%1.sqlite").arg(m_counter++)));
         await(m_db->insertPlaylist(m3uPlaylist(QStringLiteral("p1"))));
@@ -344,6 +348,55 @@ private slots:
         }
     }
 
+    // Entries stored when the first comma of a line ended its attribute part, also inside a quoted
+    // value, carry the rest of their line as their name. The first refresh under the quote-aware
+    // reading keeps their count and identifiers; a real rename still gets a new identifier.
+    void refreshKeepsEntriesNamedInsideQuotes() {
+        const QByteArray text =
+            "#EXTM3U\n"
+            "#EXTINF:-1 tvg-id=\"a\" user-agent=\"Mozilla/5.0 (KHTML, like Gecko) Safari/537.36\",Animax Asia\n"
+            "http://h/animax\n"
+            "#EXTINF:-1 tvg-name=\"A, B\" group-title=\"G\"\nhttp://h/ab\n"
+            "#EXTINF:-1 group-title=\"News, Sport\", News 24\nhttp://h/news\n"
+            "#EXTINF:-1 group-title=\"News, Sport\", News 24\nhttp://h/news\n"
+            "#EXTINF:-1 group-title=\"Films, Old\",Renamed\nhttp://h/movie/1\n"
+            "#EXTINF:-1,Plain\nhttp://h/plain\n";
+        // What the first-comma reading stored (fresh identifiers, as a load gives them).
+        QList<M3uItem> earlier = M3uParser::parseM3u(QStringLiteral("p1"), QString::fromUtf8(text));
+        QCOMPARE(earlier.size(), 6);
+        const QStringList firstCommaNames{
+            "like Gecko) Safari/537.36\",Animax Asia", "B\" group-title=\"G\"", "Sport\", News 24",
+            "Sport\", News 24", "Old\",Original title", "Plain"};
+        for (qsizetype i = 0; i < earlier.size(); ++i) {
+            earlier[i].name = firstCommaNames[i];
+            earlier[i].groupTitle.reset();
+            earlier[i].userAgent.reset();
+        }
+        CannedServer server(CannedServer::answer(200, "OK", text));
+        const Playlist playlist = m3uPlaylist(QStringLiteral("p1"), server.url());
+        M3uController first(playlist, earlier, m_db.get());
+        QVERIFY(load(first));
+        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(stored.size(), 6);
+
+        const M3uRefreshOutcome again = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
+        QVERIFY(again.isReady());
+        QCOMPARE(again.items.size(), 6);
+        QCOMPARE(again.items[0].name, QStringLiteral("Animax Asia"));
+        QCOMPARE(again.items[1].name, std::nullopt);
+        QCOMPARE(again.items[2].groupTitle, QStringLiteral("News, Sport"));
+        QStringList expected = ids(earlier); // the store keeps them by kind, films after channels
+        expected[4] = again.items[4].id; // "Original title" became "Renamed": another entry
+        QVERIFY(expected[4] != earlier[4].id);
+        QCOMPARE(ids(again.items), expected);
+        M3uController loader(playlist, again.items, m_db.get());
+        QVERIFY(load(loader));
+        QStringList reread = ids(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))));
+        reread.sort();
+        expected.sort();
+        QCOMPARE(reread, expected);
+    }
+
     void refreshFromAFile() {
         const QList<M3uItem> old = fixtureItems();
         const Playlist playlist = m3uPlaylist(QStringLiteral("p1"));
@@ -406,7 +459,7 @@ private slots:
                                    << "M3U URL'si okunamadı: ";
         QTest::newRow("not an m3u file")
             << CannedServer::answer(200, "OK", "\n  <html><body>Login required</body></html>")
-            << "M3U URL'si okunamadı: Not an M3U playlist";
+            << QString("M3U URL'si okunamadı: ") + qtTrId("m3u_not_a_playlist");
     }
     void refreshFaultsKeepTheStoredCatalogue() {
         QFETCH(QByteArray, reply);

@@ -1,3 +1,4 @@
+#include "i18n/apptranslations.h"
 #include "support/cannedserver.h"
 #include "m3u/m3uparser.h"
 #include "m3u/seriesparser.h"
@@ -57,6 +58,16 @@ QString referenceTrim(QString s) {
     return s;
 }
 
+// The comma that ends the attribute part, or -1: the first one that only unquoted text and whole
+// quoted values precede; failing that, with an odd number of quotes (one left open), the first one.
+qsizetype referenceAttributeEnd(const QString &line) {
+    static const QRegularExpression outsideQuotes(QStringLiteral("^(?:[^\",]++|\"[^\"]*+\")*+,"));
+    const QRegularExpressionMatch m = outsideQuotes.match(line);
+    if (m.hasMatch())
+        return m.capturedEnd() - 1;
+    return line.count(QLatin1Char('"')) % 2 == 1 ? line.indexOf(QLatin1Char(',')) : -1;
+}
+
 QList<M3uItem> referenceParse(const QString &playlistId, const QString &text) {
     static const QStringList names{QStringLiteral("tvg-id"),      QStringLiteral("tvg-name"),
                                    QStringLiteral("tvg-logo"),    QStringLiteral("tvg-url"),
@@ -74,7 +85,7 @@ QList<M3uItem> referenceParse(const QString &playlistId, const QString &text) {
     for (const QString &raw : text.split(QLatin1Char('\n'))) {
         const QString line = referenceTrim(raw);
         if (line.startsWith(QLatin1String("#EXTINF"))) {
-            const qsizetype comma = line.indexOf(QLatin1Char(','));
+            const qsizetype comma = referenceAttributeEnd(line);
             const QString part = comma >= 0 ? line.left(comma) : line;
             name = comma >= 0 ? std::optional(referenceTrim(line.mid(comma + 1))) : std::nullopt;
             attributes.clear();
@@ -156,6 +167,9 @@ class TestM3uParser : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
+    // The controllers' texts as the Turkish interface shows them.
+    void initTestCase() { AppTranslations::apply(QStringLiteral("tr")); }
+
     void entries_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
@@ -194,9 +208,32 @@ private slots:
         row("two info lines in a row keep the second",
             "#EXTINF:-1 tvg-id=\"x\" tvg-logo=\"l\",A\n#EXTINF:-1 tvg-name=\"n\",B\nhttp://h/1",
             {"http://h/1 live [B] - [n] - - - - - - - - -"});
-        row("comma inside a quoted value ends the attribute part",
+        row("comma inside a quoted value stays in the value",
             "#EXTINF:-1 tvg-id=\"i\" group-title=\"News, Sport\" tvg-logo=\"l\",Name\nhttp://h/1",
-            {"http://h/1 live [Sport\" tvg-logo=\"l\",Name] [i] - - - - - - - - - -"});
+            {"http://h/1 live [Name] [i] - [l] - - - [News, Sport] - - - -"});
+        row("user agent with commas",
+            "#EXTINF:-1 tvg-id=\"Animax.vn\" user-agent=\"Mozilla/5.0 (KHTML, like Gecko Chrome/76.0.3809.25 "
+            "Safari/537.36\",Animax Asia (Vietnamese Subs)\nhttp://h/1",
+            {"http://h/1 live [Animax Asia (Vietnamese Subs)] [Animax.vn] - - - - - - - "
+             "[Mozilla/5.0 (KHTML, like Gecko Chrome/76.0.3809.25 Safari/537.36] - -"});
+        row("several quoted commas, commas in the name",
+            "#EXTINF:-1 tvg-name=\"a,b\" x-note=\",,\" tvg-logo=\"l,\", Name, part 2 \nhttp://h/1",
+            {"http://h/1 live [Name, part 2] - [a,b] [l,] - - - - - - - -"});
+        row("quotes and commas in the name",
+            "#EXTINF:-1 tvg-id=\"x\",Say \"hi, there\"\nhttp://h/1",
+            {"http://h/1 live [Say \"hi, there\"] [x] - - - - - - - - - -"});
+        row("quoted commas only: no name",
+            "#EXTINF:-1 tvg-name=\"A, B\" group-title=\"G\"\nhttp://h/1",
+            {"http://h/1 live - - [A, B] - - - - [G] - - - -"});
+        row("quote left open before the comma: first comma",
+            "#EXTINF:-1 tvg-id=\"a\" tvg-name=\"open, Name\nhttp://h/1",
+            {"http://h/1 live [Name] [a] - - - - - - - - - -"});
+        row("quote left open after a quoted comma: first comma",
+            "#EXTINF:-1 tvg-name=\"x,y\" tvg-id=\"open\nhttp://h/1",
+            {"http://h/1 live [y\" tvg-id=\"open] - - - - - - - - - - -"});
+        row("quote left open in the name keeps the quoted comma",
+            "#EXTINF:-1 tvg-name=\"x,y\",Name \"open\nhttp://h/1",
+            {"http://h/1 live [Name \"open] - [x,y] - - - - - - - - -"});
         row("byte-order mark before the header", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,A\nhttp://h/1",
             {"http://h/1 live [A] - - - - - - - - - - -"});
         row("byte-order mark before an address", "\xEF\xBB\xBFhttp://h/1",
@@ -498,6 +535,62 @@ private slots:
         QVERIFY(M3uParser::readFile(QStringLiteral("p"), empty).isEmpty()); // no entries is no failure
     }
 
+    // A file that is no playlist is refused with one message; a playlist, even without the header,
+    // is read. Entries: the count read, or -1 for a refusal.
+    void nonPlaylistsAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("host name") << QByteArray("myhost\n") << -1;
+        QTest::newRow("host name with domain") << QByteArray("box.example.org") << -1;
+        QTest::newRow("text mentioning an address")
+            << QByteArray("Notes\nthe stream is at http://h/1.ts\n  see above\n") << -1;
+        QTest::newRow("absolute path of no media file") << QByteArray("/etc/hostname\n") << -1;
+        QTest::newRow("unknown scheme") << QByteArray("ftp://h/list.ts\ngopher://h/1\n") << -1;
+        QTest::newRow("web page") << QByteArray("\n <!DOCTYPE html>\n<html><body>Login</body></html>") << -1;
+        QTest::newRow("web page with an address line")
+            << QByteArray("<html><pre>\nhttp://h/1.ts\n</pre></html>") << -1;
+        QTest::newRow("picture") << QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\nhttp://h/1.ts\n") << -1;
+        QTest::newRow("NUL byte after a header")
+            << QByteArrayLiteral("#EXTM3U\n#EXTINF:-1,A\0\nhttp://h/1.ts\n") << -1;
+        QTest::newRow("binary without NUL bytes") << QByteArray("\xff\xd8\xff\xe0JFIF\x01\x02\xfe\n\x7f") << -1;
+        QTest::newRow("Latin-1 text without a header") << QByteArray("Caf\xe9 menu\n") << -1;
+        QTest::newRow("addresses without a header")
+            << QByteArray("#EXTINF:-1,A\nhttp://h/1.ts\n#EXTINF:-1,B\nHTTPS://h/2\n") << 2;
+        QTest::newRow("one streaming address among other lines")
+            << QByteArray("junk\n\n  udp://@239.0.0.1:1234 \r\n") << 2;
+        QTest::newRow("each streaming scheme")
+            << QByteArray("rtmp://h/a\nrtsp://h/b\nrtp://h/c\nmms://h/d\nrtmps://h/e") << 5;
+        QTest::newRow("absolute media path") << QByteArray("/media/films/a.mkv\n") << 1;
+        QTest::newRow("media path with a query") << QByteArray("/srv/live.m3u8?token=1") << 1;
+        QTest::newRow("windows media path") << QByteArray("C:\\Videos\\b.MP4\r\n") << 1;
+        QTest::newRow("media file address") << QByteArray("file:///srv/a.ts\n") << 1;
+        QTest::newRow("header only") << QByteArray("\xEF\xBB\xBF#EXTM3U\n") << 0;
+        QTest::newRow("lower-case header") << QByteArray("#extm3u\nsomething\n") << 1;
+        QTest::newRow("valid list")
+            << QByteArray("#EXTM3U\n#EXTINF:-1 group-title=\"G\",A\nhttp://h/1\n#EXTINF:-1,B\nhttp://h/2\n")
+            << 2;
+        QTest::newRow("empty file") << QByteArray() << 0;
+        QTest::newRow("white space only") << QByteArray(" \n\r\n") << 0;
+        QTest::newRow("NUL byte after the first KiB") << "http://h/" + QByteArray(1100, 'x') + '\0' << 1;
+    }
+    void nonPlaylistsAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        const QString path = m_dir.filePath(QStringLiteral("input.m3u"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        const QString failure = failureOf(M3uParser::parseFile(QStringLiteral("p"), path));
+        if (entries < 0) {
+            QCOMPARE(failure, QStringLiteral("M3U dosyası okunamadı: ") + qtTrId("m3u_not_a_playlist"));
+        } else {
+            QCOMPARE(failure, QString());
+            QCOMPARE(M3uParser::readFile(QStringLiteral("p"), path).size(), entries);
+        }
+    }
+
     void fileFromFixture() {
         const QList<M3uItem> items =
             M3uParser::parseM3uFile({{QStringLiteral("id"), QStringLiteral("p9")},
@@ -525,6 +618,10 @@ private slots:
         CannedServer created(CannedServer::answer(201, "Created", "http://h/1"));
         QCOMPARE(failureOf(M3uParser::parseUrl(QStringLiteral("p"), created.url())),
                  QStringLiteral("M3U URL'si okunamadı: HTTP 201: M3U URL'sine erişilemedi"));
+
+        CannedServer hostName(CannedServer::answer(200, "OK", "myhost\n"));
+        QCOMPARE(failureOf(M3uParser::parseUrl(QStringLiteral("p"), hostName.url())),
+                 QStringLiteral("M3U URL'si okunamadı: ") + qtTrId("m3u_not_a_playlist"));
 
         CannedServer latin1(CannedServer::answer(200, "OK", "#EXTINF:-1,Caf\xe9\nhttp://h/1"));
         QCOMPARE(failureOf(M3uParser::parseUrl(QStringLiteral("p"), latin1.url())),

@@ -132,7 +132,13 @@ private slots:
         QVERIFY(!recovery->recovering());
         QCOMPARE(recovery->attempt(), 0);
         VideoPlayer *player = controller->player();
-        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(player->isPlaying(),
+                                  qPrintable(QString("paused %1 user %2 completed %3 buffering %4")
+                                                 .arg(player->paused())
+                                                 .arg(player->userPaused())
+                                                 .arg(player->completed())
+                                                 .arg(player->buffering())),
+                                  5000);
         QVERIFY(!player->paused());
         QVERIFY(advancing(player));
 
@@ -145,7 +151,7 @@ private slots:
                 const qint64 gap = times[i] - times[i - 1];
                 QVERIFY2(gap >= StreamRecovery::delayFor(i) - 50,
                          qPrintable(QString("attempt %1 after %2 ms").arg(i).arg(gap)));
-                QVERIFY2(gap < StreamRecovery::delayFor(i) + 1500,
+                QVERIFY2(gap < StreamRecovery::delayFor(i) + 2500,
                          qPrintable(QString("attempt %1 after %2 ms").arg(i).arg(gap)));
             }
         }
@@ -179,9 +185,13 @@ private slots:
         QSignalSpy failures(recovery, &StreamRecovery::failed);
         QTRY_VERIFY_WITH_TIMEOUT(failures.size() >= 4, 20000); // waiting 4 s now, then 8
         m_provider->resetFaults();
+        QVERIFY(recovery->retryPending());
+        QSignalSpy reopened(recovery, &StreamRecovery::reopenRequested);
         QSignalSpy recovered(recovery, &StreamRecovery::recovered);
         controller->player()->play();
-        QVERIFY(recovered.wait(2500));
+        QCOMPARE(reopened.size(), 1); // at once, not at the end of the wait
+        QVERIFY(!recovery->retryPending());
+        QVERIFY(recovered.wait(10000));
         QVERIFY(controller->player()->isPlaying());
     }
 

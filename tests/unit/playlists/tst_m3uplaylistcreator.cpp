@@ -1,3 +1,4 @@
+#include "i18n/apptranslations.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
 #include "playlists/m3uplaylistcreator.h"
@@ -48,6 +49,8 @@ class TestM3uPlaylistCreator : public QObject {
 
 private slots:
     void initTestCase() {
+        // The controllers' texts as the Turkish interface shows them.
+        AppTranslations::apply(QStringLiteral("tr"));
         m_db = std::make_unique<AppDatabase>(m_dir.filePath("creator.sqlite"));
         ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
     }
@@ -119,6 +122,46 @@ private slots:
         QCOMPARE(list.playlists().first().url.value_or(QString()), file);
     }
 
+    // The catalogue is written before the playlist's row: when the row cannot be stored, the entries,
+    // categories and series written for it go again.
+    void playlistRowFailureLeavesNoEntries() {
+        CannedServer server(CannedServer::answer(
+            200, "OK",
+            "#EXTM3U\n#EXTINF:-1 group-title=\"News\",News One\nhttp://h/live/1.ts\n"
+            "#EXTINF:-1 group-title=\"Shows\",Show S01 E01\nhttp://h/series/1.mkv\n"));
+        auto rows = [this] {
+            return m_db
+                ->run([](SqliteConnection &db) {
+                    qint64 total = 0;
+                    for (const char *table : {"m3u_items", "categories", "m3u_series", "m3u_episodes"}) {
+                        SqliteStatement count =
+                            db.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+                        total += count.step() ? count.int64(0) : 0;
+                    }
+                    return total;
+                })
+                .result();
+        };
+        const qint64 before = rows();
+        const int playlists = stored().size();
+        m_db->run([](SqliteConnection &db) {
+                db.exec(QStringLiteral("CREATE TRIGGER refuse_playlist BEFORE INSERT ON playlists "
+                                       "BEGIN SELECT RAISE(ABORT, 'forced failure'); END"));
+            })
+            .waitForFinished();
+        PlaylistController list;
+        M3uPlaylistCreator creator(m_db.get(), nullptr);
+        creator.setController(&list);
+        QSignalSpy finished(&creator, &M3uPlaylistCreator::finished);
+        QCOMPARE(add(creator, "Unsaved", server.url()), QStringLiteral("load failed"));
+        QCOMPARE(finished.first().at(1).toString(), QStringLiteral("Playlist kaydedilemedi: forced failure"));
+        m_db->run([](SqliteConnection &db) { db.exec(QStringLiteral("DROP TRIGGER refuse_playlist")); })
+            .waitForFinished();
+        QCOMPARE(rows(), before);
+        QCOMPARE(stored().size(), playlists);
+        QCOMPARE(list.count(), 0);
+    }
+
     // Failures of the reader and lists without entries store nothing and show the reader's message.
     void failuresStoreNothing_data() {
         QTest::addColumn<QByteArray>("answer");
@@ -127,8 +170,13 @@ private slots:
                                    << "M3U URL'si okunamadı: HTTP 404: M3U URL'sine erişilemedi";
         QTest::newRow("web page")
             << CannedServer::answer(200, "OK", "<!DOCTYPE html><html></html>", "text/html")
-            << "M3U URL'si okunamadı: Not an M3U playlist (a web page was sent instead)";
-        QTest::newRow("no entries") << CannedServer::answer(200, "OK", "#EXTM3U\n") << "m3u_no_entries";
+            << QString("M3U URL'si okunamadı: ") + qtTrId("m3u_not_a_playlist");
+        QTest::newRow("host name file") << CannedServer::answer(200, "OK", "myhost\n")
+                                        << QString("M3U URL'si okunamadı: ") + qtTrId("m3u_not_a_playlist");
+        QTest::newRow("binary file")
+            << CannedServer::answer(200, "OK", QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"), "image/png")
+            << QString("M3U URL'si okunamadı: ") + qtTrId("m3u_not_a_playlist");
+        QTest::newRow("no entries") << CannedServer::answer(200, "OK", "#EXTM3U\n") << qtTrId("m3u_no_entries");
     }
     void failuresStoreNothing() {
         QFETCH(QByteArray, answer);

@@ -1,5 +1,8 @@
+#include "i18n/apptranslations.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
+#include "epg/guidedatabase.h"
+#include "epg/guideservice.h"
 #include "playlists/appplaylists.h"
 #include "playlists/playlistcontroller.h"
 #include "playlists/playlistservice.h"
@@ -65,6 +68,9 @@ class TestPlaylistController : public QObject {
     int m_damaged = 0;
 
 private slots:
+    // The controllers' texts as the Turkish interface shows them.
+    void initTestCase() { AppTranslations::apply(QStringLiteral("tr")); }
+
     void init() {
         qputenv("ORVINA_SERVER_URL", "http://127.0.0.1:8080");
         freshDatabase();
@@ -286,6 +292,49 @@ private slots:
         QCOMPARE(names(controller.playlists()), QStringList({"Second"}));
         QVERIFY(!controller.isLoading());
         QCOMPARE(deleted.takeFirst(), QVariantList({second->id, false}));
+    }
+
+    // The guide has a database of its own; deleting a playlist deletes its guide there too, and only its.
+    void deletingTakesTheGuide() {
+        auto guide = std::make_shared<GuideDatabase>(m_dir.filePath(QStringLiteral("guide.sqlite")));
+        GuideService::instance().setDatabase(guide);
+        PlaylistController controller;
+        const auto gone = QCoro::waitFor(controller.createPlaylist("Gone", "u", "p"));
+        const auto kept = QCoro::waitFor(controller.createPlaylist("Kept", "u", "p"));
+        QVERIFY(gone && kept);
+        for (const QString &id : {gone->id, kept->id})
+            guide
+                ->run([id](EpgStore &store) {
+                    store.replaceGuide(
+                        id,
+                        [](const XmltvReader::ChannelSink &onChannel, const XmltvReader::ProgrammeSink &onProgramme) {
+                            onChannel(EpgChannel{"news.tr", "News", ""});
+                            EpgProgramme programme;
+                            programme.channelId = "news.tr";
+                            programme.start = 2000000000;
+                            programme.title = "Bulletin";
+                            onProgramme(programme);
+                            XmltvReader::Result result;
+                            result.complete = true;
+                            return result;
+                        },
+                        0);
+                })
+                .waitForFinished();
+        auto guideOf = [&](const QString &id) {
+            return guide
+                ->run([id](EpgStore &store) {
+                    return QStringList{QString::number(store.channels(id).size()),
+                                       store.lastStart(id) ? "programmes" : "none",
+                                       store.refreshedAt(id) ? "refreshed" : "never"};
+                })
+                .result();
+        };
+        QCOMPARE(guideOf(gone->id), QStringList({"1", "programmes", "refreshed"}));
+
+        QVERIFY(QCoro::waitFor(controller.deletePlaylist(gone->id)));
+        QCOMPARE(guideOf(gone->id), QStringList({"0", "none", "never"}));
+        QCOMPARE(guideOf(kept->id), QStringList({"1", "programmes", "refreshed"}));
     }
 
     void openingRemembersAndMakesCurrent_data() {
