@@ -31,8 +31,9 @@ qint64 releaseKey(const ContentItem &item) {
         const QDateTime released = date ? ContentCardInfo::parseIsoDate(*date) : QDateTime();
         return released.isValid() ? released.toMSecsSinceEpoch() : epochLocal;
     }
-    const auto &created = item.vodStream() ? item.vodStream()->createdAt : std::nullopt;
-    return created ? created->toMSecsSinceEpoch() : 0;
+    // Films: when the provider added them; the store time for films stored without it.
+    const QDateTime added = item.vodStream() ? item.vodStream()->addedOrStored() : QDateTime();
+    return added.isValid() ? added.toMSecsSinceEpoch() : 0;
 }
 
 // Keys of every item, made at the first sort by them and kept until the next load.
@@ -177,6 +178,10 @@ void CategoryDetailController::setLoaded(QList<ContentItem> items) {
     m_searchRows.clear();
     m_releaseKeys.clear();
     m_ratingKeys.clear();
+    m_sortOption.clear(); // store order again
+    // A retry during a search searches the new items.
+    if (m_isSearching)
+        matchSearch();
 }
 
 std::vector<int> CategoryDetailController::genreFiltered() const {
@@ -202,11 +207,16 @@ void CategoryDetailController::filterByGenre(const QString &genre) {
 
 void CategoryDetailController::filterByGenre(std::optional<QString> genre) {
     m_selectedGenre = std::move(genre);
+    // A search in progress narrows the newly chosen genre instead.
+    if (m_isSearching)
+        matchSearch();
     updateDisplay();
 }
 
 void CategoryDetailController::sortItems(const QString &option) {
-    std::vector<int> &rows = m_isSearching ? m_searchRows : m_order;
+    // The whole category is reordered even during a search, so the order marked in the sort sheet
+    // still holds once the search closes; the results follow it.
+    std::vector<int> &rows = m_order;
     const auto byName = [this](int a, int b) { return m_items.at(a).name() < m_items.at(b).name(); };
     if (option == QLatin1String("ascending"))
         std::stable_sort(rows.begin(), rows.end(), byName);
@@ -216,32 +226,46 @@ void CategoryDetailController::sortItems(const QString &option) {
         sortDescending(rows, keysOf(m_releaseKeys, m_items, releaseKey));
     else if (option == QLatin1String("rating"))
         sortDescending(rows, keysOf(m_ratingKeys, m_items, ratingKey));
+    else {
+        updateDisplay();
+        return;
+    }
+    m_sortOption = option;
+    if (m_isSearching)
+        matchSearch();
     updateDisplay();
 }
 
 void CategoryDetailController::startSearch() {
     m_isSearching = true;
+    m_searchText.clear();
     m_searchRows.clear();
     updateDisplay();
 }
 
 void CategoryDetailController::stopSearch() {
     m_isSearching = false;
+    m_searchText.clear();
     m_searchRows.clear();
     updateDisplay();
 }
 
 void CategoryDetailController::searchContent(const QString &text) {
-    m_searchRows.clear();
-    const QString wanted = text.trimmed().toLower();
-    if (!wanted.isEmpty()) {
-        // In the order of allItems, so an earlier sort still holds.
-        for (int row : m_order) {
-            if (m_lowerNames[size_t(row)].contains(wanted))
-                m_searchRows.push_back(row);
-        }
-    }
+    m_searchText = text;
+    matchSearch();
     updateDisplay();
+}
+
+void CategoryDetailController::matchSearch() {
+    m_searchRows.clear();
+    const QString wanted = m_searchText.trimmed().toLower();
+    if (wanted.isEmpty())
+        return;
+    // Inside the chosen genre, in the order of allItems, so an earlier sort still holds.
+    for (int row : genreFiltered()) {
+        if (m_lowerNames[size_t(row)].contains(wanted))
+            m_searchRows.push_back(row);
+    }
 }
 
 QVariantMap CategoryDetailController::openItem(int row) const {

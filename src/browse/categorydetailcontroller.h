@@ -31,6 +31,8 @@ class CategoryDetailController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QStringList genres READ genres NOTIFY changed)
     Q_PROPERTY(QStringList genreLabels READ genreLabels NOTIFY changed)
     Q_PROPERTY(QString selectedGenre READ selectedGenreText NOTIFY changed)
+    // The sort in force ("ascending", "descending", "release_date", "rating"); empty for store order.
+    Q_PROPERTY(QString sortOption READ sortOption NOTIFY changed)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     // "loading", "error", "empty" or "grid": the body the page shows.
     Q_PROPERTY(QString bodyState READ bodyState NOTIFY changed)
@@ -63,6 +65,7 @@ public:
     QStringList genreLabels() const;
     const std::optional<QString> &selectedGenre() const { return m_selectedGenre; }
     QString selectedGenreText() const { return m_selectedGenre.value_or(QString()); }
+    QString sortOption() const { return m_sortOption; }
     bool isEmpty() const { return m_display.count() == 0 && !m_isLoading; }
     QString bodyState() const;
     ContentItemsModel *displayModel() { return &m_display; }
@@ -91,6 +94,8 @@ private:
     void setLoaded(QList<ContentItem> items);
     void updateDisplay();
     std::vector<int> genreFiltered() const;
+    // searchResults for the kept search text, within the chosen genre.
+    void matchSearch();
 
     CategoryViewModel m_category;
     Fetch m_fetch;
@@ -101,6 +106,8 @@ private:
     std::optional<QString> m_errorMessage;
     QStringList m_genres;
     std::optional<QString> m_selectedGenre;
+    QString m_sortOption;
+    QString m_searchText;
 
     QList<ContentItem> m_items;                 // store order; never reordered, rows index it
     std::vector<QString> m_lowerNames;          // per item, for the search

@@ -2,8 +2,12 @@
 
 #include "core/appstate.h"
 #include "core/diagnostics.h"
+#include "hiddencategories.h"
 #include "homestate.h"
-#include "prefs/userpreferences.h"
+#include "store/appdatabase.h"
+
+#include <QPointer>
+#include <qcorofuture.h>
 
 namespace {
 // The repository of the home that is showing the current playlist, else a new one over the store.
@@ -25,7 +29,7 @@ CategorySettingsController::CategorySettingsController(QObject *parent)
 
 CategorySettingsController::CategorySettingsController(std::shared_ptr<IptvRepository> repository,
                                                        QObject *parent)
-    : QObject(parent) {
+    : QObject(parent), m_repository(repository) {
     _loadHiddenCategories();
     if (repository) {
         m_home = new XtreamCodeHomeController(std::move(repository), this, true);
@@ -34,17 +38,26 @@ CategorySettingsController::CategorySettingsController(std::shared_ptr<IptvRepos
     }
 }
 
-void CategorySettingsController::_loadHiddenCategories() {
-    try {
-        m_hiddenIds.clear();
-        for (const QString &id : UserPreferences::getHiddenCategories())
-            if (!m_hiddenIds.contains(id))
-                m_hiddenIds << id;
-    } catch (const std::exception &e) {
-        // Every switch shows on; the first change stores a fresh list.
-        printDiagnostic(QStringLiteral("Hidden categories could not be read: ") +
-                        QString::fromUtf8(e.what()));
+QCoro::Task<> CategorySettingsController::_loadHiddenCategories() {
+    QPointer<CategorySettingsController> self(this);
+    QStringList stored;
+    if (m_repository) {
+        const auto repository = m_repository;
+        try {
+            stored = co_await HiddenCategories::load(repository->database(), repository->playlistId());
+        } catch (const std::exception &e) {
+            // Every switch shows on; the first change stores a fresh list.
+            printDiagnostic(QStringLiteral("Hidden categories could not be read: ") + QString::fromUtf8(e.what()));
+        }
+        if (!self)
+            co_return;
     }
+    // A switch touched before the read ended keeps its new state.
+    for (const QString &id : std::as_const(stored))
+        if (!m_hiddenIds.contains(id) && !m_touched.contains(id))
+            m_hiddenIds << id;
+    m_hiddenLoaded = true;
+    emit sectionsChanged();
 }
 
 void CategorySettingsController::markChanged() {
@@ -56,16 +69,18 @@ void CategorySettingsController::markChanged() {
 
 void CategorySettingsController::storeHiddenIds() {
     emit sectionsChanged(); // the switches show the new state whatever the write does
-    try {
-        UserPreferences::setHiddenCategories(m_hiddenIds);
-    } catch (const std::exception &e) {
-        printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") +
-                        QString::fromUtf8(e.what()));
-    }
+    if (!m_repository)
+        return;
+    // The store runs writes in the order they are sent, so the last action's list is the one kept.
+    QFuture<void> written = m_repository->database().setHiddenCategories(m_repository->playlistId(), m_hiddenIds);
+    written.onFailed([](const std::exception &e) {
+        printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") + QString::fromUtf8(e.what()));
+    });
 }
 
 void CategorySettingsController::toggleHidden(bool visible, const QString &categoryId) {
     markChanged();
+    m_touched.insert(categoryId);
     if (visible)
         m_hiddenIds.removeAll(categoryId);
     else if (!m_hiddenIds.contains(categoryId))
@@ -82,6 +97,7 @@ void CategorySettingsController::setAllCategoriesVisible(int kind, bool visible)
                                                            : m_home->seriesSections();
     for (const CategoryViewModel &section : sections) {
         const QString &id = section.category.categoryId;
+        m_touched.insert(id);
         if (visible)
             m_hiddenIds.removeAll(id);
         else if (!m_hiddenIds.contains(id))

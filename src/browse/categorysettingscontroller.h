@@ -3,13 +3,15 @@
 #include "xtreamcodehomecontroller.h"
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <qcorotask.h>
 
 // The category visibility screen: every live, film and series category of the current Xtream
-// playlist that has items, hidden ones included, and the stored list of hidden identifiers.
+// playlist that has items, hidden ones included, and the playlist's stored list of hidden identifiers.
 // Each screen makes its own instance over the playlist current when it opens, so a playlist opened
 // later in the same run lists its own categories.
 class CategorySettingsController : public QObject {
@@ -31,7 +33,8 @@ public:
     QVariantList liveSections() const { return sectionsOf(0); }
     QVariantList movieSections() const { return sectionsOf(1); }
     QVariantList seriesSections() const { return sectionsOf(2); }
-    bool loaded() const { return !m_home || m_home->loaded(); }
+    // The sections and the hidden list are both read.
+    bool loaded() const { return m_hiddenLoaded && (!m_home || m_home->loaded()); }
     // True after the first switch or bulk action, and never reset: the screen closes with it.
     bool changed() const { return m_changed; }
     // In insertion order, as stored.
@@ -47,12 +50,15 @@ signals:
     void changedChanged();
 
 private:
-    void _loadHiddenCategories();
+    QCoro::Task<> _loadHiddenCategories();
     void markChanged();
     void storeHiddenIds();
     QVariantList sectionsOf(int kind) const;
 
+    std::shared_ptr<IptvRepository> m_repository;
     XtreamCodeHomeController *m_home = nullptr;
     QStringList m_hiddenIds;
+    QSet<QString> m_touched; // switched by the user, so a late read does not undo them
+    bool m_hiddenLoaded = false;
     bool m_changed = false;
 };

@@ -47,10 +47,9 @@ QString causeText(const std::exception_ptr &error) {
 }
 
 QCoro::Task<QList<ContentItem>> fetchKind(Category category, std::shared_ptr<IptvRepository> repository) {
-    const QString prefix = category.type == CategoryType::series ? QStringLiteral("Diziler yüklenirken hata")
-                           : category.type == CategoryType::vod
-                               ? QStringLiteral("Filmler yüklenirken hata")
-                               : QStringLiteral("Canlı kanallar yüklenirken hata");
+    const char *failureKey = category.type == CategoryType::series ? "content_series_load_error"
+                             : category.type == CategoryType::vod  ? "content_movies_load_error"
+                                                                   : "content_live_load_error";
     std::exception_ptr failure;
     try {
         if (!repository)
@@ -71,7 +70,7 @@ QCoro::Task<QList<ContentItem>> fetchKind(Category category, std::shared_ptr<Ipt
         failure = std::current_exception();
     }
     if (failure)
-        throw std::runtime_error((prefix + QStringLiteral(": ") + causeText(failure)).toStdString());
+        throw std::runtime_error(qtTrId(failureKey).arg(causeText(failure)).toStdString());
     co_return {};
 }
 } // namespace
@@ -84,8 +83,7 @@ QCoro::Task<QList<ContentItem>> fetchContentByCategory(CategoryViewModel categor
     } catch (...) {
         failure = std::current_exception();
     }
-    throw std::runtime_error(
-        (QStringLiteral("İçerik yüklenirken hata oluştu: ") + causeText(failure)).toStdString());
+    throw std::runtime_error(qtTrId("content_load_error").arg(causeText(failure)).toStdString());
 }
 
 QCoro::Task<QList<ContentItem>> search(ContentType kind, QString text,

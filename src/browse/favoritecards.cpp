@@ -2,51 +2,73 @@
 
 #include "contentcardinfo.h"
 #include "contentnavigation.h"
+#include "core/diagnostics.h"
 #include "imageurl.h"
 
 #include <QPointer>
-#include <vector>
 
 FavoriteCards::FavoriteCards(QObject *parent) : FavoriteCards(FavoritesRepository(), parent) {}
 
 FavoriteCards::FavoriteCards(FavoritesRepository repository, QObject *parent)
-    : QObject(parent), m_repository(repository), m_controller(repository, nullptr) {
-    // The page shows its progress indicator while the list itself is read, too.
-    connect(&m_controller, &FavoritesController::changed, this, &FavoriteCards::changed);
-}
+    : QObject(parent), m_repository(repository), m_controller(repository, nullptr) {}
 
 QCoro::Task<> FavoriteCards::loadFavorites() {
     QPointer<FavoriteCards> self(this);
-    co_await m_controller.loadFavorites();
-    if (self)
-        co_await _resolve();
-}
-
-QCoro::Task<> FavoriteCards::_resolve() {
-    QPointer<FavoriteCards> self(this);
     const int generation = ++m_generation;
-    m_shown = m_controller.favorites().mid(0, kRowCards);
-    m_items = QList<std::optional<ContentItem>>(m_shown.size());
-    m_resolving = true;
+    m_loading = true;
     emit changed();
-    // Each favourite resolves on its own; all lookups are queued before the first is awaited.
-    std::vector<QCoro::Task<ContentItem>> lookups;
-    for (const Favorite &favorite : std::as_const(m_shown))
-        lookups.push_back(m_repository.getContentItemFromFavorite(favorite));
-    QList<ContentItem> items;
-    for (auto &lookup : lookups)
-        items.append(co_await lookup);
+    // The list and the records of the cards shown, in one store job, off the interface thread.
+    std::optional<FavoritesRepository::Resolved> read;
+    try {
+        read = co_await m_repository.getFavoritesWithItems(m_limit > 0 ? m_limit : -1);
+    } catch (const std::exception &e) {
+        printDiagnostic(QStringLiteral("FavoriteCards: error: %1").arg(QString::fromUtf8(e.what())));
+    }
     if (!self || generation != m_generation)
         co_return;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        m_items[i] = items.at(i);
-    m_resolving = false;
+    if (read) {
+        m_all = read->favorites;
+        m_shown = m_limit > 0 ? m_all.mid(0, m_limit) : m_all;
+        m_items.clear();
+        for (const ContentItem &item : std::as_const(read->items))
+            m_items << item;
+    }
+    m_loading = false;
     emit changed();
+}
+
+void FavoriteCards::setLimit(int limit) {
+    if (limit == m_limit)
+        return;
+    m_limit = limit;
+    emit changed();
+}
+
+void FavoriteCards::setKind(int kind) {
+    if (kind == m_kind)
+        return;
+    m_kind = kind; // a view of what is resolved already: no read
+    emit changed();
+}
+
+QList<int> FavoriteCards::visibleRows() const {
+    QList<int> rows;
+    for (int i = 0; i < int(m_shown.size()); ++i)
+        if (m_kind < 0 || int(m_shown.at(i).contentType) == m_kind)
+            rows << i;
+    return rows;
+}
+
+std::optional<ContentItem> FavoriteCards::itemAt(int index) const {
+    const QList<int> rows = visibleRows();
+    if (index < 0 || index >= rows.size())
+        return std::nullopt;
+    return m_items.at(rows.at(index));
 }
 
 QVariantList FavoriteCards::cards() const {
     QVariantList list;
-    for (qsizetype i = 0; i < m_shown.size(); ++i) {
+    for (const int i : visibleRows()) {
         const Favorite &favorite = m_shown.at(i);
         QVariantMap card;
         if (m_items.at(i)) {
@@ -64,20 +86,39 @@ QVariantList FavoriteCards::cards() const {
 }
 
 QVariantMap FavoriteCards::open(int index) const {
-    if (index < 0 || index >= m_items.size() || !m_items.at(index))
+    const auto item = itemAt(index);
+    if (!item)
         return {};
-    return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(*m_items.at(index)));
+    return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(*item));
 }
 
 void FavoriteCards::remove(int index) {
-    if (index < 0 || index >= m_shown.size())
+    const QList<int> rows = visibleRows();
+    if (index < 0 || index >= rows.size())
         return;
+    index = rows.at(index);
     [](QPointer<FavoriteCards> self, Favorite favorite) -> QCoro::Task<> {
         const bool ok = co_await self->m_controller.removeFavorite(favorite.streamId, favorite.contentType,
                                                                    favorite.episodeId);
         if (!self)
             co_return;
-        co_await self->_resolve();
+        const auto rowOf = [&favorite](const QList<Favorite> &list) {
+            for (qsizetype i = 0; i < list.size(); ++i)
+                if (list.at(i).id == favorite.id)
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype row = rowOf(self->m_shown);
+        if (ok && row >= 0 && !self->m_loading &&
+            (self->m_limit <= 0 || self->m_all.size() <= self->m_limit)) {
+            // Nothing moves in behind it: the other cards stay as they are, and keep the focus.
+            self->m_all.removeAt(rowOf(self->m_all));
+            self->m_shown.removeAt(row);
+            self->m_items.removeAt(row);
+            emit self->changed();
+        } else {
+            co_await self->loadFavorites();
+        }
         if (self)
             emit self->removed(ok);
     }(this, m_shown.at(index));

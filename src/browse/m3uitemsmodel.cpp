@@ -3,6 +3,7 @@
 #include "epg/guidesources.h"
 
 #include "contentnavigation.h"
+#include "genretext.h"
 #include "imageurl.h"
 
 #include <QSet>
@@ -17,12 +18,33 @@ void M3uItemsModel::setItems(QList<M3uItem> items) {
     m_lowerGroups.clear();
     m_lowerNames.reserve(size_t(m_items.size()));
     m_lowerGroups.reserve(size_t(m_items.size()));
+    m_lowerGroupParts.clear();
+    m_lowerGroupParts.reserve(size_t(m_items.size()));
+    // A group title may hold several genres ("Animation;Classic"): each becomes a chip of its own,
+    // split like film genres. Each distinct title is split once.
     QSet<QString> groups;
+    QHash<QString, QStringList> lowerPartsOf;
     for (const M3uItem &item : std::as_const(m_items)) {
         m_lowerNames.push_back(item.name.value_or(QString()).toLower());
         m_lowerGroups.push_back(item.groupTitle.value_or(QString()).toLower());
-        if (item.groupTitle)
-            groups.insert(*item.groupTitle);
+        if (!item.groupTitle) {
+            m_lowerGroupParts.emplace_back();
+            continue;
+        }
+        auto known = lowerPartsOf.constFind(*item.groupTitle);
+        if (known == lowerPartsOf.cend()) {
+            const QStringList parts = GenreText::split(*item.groupTitle);
+            QStringList lower;
+            for (const QString &part : parts) {
+                groups.insert(part);
+                lower << part.toLower();
+            }
+            // An empty title is a group of its own, and so is one made of separators only.
+            if (parts.isEmpty())
+                groups.insert(*item.groupTitle);
+            known = lowerPartsOf.insert(*item.groupTitle, lower);
+        }
+        m_lowerGroupParts.push_back(*known);
     }
     m_groups = QStringList(groups.begin(), groups.end());
     std::sort(m_groups.begin(), m_groups.end()); // QString's operator< compares UTF-16 code units
@@ -92,10 +114,14 @@ void M3uItemsModel::setShown(std::vector<int> shown, const QString &filterText) 
 }
 
 void M3uItemsModel::filterByGroup(const QString &group) {
+    // The title itself, or one of its genres in any case, as the genre chips of a category match.
+    const QString lower = group.toLower();
     std::vector<int> shown;
-    for (qsizetype i = 0; i < m_items.size(); ++i)
-        if (m_items.at(i).groupTitle && *m_items.at(i).groupTitle == group)
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        const auto &title = m_items.at(i).groupTitle;
+        if (title && (*title == group || m_lowerGroupParts[size_t(i)].contains(lower)))
             shown.push_back(int(i));
+    }
     setShown(std::move(shown), group);
 }
 

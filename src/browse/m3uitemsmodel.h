@@ -43,10 +43,11 @@ public:
     int count() const { return int(m_shown.size()); }
     int totalCount() const { return int(m_items.size()); }
     QString filterText() const { return m_filterText; }
-    // Distinct group titles of the entries that have one (an empty title is a group too), code-unit order.
+    // The distinct genres of the group titles, split like film genres ("Animation;Classic" gives two),
+    // code-unit order; an empty title is a group too.
     QStringList groups() const { return m_groups; }
 
-    // Entries whose group title equals the group exactly.
+    // Entries whose group title equals the group, or holds it as one of its genres (in any case).
     Q_INVOKABLE void filterByGroup(const QString &group);
     // Entries whose lower-cased name or group contains the lower-cased text; all entries for "".
     Q_INVOKABLE void filterItems(const QString &text);
@@ -65,6 +66,7 @@ private:
     QList<M3uItem> m_items;
     std::vector<QString> m_lowerNames;
     std::vector<QString> m_lowerGroups;
+    std::vector<QStringList> m_lowerGroupParts; // per entry, for the group chips
     std::vector<int> m_shown;
     QStringList m_groups;
     QString m_filterText;

@@ -6,6 +6,7 @@
 #include "detailrules.h"
 #include "homestate.h"
 #include "imageurl.h"
+#include "library/watchhistoryevents.h"
 #include "xtream/iptvrepository.h"
 
 #include <QDesktopServices>
@@ -34,14 +35,43 @@ MovieDetailController::MovieDetailController(QObject *parent)
 
 MovieDetailController::MovieDetailController(WatchHistoryService service,
                                              std::shared_ptr<IptvRepository> repository, QObject *parent)
-    : QObject(parent), m_watchHistoryService(std::move(service)), m_repository(std::move(repository)) {}
+    : QObject(parent), m_watchHistoryService(std::move(service)), m_repository(std::move(repository)) {
+    // The page waits below the player: where the film was left shows when the user comes back.
+    connect(&WatchHistoryEvents::instance(), &WatchHistoryEvents::changed, this, [this](const QString &playlistId) {
+        if (m_started && AppState::instance().hasCurrentPlaylist() &&
+            playlistId == AppState::instance().currentPlaylistId())
+            _loadWatchHistory();
+    });
+}
 
 MovieDetailController::~MovieDetailController() = default;
 
 void MovieDetailController::start() {
+    m_started = true;
     _loadWatchHistory();
     _loadVodInfo();
     _loadCategoryMovies();
+    _checkFavoriteStatus();
+}
+
+QCoro::Task<> MovieDetailController::_checkFavoriteStatus() {
+    QPointer<MovieDetailController> self(this);
+    const bool favorite = co_await m_favoritesController.isFavorite(m_item.id(), m_item.contentType());
+    if (!self)
+        co_return;
+    m_isFavorite = favorite;
+    emit changed();
+}
+
+void MovieDetailController::toggleFavorite() {
+    [](QPointer<MovieDetailController> self) -> QCoro::Task<> {
+        const bool favorite = co_await self->m_favoritesController.toggleFavorite(self->m_item);
+        if (!self)
+            co_return;
+        self->m_isFavorite = favorite;
+        emit self->changed();
+        emit self->favoriteToggled(favorite);
+    }(this);
 }
 
 QString MovieDetailController::historyKey() const {
@@ -229,9 +259,10 @@ QString MovieDetailController::cast() const {
 }
 
 QString MovieDetailController::addedDate() const {
-    if (!m_item.vodStream() || !m_item.vodStream()->createdAt || !m_item.vodStream()->createdAt->isValid())
+    const QDateTime added = m_item.vodStream() ? m_item.vodStream()->addedOrStored() : QDateTime();
+    if (!added.isValid())
         return {};
-    return DetailRules::longDate(m_item.vodStream()->createdAt->toLocalTime().date(), m_languageCode);
+    return DetailRules::longDate(added.toLocalTime().date(), m_languageCode);
 }
 
 bool MovieDetailController::showTrailer() const {

@@ -2,6 +2,7 @@
 
 #include "core/contentitem.h"
 #include "core/watchhistory.h"
+#include "library/favoritescontroller.h"
 #include "library/watchhistoryservice.h"
 
 #include <QObject>
@@ -42,6 +43,7 @@ class MovieDetailController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int queueSize READ queueSize NOTIFY changed)
     // Marked watched, by playback past the watched share or by hand.
     Q_PROPERTY(bool isWatched READ isWatched NOTIFY changed)
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)
 
 public:
     explicit MovieDetailController(QObject *parent = nullptr);
@@ -78,6 +80,7 @@ public:
     const std::optional<QVariantMap> &vodInfo() const { return m_vodInfo; }
     const std::optional<WatchHistory> &watchHistory() const { return m_watchHistory; }
     bool isWatched() const { return m_watchedMark.has_value(); }
+    bool isFavorite() const { return m_isFavorite; }
     const QList<ContentItem> &categoryMovies() const { return m_categoryMovies; }
 
     // The player's queue: the category's films, or the film alone.
@@ -87,14 +90,18 @@ public:
     Q_INVOKABLE bool openTrailer() const;
     // Marks or unmarks the film by hand; the page shows the new state at once.
     Q_INVOKABLE void setWatched(bool watched);
+    // The heart: adds or removes the film; the answer arrives as favoriteToggled.
+    Q_INVOKABLE void toggleFavorite();
 
     QCoro::Task<> _loadWatchHistory();
     QCoro::Task<> _loadVodInfo();
     QCoro::Task<> _loadCategoryMovies();
     QCoro::Task<> _setWatched(bool watched);
+    QCoro::Task<> _checkFavoriteStatus();
 
 signals:
     void changed();
+    void favoriteToggled(bool favorite);
 
 private:
     QVariantMap details() const;
@@ -109,5 +116,8 @@ private:
     std::optional<WatchedMark> m_watchedMark;
     std::optional<QVariantMap> m_vodInfo;
     bool m_isLoadingHistory = true;
+    bool m_started = false;
     QList<ContentItem> m_categoryMovies;
+    FavoritesController m_favoritesController{FavoritesRepository(), nullptr};
+    bool m_isFavorite = false;
 };

@@ -60,7 +60,7 @@ QCoro::Task<> WatchHistoryController::loadWatchHistory(Reload reload) {
     QPointer<WatchHistoryController> self(this);
     const int generation = ++m_generation;
     const bool quiet = reload == Reload::quiet;
-    printDiagnostic(QStringLiteral("WatchHistoryController: loadWatchHistory başladı"));
+    printDiagnostic(QStringLiteral("WatchHistoryController: loadWatchHistory started"));
     if (!quiet) {
         m_isLoading = true;
         m_errorMessage.reset();
@@ -76,8 +76,8 @@ QCoro::Task<> WatchHistoryController::loadWatchHistory(Reload reload) {
     if (quiet && !playlist)
         co_return;
     if (!playlist) {
-        printDiagnostic(QStringLiteral("WatchHistoryController: Aktif playlist bulunamadı"));
-        m_errorMessage = QStringLiteral("Aktif playlist bulunamadı");
+        printDiagnostic(QStringLiteral("WatchHistoryController: no active playlist"));
+        m_errorMessage = qtTrId("no_active_playlist");
         m_isLoading = false;
         emit changed();
         co_return;
@@ -113,7 +113,7 @@ QCoro::Task<> WatchHistoryController::loadWatchHistory(Reload reload) {
         co_return;
     }
     if (failure) {
-        m_errorMessage = QStringLiteral("İzleme geçmişi yüklenirken hata oluştu: ") + *failure;
+        m_errorMessage = qtTrId("history_load_error").arg(*failure);
     } else {
         m_watched.clear();
         m_continueWatching = std::move(lists[0]);
@@ -133,7 +133,7 @@ QCoro::Task<> WatchHistoryController::loadWatchHistory(Reload reload) {
 // After a removal: the lists read again, or the failure shown over the ones on screen.
 QCoro::Task<> WatchHistoryController::reloadUnlessFailed(std::optional<QString> failure) {
     if (failure) {
-        m_errorMessage = QStringLiteral("Hata oluştu: ") + *failure;
+        m_errorMessage = qtTrId("error_occurred_with_cause").arg(*failure);
         emit changed();
         co_return;
     }
@@ -194,7 +194,7 @@ QCoro::Task<> WatchHistoryController::playContent(WatchHistory history) {
     if (!self)
         co_return;
     if (failure) {
-        m_errorMessage = QStringLiteral("Video oynatılırken hata oluştu: ") + *failure;
+        m_errorMessage = qtTrId("playback_error").arg(*failure);
         emit changed();
         co_return;
     }

@@ -3,9 +3,10 @@
 #include "contentcardinfo.h"
 #include "contentnavigation.h"
 #include "core/appstate.h"
+#include "core/diagnostics.h"
+#include "hiddencategories.h"
 #include "homestate.h"
 #include "livechannelfilter.h"
-#include "prefs/userpreferences.h"
 
 #include <QPointer>
 
@@ -38,6 +39,17 @@ void XtreamCodeHomeController::onNavigationTap(int index) {
 QCoro::Task<> XtreamCodeHomeController::_loadCategories() {
     QPointer<XtreamCodeHomeController> self(this);
     const auto repository = m_repository; // outlives this controller while a read is running
+    QStringList hidden;
+    if (!m_keepHiddenCategories && repository) {
+        try {
+            hidden = co_await HiddenCategories::load(repository->database(), repository->playlistId());
+        } catch (const std::exception &e) {
+            // Every category shows rather than none.
+            printDiagnostic(QStringLiteral("Hidden categories could not be read: ") + QString::fromUtf8(e.what()));
+        }
+        if (!self)
+            co_return;
+    }
     try {
         // Live first, then films, then series; categories one after another in repository order.
         for (CategoryType kind : {CategoryType::live, CategoryType::vod, CategoryType::series}) {
@@ -57,6 +69,8 @@ QCoro::Task<> XtreamCodeHomeController::_loadCategories() {
                                                  : kind == CategoryType::vod ? m_movieSections
                                                                              : m_seriesSections;
             for (const Category &category : std::as_const(*categories)) {
+                if (hidden.contains(category.categoryId))
+                    continue; // not even read
                 QList<ContentItem> items;
                 if (kind == CategoryType::live) {
                     const auto streams = co_await repository->getLiveChannelsByCategoryId(category.categoryId,
@@ -91,8 +105,6 @@ QCoro::Task<> XtreamCodeHomeController::_loadCategories() {
                                              {.seriesStream = s});
                 }
                 if (items.isEmpty())
-                    continue;
-                if (!m_keepHiddenCategories && UserPreferences::getHiddenCategory(category.categoryId))
                     continue;
                 sections.append(CategoryViewModel{category, items});
             }

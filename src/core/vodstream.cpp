@@ -2,6 +2,25 @@
 
 #include "valueconverters.h"
 
+
+namespace {
+// The provider's "added" is a Unix time, usually text of seconds; a longer number is milliseconds.
+std::optional<QDateTime> providerTime(const QString &text) {
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value <= 0)
+        return std::nullopt;
+    return text.size() > 10 ? QDateTime::fromMSecsSinceEpoch(value, Qt::UTC)
+                            : QDateTime::fromSecsSinceEpoch(value, Qt::UTC);
+}
+} // namespace
+
+QDateTime VodStream::addedOrStored() const {
+    if (added && added->isValid())
+        return *added;
+    return createdAt.value_or(QDateTime());
+}
+
 VodStream VodStream::fromJson(const simdjson::dom::element &json, const QString &playlistId) {
     const simdjson::dom::object object = requireObject(json);
     VodStream s;
@@ -14,6 +33,7 @@ VodStream VodStream::fromJson(const simdjson::dom::element &json, const QString 
     s.containerExtension = safeString(object["container_extension"]);
     s.youtubeTrailer = safeString(object["youtube_trailer"]);
     s.genre = safeString(object["genre"]);
+    s.added = providerTime(safeString(object["added"]));
     s.playlistId = playlistId.trimmed();
     return s;
 }

@@ -11,7 +11,7 @@ FavoritesController::FavoritesController(FavoritesRepository repository, QObject
 
 QCoro::Task<> FavoritesController::loadFavorites() {
     QPointer<FavoritesController> self(this);
-    printDiagnostic(QStringLiteral("FavoritesController: loadFavorites başladı"));
+    printDiagnostic(QStringLiteral("FavoritesController: loadFavorites started"));
     m_isLoading = true;
     m_favorites.clear();
     emit changed();
@@ -21,13 +21,13 @@ QCoro::Task<> FavoritesController::loadFavorites() {
         loaded = co_await m_repository.getAllFavorites();
     } catch (const std::exception &e) {
         ok = false;
-        printDiagnostic(QStringLiteral("FavoritesController: Hata: %1").arg(QString::fromUtf8(e.what())));
+        printDiagnostic(QStringLiteral("FavoritesController: error: %1").arg(QString::fromUtf8(e.what())));
     }
     if (!self)
         co_return;
     if (ok) {
         m_favorites = loaded;
-        printDiagnostic(QStringLiteral("FavoritesController: %1 favori yüklendi").arg(m_favorites.size()));
+        printDiagnostic(QStringLiteral("FavoritesController: %1 favorites loaded").arg(m_favorites.size()));
     }
     m_isLoading = false;
     emit changed();

@@ -46,7 +46,7 @@ QCoro::Task<> FavoritesRepository::addFavorite(ContentItem item) const {
     const std::optional<QString> episodeId = item.season() ? std::optional<QString>(item.id()) : std::nullopt;
     const bool duplicate = co_await database().isFavorite(playlistId, item.id(), item.contentType(), episodeId);
     if (duplicate)
-        throw FavoriteError("Bu içerik zaten favorilerde");
+        throw FavoriteError(qtTrId("already_in_favorites"));
     Favorite favorite;
     favorite.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     favorite.playlistId = playlistId;
@@ -71,47 +71,117 @@ QCoro::Task<> FavoritesRepository::removeFavorite(QString streamId, ContentType 
             co_return;
         }
     }
-    throw FavoriteError("Favori bulunamadı");
+    throw FavoriteError(qtTrId("favorite_not_found"));
 }
 
-QCoro::Task<ContentItem> FavoritesRepository::getContentItemFromFavorite(Favorite favorite) const {
+namespace {
+// A favourite whose record is gone still opens: an item of its stored values, with a record made of
+// them, so that every screen that reads the record (the film page, the player) has one.
+ContentItem fromStoredValues(const Favorite &favorite, const Playlist &playlist) {
     const QString image = favorite.imagePath.value_or(QString());
-    std::optional<ContentItem> item;
-    try {
-        const auto &playlist = AppState::instance().currentPlaylist();
-        if (playlist && playlist->isM3u()) {
-            const auto entry =
-                co_await database().getM3uItemsByIdAndPlaylist(favorite.playlistId, favorite.m3uItemId.value_or(QString()));
-            if (entry) {
-                if (favorite.contentType == ContentType::series)
-                    item = ContentItem(entry->id, entry->name.value_or(QString()), entry->tvgLogo.value_or(QString()),
-                                       ContentType::series, {.m3uItem = *entry});
-                else
-                    item = ContentItem(entry->url, entry->name.value_or(QStringLiteral("NO NAME")),
-                                       entry->tvgLogo.value_or(QString()), favorite.contentType, {.m3uItem = *entry});
-            }
-        } else if (favorite.contentType == ContentType::vod) {
-            if (const auto film = co_await database().findMovieById(favorite.streamId, favorite.playlistId))
-                item = ContentItem(favorite.streamId, favorite.name, image, ContentType::vod,
-                                   {.containerExtension = film->containerExtension, .vodStream = *film});
-        } else if (favorite.contentType == ContentType::liveStream) {
-            if (const auto channel = co_await database().findLiveStreamById(favorite.streamId, favorite.playlistId))
-                item = ContentItem(channel->streamId, channel->name, channel->streamIcon, ContentType::liveStream,
-                                   {.liveStream = *channel});
-        } else {
-            const QList<SeriesStream> series = co_await database().getSeriesStreamsByPlaylistId(favorite.playlistId);
-            for (const SeriesStream &s : series) {
-                if (s.seriesId == favorite.streamId) {
-                    item = ContentItem(s.seriesId, s.name, s.cover.value_or(QString()), ContentType::series,
-                                       {.seriesStream = s});
-                    break;
-                }
-            }
-        }
-    } catch (const std::exception &) {
-        item.reset(); // falls back to what the favourite itself remembers
+    ContentItemExtras extras;
+    if (playlist.isM3u()) {
+        M3uItem entry;
+        entry.id = favorite.m3uItemId.value_or(favorite.streamId);
+        entry.playlistId = favorite.playlistId;
+        entry.url = favorite.streamId;
+        entry.contentType = favorite.contentType;
+        entry.name = favorite.name;
+        entry.tvgLogo = image;
+        extras.m3uItem = entry;
+    } else if (favorite.contentType == ContentType::series) {
+        SeriesStream series;
+        series.playlistId = favorite.playlistId;
+        series.seriesId = favorite.streamId;
+        series.name = favorite.name;
+        series.cover = image;
+        series.categoryId = QString();
+        extras.seriesStream = series;
+    } else if (favorite.contentType == ContentType::liveStream) {
+        extras.liveStream = LiveStream{favorite.streamId, favorite.name, image, QString(), QString(),
+                                       favorite.playlistId};
+    } else {
+        VodStream film;
+        film.streamId = favorite.streamId;
+        film.name = favorite.name;
+        film.streamIcon = image;
+        film.playlistId = favorite.playlistId;
+        film.createdAt = QDateTime::currentDateTime();
+        extras.vodStream = film;
     }
-    if (item)
-        co_return *item;
-    co_return ContentItem(favorite.streamId, favorite.name, image, favorite.contentType);
+    return ContentItem(favorite.streamId, favorite.name, image, favorite.contentType, extras);
+}
+
+std::optional<ContentItem> fromSource(const Favorite &favorite, const FavoriteSource &source) {
+    const QString image = favorite.imagePath.value_or(QString());
+    if (const auto &entry = source.entry) {
+        if (favorite.contentType == ContentType::series)
+            return ContentItem(entry->id, entry->name.value_or(QString()), entry->tvgLogo.value_or(QString()),
+                               ContentType::series, {.m3uItem = *entry});
+        return ContentItem(entry->url, entry->name.value_or(QStringLiteral("NO NAME")),
+                           entry->tvgLogo.value_or(QString()), favorite.contentType, {.m3uItem = *entry});
+    }
+    if (const auto &film = source.film)
+        return ContentItem(favorite.streamId, favorite.name, image, ContentType::vod,
+                           {.containerExtension = film->containerExtension, .vodStream = *film});
+    if (const auto &channel = source.channel)
+        return ContentItem(channel->streamId, channel->name, channel->streamIcon, ContentType::liveStream,
+                           {.liveStream = *channel});
+    if (const auto &series = source.series)
+        return ContentItem(series->seriesId, series->name, series->cover.value_or(QString()), ContentType::series,
+                           {.seriesStream = *series});
+    return std::nullopt;
+}
+} // namespace
+
+QCoro::Task<ContentItem> FavoritesRepository::getContentItemFromFavorite(Favorite favorite) const {
+    QList<Favorite> one;
+    one << favorite;
+    const QList<ContentItem> items = co_await getContentItemsFromFavorites(one);
+    co_return items.first();
+}
+
+namespace {
+QList<ContentItem> itemsOf(const QList<Favorite> &favorites, const QList<FavoriteSource> &sources,
+                           const std::optional<Playlist> &playlist) {
+    QList<ContentItem> items;
+    items.reserve(favorites.size());
+    for (qsizetype i = 0; i < favorites.size(); ++i) {
+        const Favorite &favorite = favorites.at(i);
+        std::optional<ContentItem> item;
+        try {
+            if (i < sources.size())
+                item = fromSource(favorite, sources.at(i));
+            if (!item && playlist)
+                item = fromStoredValues(favorite, *playlist);
+        } catch (const std::exception &) {
+            item.reset();
+        }
+        items << (item ? *item
+                       : ContentItem(favorite.streamId, favorite.name, favorite.imagePath.value_or(QString()),
+                                     favorite.contentType));
+    }
+    return items;
+}
+} // namespace
+
+QCoro::Task<QList<ContentItem>> FavoritesRepository::getContentItemsFromFavorites(QList<Favorite> favorites) const {
+    const auto playlist = AppState::instance().currentPlaylist();
+    QList<FavoriteSource> sources;
+    try {
+        sources = co_await database().getFavoriteSources(favorites, playlist && playlist->isM3u());
+    } catch (const std::exception &) {
+        sources.clear(); // every favourite falls back to what it remembers
+    }
+    co_return itemsOf(favorites, sources, playlist);
+}
+
+QCoro::Task<FavoritesRepository::Resolved> FavoritesRepository::getFavoritesWithItems(int resolve) const {
+    const auto playlist = AppState::instance().currentPlaylist();
+    const QString playlistId = currentPlaylistId();
+    auto read = co_await database().getFavoritesWithSources(playlistId, playlist && playlist->isM3u(), resolve);
+    Resolved resolved;
+    resolved.items = itemsOf(resolve < 0 ? read.first : read.first.mid(0, resolve), read.second, playlist);
+    resolved.favorites = std::move(read.first);
+    co_return resolved;
 }

@@ -12,6 +12,7 @@ class AppDatabase;
 // A removal or addition the store refuses, with the message the user may see.
 struct FavoriteError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    explicit FavoriteError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
 // The current playlist's favourites, and the way back from a favourite to an item that opens.
@@ -24,13 +25,23 @@ public:
     QCoro::Task<bool> isFavorite(QString streamId, ContentType contentType) const;
     // True when the item is a favourite afterwards.
     QCoro::Task<bool> toggleFavorite(ContentItem item) const;
-    // Fails with "Bu içerik zaten favorilerde" when the item is already one.
+    // Fails with already_in_favorites when the item is already one.
     QCoro::Task<> addFavorite(ContentItem item) const;
-    // Fails with "Favori bulunamadı" when nothing matches.
+    // Fails with favorite_not_found when nothing matches.
     QCoro::Task<> removeFavorite(QString streamId, ContentType contentType,
                                  std::optional<QString> episodeId = std::nullopt) const;
-    // Never fails: an item built from the favourite's own values when its record is gone.
+    // Never fails: an item built from the favourite's own values, with a record made of them, when
+    // its record is gone.
     QCoro::Task<ContentItem> getContentItemFromFavorite(Favorite favorite) const;
+    // The same for many, in order, with one store job for all of them.
+    QCoro::Task<QList<ContentItem>> getContentItemsFromFavorites(QList<Favorite> favorites) const;
+    // The playlist's favourites (newest first) and the items of the first `resolve` of them (all when
+    // negative), in one store job. Fails with the store's error.
+    struct Resolved {
+        QList<Favorite> favorites;
+        QList<ContentItem> items;
+    };
+    QCoro::Task<Resolved> getFavoritesWithItems(int resolve) const;
 
 private:
     AppDatabase &database() const;

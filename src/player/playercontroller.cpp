@@ -464,12 +464,12 @@ void PlayerController::onConnectivity(bool eventOnline) {
     }
     if (!online) {
         m_wasOffline = true;
-        emit snackMessage(QStringLiteral("No Connection"), QStringLiteral("offline"), kNetworkMessageMs);
+        emit snackMessage(qtTrId("no_connection"), QStringLiteral("offline"), kNetworkMessageMs);
         return;
     }
     if (m_wasOffline && isLive() && !m_contentItem.url().isEmpty()) {
         emit clearSnackMessages();
-        emit snackMessage(QStringLiteral("Online"), QStringLiteral("online"), kNetworkMessageMs);
+        emit snackMessage(qtTrId("online"), QStringLiteral("online"), kNetworkMessageMs);
         m_recovery->retryNow();
     }
     m_wasOffline = false;

@@ -21,8 +21,6 @@ public:
                                     const QDateTime &now = QDateTime::currentDateTime());
     static QColor getStatusColor(const std::optional<QString> &expDate,
                                  const QDateTime &now = QDateTime::currentDateTime());
-    // The colour rule applied to an already composed remaining-days text.
-    static QColor statusColorForText(bool hasAccount, const QString &remainingText);
 
     static const QColor green;
     static const QColor orange;

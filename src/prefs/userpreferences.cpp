@@ -88,7 +88,19 @@ ThemeMode UserPreferences::getThemeMode() {
 
 std::optional<QString> UserPreferences::getLocale() { return readOptionalString(kLocale); }
 
-QStringList UserPreferences::getHiddenCategories() {
+void UserPreferences::setLocale(const QString &languageCode) {
+    if (!languageCode.isEmpty()) {
+        write(kLocale, languageCode);
+        return;
+    }
+    QSettings settings;
+    settings.remove(QLatin1String(kLocale));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw PreferencesError("Could not remove preference locale");
+}
+
+QStringList UserPreferences::getLegacyHiddenCategories() {
     const QVariant v = read(kHiddenCategories);
     if (!v.isValid())
         return {};
@@ -98,11 +110,13 @@ QStringList UserPreferences::getHiddenCategories() {
     return v.toStringList();
 }
 
-bool UserPreferences::getHiddenCategory(const QString &categoryId) {
-    return getHiddenCategories().contains(categoryId);
+void UserPreferences::removeLegacyHiddenCategories() {
+    QSettings settings;
+    settings.remove(QLatin1String(kHiddenCategories));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw PreferencesError("Could not remove preference hidden_categories");
 }
-
-void UserPreferences::setHiddenCategories(const QStringList &ids) { write(kHiddenCategories, ids); }
 
 bool UserPreferences::getSeekOnDoubleTap() { return readBool(kSeekOnDoubleTap, true); }
 void UserPreferences::setSeekOnDoubleTap(bool value) { write(kSeekOnDoubleTap, value); }

@@ -26,10 +26,13 @@ public:
 
     static ThemeMode getThemeMode();
     static std::optional<QString> getLocale();
+    // An empty code removes the value: the system's language applies again.
+    static void setLocale(const QString &languageCode);
 
-    static QStringList getHiddenCategories();
-    static bool getHiddenCategory(const QString &categoryId);
-    static void setHiddenCategories(const QStringList &ids);
+    // Hidden categories are kept per playlist in the catalogue store. Older versions kept one list for
+    // every playlist here; it is read once to be moved there, then removed.
+    static QStringList getLegacyHiddenCategories();
+    static void removeLegacyHiddenCategories();
 
     static bool getSeekOnDoubleTap();
     static void setSeekOnDoubleTap(bool value);

@@ -214,6 +214,14 @@ void AppDatabase::upgrade(SqliteConnection &db, int from) {
             create(*read);
         WatchHistoryStore::repairRows(db);
     }
+    if (from <= 9) {
+        // Version 10: the provider's time a film was added (rows stored before stay without it and
+        // fall back to the store time), and hidden categories per playlist. The list the preferences
+        // kept for every playlist at once is moved by its reader, which knows the playlist it meant.
+        if (!db.columnNames(QStringLiteral("vod_streams")).contains(QLatin1String("added")))
+            db.exec(QStringLiteral("ALTER TABLE vod_streams ADD COLUMN \"added\" INTEGER"));
+        create(schema::hiddenCategories());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -928,5 +936,81 @@ QFuture<bool> AppDatabase::isFavorite(const QString &playlistId, const QString &
         // Favourites carry no uniqueness on their stream: any match will do.
         SqliteStatement stmt = prepareBound(db, sql + QStringLiteral(" LIMIT 1"), binds);
         return stmt.step();
+    });
+}
+
+namespace {
+QList<FavoriteSource> readFavoriteSources(SqliteConnection &db, const QList<Favorite> &favorites, bool m3u) {
+    // Keyed lookups only: a page of favourites never scans a catalogue.
+    const auto lookup = [&db](const TableDef &table, const QString &where, const QVariantList &binds,
+                              auto convert) {
+        return selectFirst(db, table,
+                           QStringLiteral("SELECT * FROM \"%1\" WHERE %2 LIMIT 1").arg(table.name, where), binds,
+                           convert);
+    };
+    QList<FavoriteSource> sources;
+    sources.reserve(favorites.size());
+    for (const Favorite &favorite : favorites) {
+        FavoriteSource source;
+        if (m3u)
+            source.entry = lookup(schema::m3uItems(), QStringLiteral("playlist_id = ? AND id = ?"),
+                                  {favorite.playlistId, favorite.m3uItemId.value_or(QString())}, m3uItemFromRow);
+        else if (favorite.contentType == ContentType::vod)
+            source.film = lookup(schema::vodStreams(), QStringLiteral("playlist_id = ? AND stream_id = ?"),
+                                 {favorite.playlistId, favorite.streamId}, vodStreamFromRow);
+        else if (favorite.contentType == ContentType::liveStream)
+            source.channel = lookup(schema::liveStreams(), QStringLiteral("playlist_id = ? AND stream_id = ?"),
+                                    {favorite.playlistId, favorite.streamId}, liveStreamFromRow);
+        else
+            source.series = lookup(schema::seriesStreams(), QStringLiteral("playlist_id = ? AND series_id = ?"),
+                                   {favorite.playlistId, favorite.streamId}, seriesStreamFromRow);
+        sources << source;
+    }
+    return sources;
+}
+} // namespace
+
+QFuture<QList<FavoriteSource>> AppDatabase::getFavoriteSources(const QList<Favorite> &favorites, bool m3u) {
+    return run([favorites, m3u](SqliteConnection &db) { return readFavoriteSources(db, favorites, m3u); });
+}
+
+QFuture<std::pair<QList<Favorite>, QList<FavoriteSource>>>
+AppDatabase::getFavoritesWithSources(const QString &playlistId, bool m3u, int resolve) {
+    return run([playlistId, m3u, resolve](SqliteConnection &db) {
+        QList<Favorite> favorites = selectList(
+            db, schema::favorites(),
+            QStringLiteral("SELECT * FROM favorites WHERE playlist_id = ? ORDER BY created_at DESC"), {playlistId},
+            favoriteFromRow);
+        QList<FavoriteSource> sources =
+            readFavoriteSources(db, resolve < 0 ? favorites : favorites.mid(0, resolve), m3u);
+        return std::make_pair(std::move(favorites), std::move(sources));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hidden categories.
+
+QFuture<QStringList> AppDatabase::getHiddenCategories(const QString &playlistId) {
+    return run([playlistId](SqliteConnection &db) {
+        SqliteStatement stmt = prepareBound(
+            db, QStringLiteral("SELECT category_id FROM hidden_categories WHERE playlist_id = ? ORDER BY rowid"),
+            {playlistId});
+        QStringList ids;
+        while (stmt.step())
+            ids << stmt.text(0);
+        return ids;
+    });
+}
+
+QFuture<void> AppDatabase::setHiddenCategories(const QString &playlistId, const QStringList &categoryIds) {
+    return transaction([playlistId, categoryIds](SqliteConnection &db) {
+        execBound(db, QStringLiteral("DELETE FROM hidden_categories WHERE playlist_id = ?"), {playlistId});
+        SqliteStatement &insert = db.cached(
+            QStringLiteral("INSERT OR IGNORE INTO hidden_categories (playlist_id, category_id) VALUES (?, ?)"));
+        for (const QString &id : categoryIds) {
+            insert.bindVariant(1, playlistId);
+            insert.bindVariant(2, id);
+            insert.exec();
+        }
     });
 }

@@ -25,6 +25,14 @@
 #include <optional>
 #include <type_traits>
 
+// What a favourite points at, as stored now; every record absent when it is gone.
+struct FavoriteSource {
+    std::optional<VodStream> film;
+    std::optional<LiveStream> channel;
+    std::optional<SeriesStream> series;
+    std::optional<M3uItem> entry;
+};
+
 // The catalogue database. The only SQLite connection lives on one worker thread that runs submitted
 // jobs one at a time in arrival order; the file is opened, created or upgraded by the first job.
 // Every named operation returns a future that carries DatabaseError on failure.
@@ -170,9 +178,21 @@ public:
     QFuture<QList<Favorite>> getFavoritesByPlaylist(const QString &playlistId);
     QFuture<void> insertFavorite(const Favorite &favorite);
     QFuture<void> deleteFavorite(const QString &id);
+    // The record of each favourite, in order, in one job: the M3U entry by m3uItemId for an M3U
+    // playlist, else the film, channel or series of its kind by streamId.
+    QFuture<QList<FavoriteSource>> getFavoriteSources(const QList<Favorite> &favorites, bool m3u);
+    // The playlist's favourites, newest first, and the records of the first `resolve` of them (all of
+    // them when negative), in one job.
+    QFuture<std::pair<QList<Favorite>, QList<FavoriteSource>>>
+    getFavoritesWithSources(const QString &playlistId, bool m3u, int resolve);
     // Without an episode only favourites without one match.
     QFuture<bool> isFavorite(const QString &playlistId, const QString &streamId, ContentType contentType,
                              const std::optional<QString> &episodeId = std::nullopt);
+
+    // Categories kept off the home screen, per playlist, in the order they were hidden.
+    QFuture<QStringList> getHiddenCategories(const QString &playlistId);
+    // Replaces the playlist's whole list in one transaction.
+    QFuture<void> setHiddenCategories(const QString &playlistId, const QStringList &categoryIds);
 
     // Schema work, exposed for tests: upgrade a connection from the stored version.
     static void createAllTables(SqliteConnection &db);

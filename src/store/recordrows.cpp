@@ -137,6 +137,8 @@ VodStream vodStreamFromRow(const RowData &row) {
     s.createdAt = filmCreatedAt(row.integer(u"created_at"));
     s.genre = row.optionalText(u"genre");
     s.youtubeTrailer = row.optionalText(u"youtube_trailer");
+    if (const auto added = row.optionalInteger(u"added"))
+        s.added = filmCreatedAt(*added);
     return s;
 }
 
@@ -155,13 +157,14 @@ VodStream vodStreamFromStatement(const SqliteStatement &stmt) {
         createdAt,
         genre,
         youtubeTrailer,
+        added,
         columnCount
     };
     static const bool layoutChecked = [] {
         const TableDef &table = schema::vodStreams();
         const char *const names[] = {"stream_id",  "name",         "stream_icon",         "category_id",
                                      "rating",     "rating5based", "container_extension", "playlist_id",
-                                     "created_at", "genre",        "youtube_trailer"};
+                                     "created_at", "genre",        "youtube_trailer",     "added"};
         for (int i = 0; i < columnCount; ++i)
             if (table.columnIndex(QString::fromLatin1(names[i])) != i)
                 throw std::logic_error("vod_streams columns moved: update vodStreamFromStatement");
@@ -186,6 +189,8 @@ VodStream vodStreamFromStatement(const SqliteStatement &stmt) {
         s.genre = stmt.text(genre);
     if (!stmt.isNull(youtubeTrailer))
         s.youtubeTrailer = stmt.text(youtubeTrailer);
+    if (!stmt.isNull(added))
+        s.added = filmCreatedAt(stmt.int64(added));
     return s;
 }
 
@@ -201,6 +206,9 @@ VodStreamsInsert toRow(const VodStream &stream) {
         .set(u"playlist_id", text(stream.playlistId))
         .set(u"genre", text(stream.genre.value_or(QString())))
         .set(u"youtube_trailer", text(stream.youtubeTrailer.value_or(QString())));
+    // Always present (NULL when unknown), so a list binds one statement shape throughout.
+    c.set(u"added", stream.added && stream.added->isValid() ? QVariant(stream.added->toSecsSinceEpoch())
+                                                            : QVariant());
     return c;
 }
 

@@ -133,7 +133,7 @@ const TableDef &vodStreams() {
                             {c("stream_id", T, NN), c("name", T, NN), c("stream_icon", T, NN),
                              c("category_id", T, NN), c("rating", T, NN), c("rating5based", R, NN),
                              c("container_extension", T, NN), c("playlist_id", T, NN), c("created_at", I, NN, Now),
-                             c("genre", T, N), c("youtube_trailer", T, N)},
+                             c("genre", T, N), c("youtube_trailer", T, N), c("added", I, N)},
                             {QStringLiteral("stream_id"), QStringLiteral("playlist_id")},
                             {}};
     return t;
@@ -253,12 +253,22 @@ const TableDef &watchedMarks() {
     return t;
 }
 
+// Categories the user keeps off the home screen, per playlist: providers reuse the same small
+// category numbers, so an identifier alone would hide the category of every playlist.
+const TableDef &hiddenCategories() {
+    static const TableDef t{QStringLiteral("hidden_categories"),
+                            {c("playlist_id", T, NN), c("category_id", T, NN)},
+                            {QStringLiteral("playlist_id"), QStringLiteral("category_id")},
+                            {}};
+    return t;
+}
+
 const std::vector<const TableDef *> &allTables() {
     static const std::vector<const TableDef *> tables{
         &playlists(),   &categories(),   &userInfos(), &serverInfos(),    &liveStreams(),
         &vodStreams(),  &seriesStreams(), &seriesInfos(), &seasons(),      &episodes(),
         &watchHistories(), &m3uItems(),  &m3uSeries(), &m3uEpisodes(),    &favorites(),
-        &watchedMarks()};
+        &watchedMarks(), &hiddenCategories()};
     return tables;
 }
 

@@ -28,7 +28,7 @@ struct TableDef {
 };
 
 namespace schema {
-constexpr int kVersion = 9;
+constexpr int kVersion = 10;
 constexpr const char *kFileName = "corvanta.sqlite";
 
 const TableDef &playlists();
@@ -47,8 +47,9 @@ const TableDef &m3uSeries();
 const TableDef &m3uEpisodes();
 const TableDef &favorites();
 const TableDef &watchedMarks();
+const TableDef &hiddenCategories();
 
-// All sixteen tables in creation order.
+// All seventeen tables in creation order.
 const std::vector<const TableDef *> &allTables();
 const TableDef &table(QStringView name);
 } // namespace schema

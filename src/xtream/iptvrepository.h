@@ -36,6 +36,8 @@ public:
 
     const ApiConfig &config() const { return m_fields->config; }
     const QString &playlistId() const { return m_fields->playlistId; }
+    // The store this repository reads and writes (for per-playlist settings kept beside the catalogue).
+    AppDatabase &database() const { return *m_fields->database; }
 
     QCoro::Task<std::optional<ApiResponse>> getPlayerInfo(bool forceRefresh = false) const;
 

@@ -30,6 +30,11 @@ class TestBrowseJourney : public testsupport::Journey {
         QQuickItem *screen = item("searchScreen");
         return screen ? screen->property("controller").value<SearchController *>() : nullptr;
     }
+    // The player takes the keys once its page is up and playing.
+    void waitUntilPlaying() {
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && playerController()->player()->isPlaying(), 15000);
+        STEP(idle());
+    }
     static double rating(const ContentItem &item) {
         bool ok = false;
         const double value = item.vodStream() ? item.vodStream()->rating.toDouble(&ok) : 0;
@@ -110,6 +115,14 @@ private slots:
         for (qsizetype i = 1; i < sorted.size(); ++i)
             QVERIFY2(rating(sorted.at(i - 1)) >= rating(sorted.at(i)), qPrintable(sorted.at(i).name()));
         STEP(shot("category-sorted-by-rating"));
+        // Opened again, the sheet marks the rating sort and starts on it.
+        STEP(click("sortButton"));
+        QTRY_VERIFY(focusIsIn("sort_rating"));
+        QTRY_VERIFY(visible("activeSortMark"));
+        QCOMPARE(item("activeSortMark")->parentItem()->objectName(), QString("sort_rating"));
+        STEP(shot("category-sort-sheet"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!visible("sortOptions"));
     }
 
     void searchInsideAndOpenACard() {
@@ -118,7 +131,10 @@ private slots:
         const QList<ContentItem> shownBefore = page->displayItems();
         // Typing in the grid starts the search with that letter.
         QTRY_VERIFY(focusIsIn("categoryGrid"));
-        const QString name = page->allItems().first().name();
+        // A name from the chosen genre: the search looks inside it.
+        const QString genre = page->selectedGenre().value_or(QString());
+        QVERIFY(!genre.isEmpty());
+        const QString name = page->displayItems().first().name();
         const QString letters = name.left(3).toLower();
         type(letters.left(1));
         QTRY_VERIFY(page->isSearching());
@@ -126,8 +142,15 @@ private slots:
         type(letters.mid(1));
         QTRY_COMPARE(item("categorySearchField")->property("text").toString(), letters);
         QVERIFY(!page->displayItems().isEmpty());
-        for (const ContentItem &film : page->displayItems())
+        for (const ContentItem &film : page->displayItems()) {
             QVERIFY(film.name().toLower().contains(letters));
+            QVERIFY(film.vodStream()->genre.value_or(QString()).contains(genre, Qt::CaseInsensitive));
+        }
+        // Exactly the matches among the films of the chosen genre.
+        const auto matches = std::count_if(shownBefore.cbegin(), shownBefore.cend(), [&](const ContentItem &f) {
+            return f.name().toLower().contains(letters);
+        });
+        QCOMPARE(page->displayItems().size(), qsizetype(matches));
         STEP(shot("category-search"));
 
         // Down into the grid, Enter opens the first card's page, whose play button has the focus: a film
@@ -140,9 +163,16 @@ private slots:
         QTRY_VERIFY(focusIsIn("moviePlayButton"));
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(visible("moviePlayerPage"), 5000);
+        // Escape in the film's player returns to the film's page, its play button focused again.
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen") && !item("moviePlayerPage"), 5000);
+        STEP(idle());
+        QTRY_VERIFY(focusIsIn("moviePlayButton"));
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(visible("categoryDetailScreen"), 5000);
         STEP(idle());
+        // The card just opened has the focus, not the first one of the grid.
+        QTRY_VERIFY(focusIsIn("categoryGrid"));
 
         // Escape closes the search, then the page.
         item("categorySearchField")->forceActiveFocus();
@@ -168,7 +198,7 @@ private slots:
         QCOMPARE(controller->bodyState(), QString("initial"));
         type("zzqx");
         QTRY_COMPARE(controller->bodyState(), QString("notFound"));
-        QCOMPARE(item("emptyMessage")->property("text").toString(), QString::fromUtf8("Dizi bulunamadı"));
+        QCOMPARE(item("emptyMessage")->property("text").toString(), QString("No series found"));
         item("searchField")->setProperty("text", QString());
         QTRY_COMPARE(controller->bodyState(), QString("initial"));
         type("the");
@@ -180,20 +210,42 @@ private slots:
             QVERIFY(series.name().contains("the", Qt::CaseInsensitive));
         }
         STEP(shot("search-grid"));
-        // A result opens its series page; Escape comes back to the results.
-        STEP(click("gridCard_0"));
+        // One click on a result, the pointer coming from the field as a hand would, opens its series
+        // page; Escape comes back to the results with that result focused.
+        const int opened = std::min<int>(2, int(found.size()) - 1);
+        const QString cardName = "gridCard_" + QString::number(opened);
+        QQuickItem *card = item(cardName);
+        QVERIFY(card);
+        const QPoint field = item("searchField")->mapToScene(QPointF(10, 10)).toPoint();
+        const QPoint centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint();
+        QTest::mouseMove(m_window, field);
+        for (int step = 1; step <= 5; ++step)
+            QTest::mouseMove(m_window, field + (centre - field) * step / 5, 10);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
         QTRY_VERIFY_WITH_TIMEOUT(visible("seriesScreen"), 5000);
         STEP(idle());
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(visible("searchScreen"), 5000);
         STEP(idle());
-        // Escape closes the field, then the screen.
+        QTRY_VERIFY(focusIsIn(cardName));
+        // Escape, from the results or the field, goes back to where the search was opened; the field's
+        // clear button is what empties it.
         item("searchField")->forceActiveFocus();
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!controller->isSearching());
-        QCOMPARE(controller->bodyState(), QString("initial"));
+        item("searchField")->setProperty("text", QString());
+        QTRY_COMPARE(controller->bodyState(), QString("initial"));
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 5000);
+        QTRY_VERIFY(!item("searchScreen"));
+        STEP(idle());
+        STEP(click("searchButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(search() && search()->isSearching(), 5000);
+        QTRY_VERIFY(focusIsIn("searchField"));
+        type("the");
+        QTRY_COMPARE_WITH_TIMEOUT(search()->bodyState(), QString("results"), 5000);
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(focusIsIn("searchGrid"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen") && !item("searchScreen"), 5000);
     }
 
     void liveSearchOpensTheChannel() {
@@ -209,6 +261,34 @@ private slots:
         QTRY_VERIFY(focusIsIn("searchGrid"));
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen"), 5000);
+        STEP(waitUntilPlaying());
+        STEP(leavePlayer());
+        QTRY_VERIFY(focusIsIn("searchGrid"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("livePage") && !item("searchScreen"), 5000);
+        STEP(idle());
+    }
+
+    // Back from a player started by a card of a home row, the focus is on that card, not the first.
+    void backFromThePlayerFocusesThePlayedCard() {
+        QTRY_VERIFY(visible("livePage"));
+        QList<QQuickItem *> cards;
+        QTRY_VERIFY_WITH_TIMEOUT((testsupport::collectItems(item("livePage"), "sectionCard_2", cards), !cards.isEmpty()),
+                                 10000);
+        QQuickItem *card = cards.first();
+        const QString name = card->property("item").toMap().value("name").toString();
+        STEP(clickItem(card));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen"), 5000);
+        STEP(waitUntilPlaying());
+        STEP(leavePlayer());
+        QTRY_VERIFY(visible("livePage"));
+        QTRY_VERIFY(focusIsIn("sectionCard_2"));
+        QQuickItem *focused = m_window->activeFocusItem();
+        while (focused && focused->objectName() != "sectionCard_2")
+            focused = focused->parentItem();
+        QVERIFY(focused);
+        QCOMPARE(focused->property("item").toMap().value("name").toString(), name);
+        STEP(shot("home-card-focused-after-player"));
     }
 
     void cleanupTestCase() {

@@ -4,8 +4,10 @@
 #include "browse/seriesdetailcontroller.h"
 #include "browse/watchhistorycontroller.h"
 #include "core/appstate.h"
+#include "core/servicelocator.h"
 #include "library/watchhistoryservice.h"
 #include "player/playercontroller.h"
+#include "store/appdatabase.h"
 #include "support/journey.h"
 #include "support/privatebus.h"
 #include "support/providerprocess.h"
@@ -121,12 +123,13 @@ private slots:
         // Enter on the focused play button: the page gives way to the player.
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(visible("moviePlayerPage"), 5000);
-        QTRY_VERIFY(!item("movieScreen"));
         QCOMPARE(playerController()->contentItem().id(), m_filmId);
         m_leftAt = playFor(5);
         QVERIFY(m_leftAt > 0);
-        STEP(leavePlayer()); // closing saves the position
-        QTRY_VERIFY_WITH_TIMEOUT(visible("moviesPage"), 5000);
+        STEP(leavePlayer()); // closing saves the position; the film's page waited below the player
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviesPage") && !item("movieScreen"), 5000);
 
         // The page again: "Continue Watching", its bar and the times.
         QMetaObject::invokeMethod(movies, "itemActivated", Q_ARG(int, 0), Q_ARG(int, 0));
@@ -151,6 +154,10 @@ private slots:
         QVERIFY2(player->positionSeconds() >= m_leftAt - 1.5,
                  qPrintable(QString::number(player->positionSeconds())));
         STEP(leavePlayer());
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("movieScreen"), 5000);
+        STEP(idle());
     }
 
     void seasonSheetPlaysAnEpisodeAndTheButtonNamesIt() {
@@ -278,6 +285,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(movie(), 5000);
         QVERIFY(!item("playerWidget"));
         QTRY_COMPARE(text("moviePlayButton"), QString("Continue Watching"));
+        // The film page has the series page's heart.
+        QTRY_VERIFY(!movie()->isFavorite());
+        STEP(click("favoriteButton"));
+        QTRY_VERIFY(movie()->isFavorite());
+        QTRY_COMPARE(item("movieScreen")->findChild<QQuickItem *>("messageBar")->property("text").toString(),
+                     QString("Added to favorites"));
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!item("movieScreen"), 5000);
         STEP(idle());
@@ -329,6 +342,92 @@ private slots:
         QVERIFY(kept.has_value());
         QCOMPARE(kept->title, QString("Elsewhere"));
         STEP(shot("history-page-cleared"));
+    }
+
+    // "See All" opens every favourite of the playlist: the focus on the first card, filters by kind, a
+    // card opens its page, Delete and the heart remove one, a kind without favourites says so.
+    void favouritesPageFiltersOpensAndRemoves() {
+        // Nine channels whose records are gone join the series and the film: eleven, one more than the row.
+        const QString playlistId = AppState::instance().currentPlaylistId();
+        for (int i = 1; i <= 9; ++i) {
+            Favorite channel;
+            channel.id = QStringLiteral("seeded-%1").arg(i);
+            channel.playlistId = playlistId;
+            channel.contentType = ContentType::liveStream;
+            channel.streamId = QStringLiteral("gone-%1").arg(i);
+            channel.name = QStringLiteral("Channel %1").arg(i);
+            ServiceLocator::get<AppDatabase>().insertFavorite(channel).waitForFinished();
+        }
+        QObject *row = item("watchHistoryScreen")->property("favoriteCards").value<QObject *>();
+        QMetaObject::invokeMethod(row, "load");
+        QTRY_VERIFY_WITH_TIMEOUT(visible("favoritesSeeAllButton"), 10000);
+        STEP(click("favoritesSeeAllButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("favoritesScreen"), 5000);
+        STEP(idle());
+        QQuickItem *grid = item("favoritesGrid");
+        QTRY_COMPARE(grid->property("count").toInt(), 11);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard"));
+        QVERIFY(m_window->activeFocusItem()->findChild<QQuickItem *>("focusMark")->isVisible());
+        STEP(shot("favourites-page"));
+
+        const auto names = [&] {
+            QStringList out;
+            QObject *cards = item("favoritesScreen")->property("favoriteCards").value<QObject *>();
+            for (const QVariant &card : cards->property("cards").toList())
+                out << card.toMap().value("card").toMap().value("name").toString();
+            return out;
+        };
+        STEP(click("favoritesFilter_live"));
+        QTRY_COMPARE(grid->property("count").toInt(), 9);
+        STEP(click("favoritesFilter_movies"));
+        QTRY_COMPARE(grid->property("count").toInt(), 1);
+        STEP(click("favoritesFilter_series"));
+        QTRY_COMPARE(grid->property("count").toInt(), 1);
+        QCOMPARE(names(), QStringList{m_seriesName});
+        STEP(shot("favourites-page-series"));
+
+        // The series card opens the series page, as in the row; Back returns to the page.
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(series(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(series()->isFavorite(), 5000);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("seriesScreen"), 5000);
+        STEP(idle());
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard"));
+
+        // Delete removes the focused card; the heart removes another.
+        STEP(click("favoritesFilter_live"));
+        QTRY_COMPARE(grid->property("count").toInt(), 9);
+        const QString first = names().first();
+        // The kind's first card has the focus; Up reaches the kinds and Down comes back.
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard"));
+        QCOMPARE(grid->property("currentIndex").toInt(), 0);
+        QTest::keyClick(m_window, Qt::Key_Up);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritesFilter_live"));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard"));
+        QCOMPARE(grid->property("currentIndex").toInt(), 0);
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QTRY_COMPARE(grid->property("count").toInt(), 8);
+        QVERIFY(!names().contains(first));
+        QTRY_COMPARE(item("favoritesScreen")->findChild<QQuickItem *>("messageBar")->property("text").toString(),
+                     QString("Removed from favorites"));
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard")); // kept on the grid
+        STEP(click("removeFavoritePageButton"));
+        QTRY_COMPARE(grid->property("count").toInt(), 7);
+        QTRY_COMPARE(ServiceLocator::get<AppDatabase>().getFavoritesByPlaylist(playlistId).result().size(), 9);
+
+        STEP(click("favoritesFilter_movies"));
+        QTRY_COMPARE(grid->property("count").toInt(), 1);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard"));
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QTRY_VERIFY(visible("favoritesEmptyState"));
+        QCOMPARE(item("favoritesEmptyState")->findChild<QQuickItem *>("emptyMessage")->property("text").toString(),
+                 QString("No content found in this category"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("favoritesScreen"), 5000);
+        STEP(idle());
     }
 
     // An episode played to its end is marked watched and the series page, waiting below the player,

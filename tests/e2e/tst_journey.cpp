@@ -179,6 +179,13 @@ private slots:
         QTRY_VERIFY(rail->hasActiveFocus());
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_COMPARE(controller->property("pageIndex").toInt(), 1);
+        // The selected entry with the focus shows a ring besides its tint; without the focus, none.
+        QList<QQuickItem *> rings;
+        testsupport::collectItems(rail, "railFocusRing", rings);
+        testsupport::collectItems(item("railItem_2"), "railFocusRing", rings);
+        QCOMPARE(rings.size(), 2);
+        QVERIFY(rings.at(0)->isVisible());
+        QVERIFY(!rings.at(1)->isVisible());
 
         auto focusedCard = [this]() -> QQuickItem * {
             QQuickItem *focused = m_window->activeFocusItem();
@@ -458,6 +465,11 @@ private slots:
         QTRY_VERIFY(!visible("videoSettingsOverlay"));
         QVERIFY(visible("playerWidget"));
         STEP(leavePlayer()); // closing saves the position
+        // Back on the film's page, which the player was opened from; Escape goes on to the home.
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviesPage") && !item("movieScreen"), 5000);
+        STEP(idle());
 
         const QString playlistId = AppState::instance().currentPlaylistId();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -481,6 +493,9 @@ private slots:
         QTest::qWait(500);
         STEP(shot("player-film-subtitles"));
         STEP(leavePlayer());
+        QTRY_VERIFY_WITH_TIMEOUT(visible("movieScreen"), 5000);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("moviesPage") && !item("movieScreen"), 5000);
         STEP(click("railItem_1"));
     }
 
@@ -562,7 +577,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(run(dir.filePath("missing.m3u")));
         QTRY_VERIFY_WITH_TIMEOUT(visible("refreshFailureBar"), 10000);
-        QVERIFY(item("refreshFailureBar")->property("text").toString().startsWith("M3U dosyası okunamadı: "));
+        QVERIFY(item("refreshFailureBar")->property("text").toString().startsWith(qtTrId("m3u_file_read_error").arg("")));
         QTRY_VERIFY(!visible("loadingDialog"));
         QVERIFY(visible("m3UHomeScreen"));
         QCOMPARE(idsByName(), before); // nothing stored changed

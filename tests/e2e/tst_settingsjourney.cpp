@@ -1,4 +1,5 @@
 #include "app/appinitializer.h"
+#include "app/localeprovider.h"
 #include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "core/appstate.h"
@@ -22,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtQuickTest/quicktest.h>
@@ -42,6 +44,32 @@ class TestSettingsJourney : public testsupport::Journey {
     }
     static QList<Playlist> storedPlaylists() {
         return ServiceLocator::get<AppDatabase>().getAllPlaylists().result();
+    }
+    // Every text shown inside an item, its own included.
+    static QStringList shownTexts(QQuickItem *from) {
+        QStringList texts;
+        if (!from)
+            return texts;
+        if (from->isVisible() && !from->property("text").toString().isEmpty())
+            texts << from->property("text").toString();
+        for (QQuickItem *child : from->childItems())
+            texts << shownTexts(child);
+        return texts;
+    }
+    // The language entry opens a menu of "System" and the ten languages; Enter takes the focused one.
+    void chooseLanguage(const QString &code) {
+        item("languageEntry")->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(visible("language_system"));
+        QObject *menu = item("language_system")->property("menu").value<QObject *>();
+        QTRY_VERIFY(menu->property("opened").toBool());
+        const QString wanted = "language_" + code;
+        // Down to the end of the menu, then up: the wanted entry is passed on one of the two ways.
+        for (int steps = 0; steps < 24 && m_window->activeFocusItem()->objectName() != wanted; ++steps)
+            QTest::keyClick(m_window, steps < 12 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(m_window->activeFocusItem()->objectName(), wanted);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(!menu->property("visible").toBool());
     }
     void openSettingsPage(int railIndex) {
         STEP(click(QString("railItem_%1").arg(railIndex)));
@@ -109,6 +137,8 @@ private slots:
         QVERIFY2(GuideService::instance().errorText().isEmpty(),
                  qPrintable(GuideService::instance().errorText()));
         QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(item("languageEntry")->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Down);
         QTRY_VERIFY(item("backgroundPlaySwitch")->hasActiveFocus());
         QTest::keyClick(m_window, Qt::Key_Space);
         QTRY_VERIFY(!backgroundSwitch->property("checked").toBool());
@@ -168,7 +198,10 @@ private slots:
         QVERIFY(visible("selectAll_1") && visible("deselectAll_1"));
         STEP(click("category_" + hidden + "Switch"));
         QTRY_VERIFY(!item("category_" + hidden + "Switch")->property("checked").toBool());
-        QCOMPARE(UserPreferences::getHiddenCategories(), QStringList{hidden});
+        QTRY_COMPARE(ServiceLocator::get<AppDatabase>()
+                         .getHiddenCategories(AppState::instance().currentPlaylistId())
+                         .result(),
+                     QStringList{hidden});
         STEP(shot("category-visibility"));
 
         const QPointer<QQuickItem> oldHome(item("xtreamCodeHomeScreen"));
@@ -212,7 +245,7 @@ private slots:
         STEP(click("saveButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("errorCard"), 20000);
         QCOMPARE(item("errorCardMessage")->property("text").toString(),
-                 QString("M3U URL'si okunamadı: HTTP 404: M3U URL'sine erişilemedi"));
+                 QString("Could not read the M3U address: HTTP 404: the M3U address could not be reached"));
         QTRY_VERIFY(!visible("loadingDialog"));
         STEP(shot("m3u-form-error"));
         QCOMPARE(storedPlaylists().size(), before);
@@ -303,6 +336,55 @@ private slots:
         QVERIFY(!item("m3uDataLoaderScreen"));
         QVERIFY(home && home->isVisible());
         QCOMPARE(ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size(), entries);
+    }
+
+    // The language entry of the settings page switches the whole window at once, keeps the choice under
+    // `locale`, and the next start speaks it; English again afterwards, the same way. Last, since it
+    // starts the interface anew (on the M3U playlist the journeys above ended with).
+    void languageSwitchesAtOnceAndStays() {
+        // English again at the end, also when a step fails, for the journeys after this one.
+        const auto english = qScopeGuard([] { LocaleProvider::instance().setLocale("en"); });
+        STEP(openSettingsPage(2));
+        const QString entry = QStringLiteral("languageEntry");
+        QCOMPARE(item(entry)->findChild<QQuickItem *>("entrySubtitle")->property("text").toString(), "English");
+        QVERIFY(shownTexts(item("railItem_2")).contains("Settings"));
+        STEP(chooseLanguage("de"));
+        QTRY_VERIFY(shownTexts(item("railItem_2")).contains("Einstellungen"));
+        QVERIFY(shownTexts(item("generalSettings")).contains("Allgemeine Einstellungen"));
+        QVERIFY(shownTexts(item("m3UHomeScreen")).contains("Verlauf"));
+        QCOMPARE(item(entry)->findChild<QQuickItem *>("entrySubtitle")->property("text").toString(), "Deutsch");
+        QCOMPARE(UserPreferences::getLocale().value_or(QString()), QString("de"));
+        QTRY_VERIFY(item(entry)->hasActiveFocus());
+        STEP(shot("settings-page-de"));
+
+        // A new start reads the stored choice: the home comes up in German.
+        m_engine.reset();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        QVERIFY(startup::startInterface(*m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_window->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->requestActivate(); // keyboard shortcuts go to the active window
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen"), 30000);
+        STEP(idle());
+        QTRY_VERIFY(shownTexts(item("railItem_2")).contains("Einstellungen"));
+        STEP(shot("home-de"));
+
+        // Arabic mirrors the window; English again through the same menu. Ctrl+, opens the settings page.
+        QTest::keyClick(m_window, Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(visible("languageEntry"));
+        STEP(chooseLanguage("ar"));
+        QTRY_VERIFY(shownTexts(item("railItem_2")).contains(QString::fromUtf8("الإعدادات")));
+        QVERIFY(LocaleProvider::instance().rightToLeft());
+        STEP(shot("settings-page-ar"));
+        STEP(click("railItem_1"));
+        QTRY_VERIFY(visible("allPage"));
+        STEP(shot("home-ar"));
+        STEP(openSettingsPage(2));
+        STEP(chooseLanguage("en"));
+        QTRY_VERIFY(shownTexts(item("railItem_2")).contains("Settings"));
+        QCOMPARE(UserPreferences::getLocale().value_or(QString()), QString("en"));
     }
 
     void cleanupTestCase() {

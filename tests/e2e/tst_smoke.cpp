@@ -1,3 +1,4 @@
+#include "store/schema.h"
 #include "store/sqlite.h"
 #include "support/testmain.h"
 
@@ -56,7 +57,7 @@ private slots:
                 SqliteConnection db;
                 db.open(dbPath);
                 version = db.userVersion();
-                return version == 8;
+                return version == schema::kVersion;
             }(),
             10000);
         app.terminate();

@@ -12,6 +12,15 @@ Item {
         id: screenComponent
         PlaylistScreen { anchors.fill: parent }
     }
+    // The window's navigation stack, for the screens the add menu opens.
+    Component {
+        id: stackComponent
+        StackView { anchors.fill: parent }
+    }
+    Component {
+        id: stackedScreenComponent
+        PlaylistScreen {}
+    }
 
     TestCase {
         name: "PlaylistScreen"
@@ -22,6 +31,33 @@ Item {
             tryVerify(function() { return findChild(screen, "emptyState").visible }, 5000)
             verify(!findChild(screen, "loadingState").visible)
             verify(!findChild(screen, "errorState").visible)
+        }
+
+        // A new user's first screen: the focus on "Create My First Playlist", marked; Enter opens the
+        // menu on its first entry, the arrows move between both kinds and Enter opens that form.
+        function test_firstPlaylistButtonByKeyboard() {
+            const stack = createTemporaryObject(stackComponent, root)
+            Navigation.stack = stack
+            stack.push(stackedScreenComponent)
+            const screen = stack.currentItem
+            const button = findChild(screen, "createFirstPlaylistButton")
+            tryVerify(function() { return button.visible && button.activeFocus }, 5000)
+            verify(findChild(button, "createFirstFocusRing").visible, "the focused button shows its ring")
+            keyClick(Qt.Key_Return)
+            const menu = findChild(screen, "addPlaylistMenu")
+            tryVerify(function() { return menu.opened })
+            tryVerify(function() { return menu.contentItem.activeFocus }, 2000, "the menu takes the keys")
+            compare(menu.currentIndex, 0)
+            verify(findChild(screen, "addXtreamMenuItem").highlighted)
+            keyClick(Qt.Key_Down)
+            compare(menu.currentIndex, 1)
+            verify(findChild(screen, "addM3uMenuItem").highlighted)
+            keyClick(Qt.Key_Up)
+            compare(menu.currentIndex, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return stack.currentItem && stack.currentItem.objectName === "newM3uPlaylistScreen" }, 5000)
+            Navigation.stack = null
         }
 
         function test_deleteDialogNamesThePlaylistAndEscapeCloses() {

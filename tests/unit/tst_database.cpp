@@ -69,11 +69,11 @@ private slots:
                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
         RawDb raw(expected);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
         QCOMPARE(
             raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
                 .toInt(),
-            16);
+            17);
     }
 
     void tableDeclarations_data() {
@@ -126,7 +126,8 @@ private slots:
                                                     "playlist_id TEXT NN PK2",
                                                     "created_at INTEGER NN " + kNow,
                                                     "genre TEXT",
-                                                    "youtube_trailer TEXT"};
+                                                    "youtube_trailer TEXT",
+                                                    "added INTEGER"};
         QTest::newRow("series_streams") << "series_streams"
                                         << QStringList{"series_id TEXT NN PK1",
                                                        "name TEXT NN",
@@ -241,6 +242,8 @@ private slots:
             << "watched_marks"
             << QStringList{"playlist_id TEXT NN PK1", "stream_id TEXT NN PK2", "content_type INTEGER NN",
                            "series_id TEXT", "watched_at INTEGER NN"};
+        QTest::newRow("hidden_categories")
+            << "hidden_categories" << QStringList{"playlist_id TEXT NN PK1", "category_id TEXT NN PK2"};
     }
     void tableDeclarations() {
         QFETCH(QString, table);
@@ -371,7 +374,7 @@ private slots:
             QCOMPARE(playlist->type, PlaylistType::xtream); // the misspelt type of version 3 is repaired too
         }
         RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
         QCOMPARE(
             raw.scalar(
                    "SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s1'")
@@ -387,7 +390,7 @@ private slots:
         QCOMPARE(
             raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
                 .toInt(),
-            16);
+            17);
     }
 
     void upgradeFromVersion3RenamesPlaylistType() {
@@ -439,7 +442,7 @@ private slots:
             await(db.getAllPlaylists());
         }
         RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM m3u_items").toInt(), 0);
         QVERIFY(raw.scalar("SELECT sql FROM sqlite_master WHERE name='m3u_items'")
                     .toString()
@@ -449,6 +452,7 @@ private slots:
         const QStringList vod = raw.describe("vod_streams");
         QVERIFY(vod.contains("genre TEXT"));
         QVERIFY(vod.contains("youtube_trailer TEXT"));
+        QVERIFY(vod.contains("added INTEGER"));
     }
 
     // Version 9 adds the watched marks and brings the history written before them under the same
@@ -486,7 +490,7 @@ private slots:
             await(db.getAllPlaylists());
         }
         RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 9);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
         const auto row = [&](const char *playlist, const char *stream) {
             return raw
                 .scalar(QString("SELECT IFNULL(series_id, '-') || '|' || watch_duration FROM watch_histories "
@@ -509,6 +513,34 @@ private slots:
             found << marks.text(0);
         QCOMPARE(found,
                  (QStringList{"p/e201/2/77/1700000100", "p/e999/2/-/1700000300", "p/f1/1/-/1700000600"}));
+    }
+
+    // Version 10 keeps the provider's time a film was added, and hidden categories per playlist.
+    void upgradeFromVersion9AddsFilmTimeAndHiddenCategories() {
+        const QString path = freshPath();
+        {
+            RawDb raw(path);
+            AppDatabase::createAllTables(raw.db);
+            raw.db.exec("DROP TABLE hidden_categories");
+            raw.db.exec("ALTER TABLE vod_streams DROP COLUMN added");
+            raw.db.exec("INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, rating5based, "
+                        "container_extension, playlist_id, created_at) "
+                        "VALUES ('1', 'Old film', '', '7', '', 0, 'mkv', 'p', 1700000000)");
+            raw.db.setUserVersion(9);
+        }
+        {
+            AppDatabase db(path);
+            const auto films = await(db.getVodStreamsByCategoryAndPlaylistId("7", "p"));
+            QCOMPARE(films.size(), 1);
+            QVERIFY(!films.first().added); // unknown: readers fall back to the store time
+            QCOMPARE(films.first().addedOrStored(), QDateTime::fromSecsSinceEpoch(1700000000));
+            await(db.setHiddenCategories("p", {"7", "2"}));
+            QCOMPARE(await(db.getHiddenCategories("p")), (QStringList{"7", "2"}));
+        }
+        RawDb raw(path);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
+        QVERIFY(raw.describe("vod_streams").contains("added INTEGER"));
+        QVERIFY(raw.scalar("SELECT added IS NULL FROM vod_streams WHERE stream_id = '1'").toBool());
     }
 
     void failedUpgradeKeepsOldVersionAndReportsEveryStatement() {
@@ -538,13 +570,13 @@ private slots:
         {
             RawDb raw(path);
             AppDatabase::createAllTables(raw.db);
-            raw.db.setUserVersion(10);
+            raw.db.setUserVersion(11);
         }
         {
             AppDatabase db(path);
             await(db.getAllPlaylists());
         }
-        QCOMPARE(RawDb(path).scalar("PRAGMA user_version").toInt(), 9);
+        QCOMPARE(RawDb(path).scalar("PRAGMA user_version").toInt(), 10);
     }
 
     void jobsRunInArrivalOrderOnOneThread() {

@@ -17,7 +17,7 @@ private slots:
         QCOMPARE(UserPreferences::getLastPlaylist(), std::nullopt);
         QCOMPARE(UserPreferences::getThemeMode(), ThemeMode::system);
         QCOMPARE(UserPreferences::getLocale(), std::nullopt);
-        QCOMPARE(UserPreferences::getHiddenCategories(), QStringList());
+        QCOMPARE(UserPreferences::getLegacyHiddenCategories(), QStringList());
         QCOMPARE(UserPreferences::getSeekOnDoubleTap(), true);
         QCOMPARE(UserPreferences::getSpeedUpOnLongPress(), true);
         QCOMPARE(UserPreferences::getSeekGesture(), false);
@@ -48,15 +48,15 @@ private slots:
         UserPreferences::setVolume(42.5);
         UserPreferences::setBackgroundPlay(false);
         UserPreferences::setAudioTrack(QStringLiteral("null"));
-        UserPreferences::setHiddenCategories({QStringLiteral("7")});
+        QSettings().setValue(QStringLiteral("hidden_categories"), QStringList{QStringLiteral("7")});
         QCOMPARE(UserPreferences::getLastPlaylist(), QStringLiteral("abc_0"));
         QCOMPARE(UserPreferences::getVolume(), 42.5);
         QCOMPARE(UserPreferences::getBackgroundPlay(), false);
         QCOMPARE(UserPreferences::getAudioTrack(), QStringLiteral("null"));
-        // A one-element list survives the INI file, and the list is global to every playlist.
-        QCOMPARE(UserPreferences::getHiddenCategories(), QStringList{QStringLiteral("7")});
-        QVERIFY(UserPreferences::getHiddenCategory(QStringLiteral("7")));
-        QVERIFY(!UserPreferences::getHiddenCategory(QStringLiteral("8")));
+        // A one-element list of an older version survives the INI file, and can be removed once moved.
+        QCOMPARE(UserPreferences::getLegacyHiddenCategories(), QStringList{QStringLiteral("7")});
+        UserPreferences::removeLegacyHiddenCategories();
+        QCOMPARE(UserPreferences::getLegacyHiddenCategories(), QStringList());
 
         UserPreferences::removeLastPlaylist();
         QCOMPARE(UserPreferences::getLastPlaylist(), std::nullopt);

@@ -1,7 +1,10 @@
+#include "app/localeprovider.h"
 #include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
+#include "i18n/apptranslations.h"
+#include "i18n/languageresolver.h"
 #include "player/myaudiohandler.h"
 #include "prefs/userpreferences.h"
 #include "store/appdatabase.h"
@@ -64,6 +67,35 @@ private slots:
         // A deleted playlist leaves the stored identifier alone.
         if (lastPlaylist == "gone")
             QCOMPARE(UserPreferences::getLastPlaylist(), QStringLiteral("gone"));
+    }
+
+    // The language choice of the settings page: stored under `locale` (nothing for the system's
+    // language, and for a code outside the ten), applied at once with its direction.
+    void languageChoice_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("applied");
+        const QString system = LanguageResolver::resolveForSystem(QString());
+        QTest::newRow("German") << "de" << "de" << "de";
+        QTest::newRow("Arabic") << "ar" << "ar" << "ar";
+        QTest::newRow("with country") << "pt-BR" << "pt" << "pt";
+        QTest::newRow("system") << "" << "" << system;
+        QTest::newRow("unsupported") << "ja" << "" << system;
+    }
+    void languageChoice() {
+        QFETCH(QString, choice);
+        QFETCH(QString, stored);
+        QFETCH(QString, applied);
+        UserPreferences::removeLastPlaylist();
+        QQmlApplicationEngine engine;
+        QVERIFY(startup::startInterface(engine));
+        LocaleProvider::instance().setLocale("en");
+        LocaleProvider::instance().setLocale(choice);
+        QCOMPARE(UserPreferences::getLocale().value_or(QString()), stored);
+        QCOMPARE(LocaleProvider::instance().locale(), stored);
+        QCOMPARE(AppTranslations::currentLanguage(), applied);
+        QCOMPARE(QGuiApplication::layoutDirection(),
+                 AppTranslations::isRightToLeft(applied) ? Qt::RightToLeft : Qt::LeftToRight);
     }
 };
 

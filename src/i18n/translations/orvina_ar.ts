@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>الاتصالات النشطة</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>إضافة إلى المفضلة</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>تمت الإضافة إلى المفضلة</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>جميع البيانات مخزّنة بأمان على جهازك</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>هذا المحتوى موجود بالفعل في المفضلة</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>جارٍ الاتصال</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>خطأ أثناء تحميل القنوات المباشرة: %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>خطأ أثناء تحميل المحتوى: %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>خطأ أثناء تحميل الأفلام: %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>خطأ أثناء تحميل المسلسلات: %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>نوع المحتوى</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>يوم</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>منذ %1 أيام</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Enter the playlist name, username and password.</source>
         <source>Error Occurred</source>
         <translation>خطأ</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>حدث خطأ: %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>خطأ: %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>منتهي الصلاحية</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>لم يتم العثور على العنصر المفضل</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>المفضلة</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>قائمة المفضلة قادمة قريبًا</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>ستظهر مفضلاتك هنا</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Enter the playlist name, username and password.</source>
     <message id="genre">
         <source>Genre</source>
         <translation>النوع</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>الانتقال إلى قوائم التشغيل</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Enter the playlist name, username and password.</source>
         <source>Your watched videos will appear here</source>
         <translation>ستظهر هنا مقاطع الفيديو التي شاهدتها</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>خطأ أثناء تحميل سجل المشاهدة: %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>جارٍ تحميل الصورة...</translation>
@@ -318,6 +382,16 @@ Enter the playlist name, username and password.</source>
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>أضف قائمة تشغيل من عنوان ويب أو من ملف على هذا الكمبيوتر.</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>تعذّرت قراءة ملف M3U: %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1: تعذّر الوصول إلى عنوان M3U</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>لا تحتوي قائمة التشغيل على أي عناصر</translation>
@@ -345,6 +419,11 @@ Enter the playlist name, username and password.</source>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>أدخل عنوانًا أو اختر ملفًا</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>تعذّرت قراءة عنوان M3U: %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Enter the playlist name, username and password.</source>
         <source>New</source>
         <translation>جديد</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>لم يتم العثور على قائمة تشغيل نشطة</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>لا يوجد اتصال</translation>
@@ -405,6 +488,10 @@ Enter the playlist name, username and password.</source>
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>لا يوجد محتوى في هذه الفئة</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>متصل</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Enter the playlist name, username and password.</source>
     <message id="password_required">
         <source>Password is required</source>
         <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>خطأ أثناء تشغيل الفيديو: %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Enter the playlist name, username and password.</source>
         <source>Playlist Name</source>
         <translation>اسم قائمة التشغيل</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>توجد قائمة تشغيل بهذا الاسم بالفعل</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>يجب أن يتكون اسم قائمة التشغيل من حرفين على الأقل</translation>
@@ -453,6 +549,15 @@ Enter the playlist name, username and password.</source>
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>اسم قائمة التشغيل مطلوب</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>يجب أن يتكون اسم قائمة التشغيل من حرفين على الأقل</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>تعذّر تحميل قوائم التشغيل: %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Enter the playlist name, username and password.</source>
     <message id="remove">
         <source>Remove</source>
         <translation>إزالة</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Enter the playlist name, username and password.</source>
         <source>Series ID</source>
         <translation>معرّف المسلسل</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>لم يتم العثور على مسلسلات</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>المسلسلات</translation>
@@ -630,6 +743,10 @@ Enter the playlist name, username and password.</source>
         <source>Subtitle Track</source>
         <translation>مسار الترجمة</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>الإعلان الترويجي</translation>
@@ -645,6 +762,14 @@ Enter the playlist name, username and password.</source>
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>تم نسخ الرابط إلى الحافظة</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>أدخل عنوان URL صالحًا</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>عنوان URL مطلوب</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Enter the playlist name, username and password.</source>
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>استخدم بيانات اعتماد حساب Orvina لتسجيل الدخول.</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Enter the playlist name, username and password.</source>
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>قنوات IPTV (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>لغة النظام</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>تعذّر فتح قائمة التشغيل الأخيرة.</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

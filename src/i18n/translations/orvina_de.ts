@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>Aktive Verbindungen</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>Zu Favoriten hinzugefügt</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>Alle Daten werden sicher auf deinem Gerät gespeichert</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>Dieser Inhalt ist bereits in den Favoriten</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>Verbindung wird hergestellt</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Live-Sender: %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Inhalte: %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Filme: %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden der Serien: %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>Inhaltstyp</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>Tag</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>Vor %1 Tagen</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Error Occurred</source>
         <translation>Fehler aufgetreten</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Ein Fehler ist aufgetreten: %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler: %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>Abgelaufen</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>Favorit nicht gefunden</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>Favoriten</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>Die Favoritenliste kommt bald</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>Deine Favoriten erscheinen hier</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="genre">
         <source>Genre</source>
         <translation>Genre</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>Zu den Playlists</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Your watched videos will appear here</source>
         <translation>Deine angesehenen Videos erscheinen hier</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Laden des Wiedergabeverlaufs: %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>Bild wird geladen...</translation>
@@ -318,6 +382,16 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>Fügen Sie eine Playlist von einer Webadresse oder aus einer Datei auf diesem Computer hinzu.</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Die M3U-Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1: Die M3U-Adresse war nicht erreichbar</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>Die Playlist enthält keine Einträge</translation>
@@ -345,6 +419,11 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Geben Sie eine Adresse ein oder wählen Sie eine Datei</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Die M3U-Adresse konnte nicht gelesen werden: %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>New</source>
         <translation>Neu</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>Keine aktive Playlist gefunden</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>Keine Verbindung</translation>
@@ -405,6 +488,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>In dieser Kategorie wurden keine Inhalte gefunden</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Wieder online</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="password_required">
         <source>Password is required</source>
         <translation>Passwort ist erforderlich</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Fehler beim Abspielen des Videos: %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Playlist Name</source>
         <translation>Playlist-Name</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>Eine Playlist mit diesem Namen gibt es bereits</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>Der Playlist-Name muss mindestens 2 Zeichen lang sein</translation>
@@ -453,6 +549,15 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>Playlist-Name ist erforderlich</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>Der Name der Playlist muss mindestens 2 Zeichen haben</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Playlists konnten nicht geladen werden: %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="remove">
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Series ID</source>
         <translation>Serien-ID</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>Keine Serie gefunden</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>Serien</translation>
@@ -630,6 +743,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Subtitle Track</source>
         <translation>Untertitelspur</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>Trailer</translation>
@@ -645,6 +762,14 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>URL in die Zwischenablage kopiert</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>Gib eine gültige URL ein</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>Die URL ist erforderlich</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>Melde dich mit den Zugangsdaten deines Orvina-Kontos an.</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>IPTV-Sender (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>Die letzte Playlist konnte nicht geöffnet werden.</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

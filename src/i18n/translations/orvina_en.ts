@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>Active Connection</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>Add to favorites</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>Added to favorites</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>All data is securely stored on your device</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>This item is already in favorites</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>Connecting</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error loading live channels: %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error loading content: %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error loading movies: %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error loading series: %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>Content Type</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>Day</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>%1 days ago</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Enter the playlist name, username and password.</translation>
         <source>Error Occurred</source>
         <translation>Error Occurred</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>An error occurred: %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error: %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>Expired</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>Favorite not found</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>Favorites</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>The favorites list is coming soon</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>Your favorites will appear here</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Enter the playlist name, username and password.</translation>
     <message id="genre">
         <source>Genre</source>
         <translation>Genre</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>Go to playlists</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Enter the playlist name, username and password.</translation>
         <source>Your watched videos will appear here</source>
         <translation>Your watched videos will appear here</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error loading watch history: %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>Loading image...</translation>
@@ -318,6 +382,16 @@ Enter the playlist name, username and password.</translation>
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>Add a playlist from a web address or from a file on this computer.</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Could not read the M3U file: %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1: the M3U address could not be reached</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>The playlist has no entries</translation>
@@ -345,6 +419,11 @@ Enter the playlist name, username and password.</translation>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Enter an address or choose a file</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Could not read the M3U address: %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Enter the playlist name, username and password.</translation>
         <source>New</source>
         <translation>New</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>No active playlist found</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>No Connection</translation>
@@ -405,6 +488,10 @@ Enter the playlist name, username and password.</translation>
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>No content found in this category</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Enter the playlist name, username and password.</translation>
     <message id="password_required">
         <source>Password is required</source>
         <translation>Password is required</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error playing the video: %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Enter the playlist name, username and password.</translation>
         <source>Playlist Name</source>
         <translation>Playlist Name</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>A playlist with this name already exists</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>Playlist should at least 2 character</translation>
@@ -453,6 +549,15 @@ Enter the playlist name, username and password.</translation>
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>Playlist name is required</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>Playlist name must be at least 2 characters</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Could not load playlists: %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Enter the playlist name, username and password.</translation>
     <message id="remove">
         <source>Remove</source>
         <translation>Remove</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>Remove from favorites</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Enter the playlist name, username and password.</translation>
         <source>Series ID</source>
         <translation>Series ID</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>No series found</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>Series</translation>
@@ -630,6 +743,10 @@ Enter the playlist name, username and password.</translation>
         <source>Subtitle Track</source>
         <translation>Subtitle Track</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>Trailer</translation>
@@ -645,6 +762,14 @@ Enter the playlist name, username and password.</translation>
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>URL copied to clipboard</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>Enter a valid URL</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>URL is required</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Enter the playlist name, username and password.</translation>
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>Use your Orvina account credentials to sign in.</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Enter the playlist name, username and password.</translation>
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>IPTV Channels (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>The last playlist could not be opened.</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>Conexión activa</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>Añadido a favoritos</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>Todos los datos se guardan de forma segura en tu dispositivo</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>Este contenido ya está en favoritos</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>Conectando</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error al cargar los canales en directo: %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error al cargar el contenido: %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error al cargar las películas: %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error al cargar las series: %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>Tipo de contenido</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>Día</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>Hace %1 días</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Error Occurred</source>
         <translation>Error</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Se produjo un error: %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error: %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>Caducada</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>Favorito no encontrado</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>Favoritos</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>La lista de favoritos llegará pronto</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>Tus favoritos aparecerán aquí</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="genre">
         <source>Genre</source>
         <translation>Género</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>Ir a las listas de reproducción</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Your watched videos will appear here</source>
         <translation>Los vídeos que veas aparecerán aquí</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error al cargar el historial: %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>Cargando imagen...</translation>
@@ -318,6 +382,16 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>Añade una lista desde una dirección web o desde un archivo de este equipo.</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>No se pudo leer el archivo M3U: %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1: no se pudo acceder a la dirección M3U</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>La lista no tiene entradas</translation>
@@ -345,6 +419,11 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Introduce una dirección o elige un archivo</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>No se pudo leer la dirección M3U: %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>No se encontró ninguna lista activa</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>Sin conexión</translation>
@@ -405,6 +488,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>No hay contenido en esta categoría</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>En línea</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="password_required">
         <source>Password is required</source>
         <translation>La contraseña es obligatoria</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Error al reproducir el vídeo: %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Playlist Name</source>
         <translation>Nombre de la lista</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>Ya existe una lista con este nombre</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>El nombre de la lista debe tener al menos 2 caracteres</translation>
@@ -453,6 +549,15 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>El nombre de la lista es obligatorio</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>El nombre de la lista debe tener al menos 2 caracteres</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>No se pudieron cargar las listas: %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="remove">
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Series ID</source>
         <translation>ID de serie</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>No se encontraron series</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>Series</translation>
@@ -630,6 +743,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Subtitle Track</source>
         <translation>Pista de subtítulos</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>Tráiler</translation>
@@ -645,6 +762,14 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>URL copiada al portapapeles</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>Introduce una URL válida</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>La URL es obligatoria</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>Usa las credenciales de tu cuenta de Orvina para iniciar sesión.</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>Canales IPTV (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>No se pudo abrir la última lista de reproducción.</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>Connexions actives</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>Ajouté aux favoris</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>Toutes les données sont stockées en toute sécurité sur votre appareil</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>Ce contenu est déjà dans les favoris</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>Connexion en cours</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erreur lors du chargement des chaînes en direct : %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erreur lors du chargement du contenu : %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erreur lors du chargement des films : %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erreur lors du chargement des séries : %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>Type de contenu</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>Jour</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>Il y a %1 jours</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Error Occurred</source>
         <translation>Erreur</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Une erreur s'est produite : %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erreur : %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>Expiré</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>Favori introuvable</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>Favoris</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>La liste des favoris arrive bientôt</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>Vos favoris apparaîtront ici</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="genre">
         <source>Genre</source>
         <translation>Genre</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>Aller aux listes de lecture</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Your watched videos will appear here</source>
         <translation>Les vidéos que vous avez regardées apparaîtront ici</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erreur lors du chargement de l'historique : %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>Chargement de l'image...</translation>
@@ -318,6 +382,16 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>Ajoutez une playlist depuis une adresse web ou depuis un fichier de cet ordinateur.</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Impossible de lire le fichier M3U : %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1 : l'adresse M3U est injoignable</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>La playlist ne contient aucune entrée</translation>
@@ -345,6 +419,11 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Saisissez une adresse ou choisissez un fichier</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Impossible de lire l'adresse M3U : %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>Aucune liste de lecture active trouvée</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>Aucune connexion</translation>
@@ -405,6 +488,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>Aucun contenu trouvé dans cette catégorie</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>En ligne</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="password_required">
         <source>Password is required</source>
         <translation>Le mot de passe est obligatoire</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erreur lors de la lecture de la vidéo : %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Playlist Name</source>
         <translation>Nom de la playlist</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>Une liste de lecture porte déjà ce nom</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>Le nom de la playlist doit comporter au moins 2 caractères</translation>
@@ -453,6 +549,15 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>Le nom de la playlist est obligatoire</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>Le nom de la liste doit comporter au moins 2 caractères</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Impossible de charger les listes de lecture : %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="remove">
         <source>Remove</source>
         <translation>Retirer</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>Retirer des favoris</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Series ID</source>
         <translation>ID de la série</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>Aucune série trouvée</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>Séries</translation>
@@ -630,6 +743,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Subtitle Track</source>
         <translation>Piste de sous-titres</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>Bande-annonce</translation>
@@ -645,6 +762,14 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>URL copiée dans le presse-papiers</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>Saisissez une URL valide</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>L'URL est obligatoire</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>Utilisez les identifiants de votre compte Orvina pour vous connecter.</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>Chaînes IPTV (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>La dernière liste de lecture n'a pas pu être ouverte.</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>सक्रिय कनेक्शन</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>पसंदीदा में जोड़ें</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>पसंदीदा में जोड़ा गया</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>सारा डेटा आपके डिवाइस पर सुरक्षित रूप से संग्रहीत है</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>यह सामग्री पहले से पसंदीदा में है</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>कनेक्ट हो रहा है</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>लाइव चैनल लोड करते समय त्रुटि: %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>सामग्री लोड करते समय त्रुटि: %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>फ़िल्में लोड करते समय त्रुटि: %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>सीरीज़ लोड करते समय त्रुटि: %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>सामग्री का प्रकार</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>दिन</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>%1 दिन पहले</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Enter the playlist name, username and password.</source>
         <source>Error Occurred</source>
         <translation>त्रुटि हुई</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>एक त्रुटि हुई: %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>त्रुटि: %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>समाप्त</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>पसंदीदा नहीं मिला</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>पसंदीदा</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>पसंदीदा सूची जल्द ही आ रही है</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>आपके पसंदीदा यहाँ दिखाई देंगे</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Enter the playlist name, username and password.</source>
     <message id="genre">
         <source>Genre</source>
         <translation>शैली</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>प्लेलिस्ट पर जाएँ</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Enter the playlist name, username and password.</source>
         <source>Your watched videos will appear here</source>
         <translation>आपके देखे गए वीडियो यहाँ दिखाई देंगे</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>देखने का इतिहास लोड करते समय त्रुटि: %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>छवि लोड हो रही है...</translation>
@@ -318,6 +382,16 @@ Enter the playlist name, username and password.</source>
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>किसी वेब पते से या इस कंप्यूटर की किसी फ़ाइल से प्लेलिस्ट जोड़ें।</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>M3U फ़ाइल पढ़ी नहीं जा सकी: %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1: M3U पते तक नहीं पहुँचा जा सका</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>प्लेलिस्ट में कोई प्रविष्टि नहीं है</translation>
@@ -345,6 +419,11 @@ Enter the playlist name, username and password.</source>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>कोई पता दर्ज करें या फ़ाइल चुनें</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>M3U पता पढ़ा नहीं जा सका: %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Enter the playlist name, username and password.</source>
         <source>New</source>
         <translation>नया</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>कोई सक्रिय प्लेलिस्ट नहीं मिली</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>कोई कनेक्शन नहीं</translation>
@@ -405,6 +488,10 @@ Enter the playlist name, username and password.</source>
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>इस श्रेणी में कोई सामग्री नहीं मिली</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>ऑनलाइन</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Enter the playlist name, username and password.</source>
     <message id="password_required">
         <source>Password is required</source>
         <translation>पासवर्ड आवश्यक है</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>वीडियो चलाते समय त्रुटि: %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Enter the playlist name, username and password.</source>
         <source>Playlist Name</source>
         <translation>प्लेलिस्ट का नाम</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>इस नाम की प्लेलिस्ट पहले से मौजूद है</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>प्लेलिस्ट का नाम कम से कम 2 अक्षरों का होना चाहिए</translation>
@@ -453,6 +549,15 @@ Enter the playlist name, username and password.</source>
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>प्लेलिस्ट का नाम आवश्यक है</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>प्लेलिस्ट का नाम कम से कम 2 अक्षरों का होना चाहिए</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>प्लेलिस्ट लोड नहीं हो सकीं: %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Enter the playlist name, username and password.</source>
     <message id="remove">
         <source>Remove</source>
         <translation>हटाएँ</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>पसंदीदा से हटाएँ</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Enter the playlist name, username and password.</source>
         <source>Series ID</source>
         <translation>सीरीज़ आईडी</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>कोई सीरीज़ नहीं मिली</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>सीरीज़</translation>
@@ -630,6 +743,10 @@ Enter the playlist name, username and password.</source>
         <source>Subtitle Track</source>
         <translation>सबटाइटल ट्रैक</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>ट्रेलर</translation>
@@ -645,6 +762,14 @@ Enter the playlist name, username and password.</source>
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>URL क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>मान्य URL दर्ज करें</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>URL आवश्यक है</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Enter the playlist name, username and password.</source>
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>साइन इन करने के लिए अपने Orvina खाते के क्रेडेंशियल का उपयोग करें।</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>कल</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Enter the playlist name, username and password.</source>
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>IPTV चैनल (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>सिस्टम भाषा</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>पिछली प्लेलिस्ट नहीं खोली जा सकी।</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>Conexões ativas</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>Adicionado aos favoritos</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>Todos os dados ficam armazenados com segurança no seu dispositivo</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>Este conteúdo já está nos favoritos</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>Conectando</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erro ao carregar os canais ao vivo: %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erro ao carregar o conteúdo: %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erro ao carregar os filmes: %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erro ao carregar as séries: %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>Tipo de conteúdo</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>Dia</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>Há %1 dias</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Error Occurred</source>
         <translation>Erro</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Ocorreu um erro: %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erro: %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>Expirada</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>Favorito não encontrado</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>Favoritos</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>A lista de favoritos chegará em breve</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>Seus favoritos aparecerão aqui</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="genre">
         <source>Genre</source>
         <translation>Gênero</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>Ir para as listas de reprodução</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Your watched videos will appear here</source>
         <translation>Os vídeos que você assistiu aparecerão aqui</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erro ao carregar o histórico: %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>Carregando imagem...</translation>
@@ -318,6 +382,16 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>Adicione uma lista a partir de um endereço web ou de um arquivo deste computador.</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Não foi possível ler o arquivo M3U: %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1: não foi possível acessar o endereço M3U</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>A lista não tem entradas</translation>
@@ -345,6 +419,11 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Informe um endereço ou escolha um arquivo</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Não foi possível ler o endereço M3U: %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>New</source>
         <translation>Novo</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>Nenhuma lista ativa encontrada</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>Sem conexão</translation>
@@ -405,6 +488,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>Nenhum conteúdo encontrado nesta categoria</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>On-line</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="password_required">
         <source>Password is required</source>
         <translation>A senha é obrigatória</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Erro ao reproduzir o vídeo: %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Playlist Name</source>
         <translation>Nome da playlist</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>Já existe uma lista com este nome</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>O nome da playlist deve ter pelo menos 2 caracteres</translation>
@@ -453,6 +549,15 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>O nome da playlist é obrigatório</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>O nome da lista deve ter pelo menos 2 caracteres</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Não foi possível carregar as listas: %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="remove">
         <source>Remove</source>
         <translation>Remover</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Series ID</source>
         <translation>ID da série</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>Nenhuma série encontrada</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>Séries</translation>
@@ -630,6 +743,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Subtitle Track</source>
         <translation>Faixa de legenda</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>Trailer</translation>
@@ -645,6 +762,14 @@ Informe o nome da playlist, o usuário e a senha.</translation>
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>URL copiada para a área de transferência</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>Insira uma URL válida</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>A URL é obrigatória</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>Use as credenciais da sua conta Orvina para entrar.</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>Canais IPTV (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>Não foi possível abrir a última lista de reprodução.</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>Aktif Bağlantı</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>Favorilere ekle</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>Favorilere eklendi</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>Tüm veriler cihazınızda güvenle saklanır</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>Bu içerik zaten favorilerde</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>Bağlanıyor</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Canlı kanallar yüklenirken hata: %1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>İçerik yüklenirken hata oluştu: %1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Filmler yüklenirken hata: %1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Diziler yüklenirken hata: %1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>İçerik Türü</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>Gün</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>%1 gün önce</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Error Occurred</source>
         <translation>Hata Oluştu</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Hata oluştu: %1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Hata: %1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>Süresi Doldu</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>Favori bulunamadı</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>Favoriler</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>Favoriler listesi yakında eklenecek</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>Favorileriniz burada görünecek</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="genre">
         <source>Genre</source>
         <translation>Tür</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>Oynatma listelerine git</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Your watched videos will appear here</source>
         <translation>İzlediğiniz videolar burada görünecek</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>İzleme geçmişi yüklenirken hata oluştu: %1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>Görsel yükleniyor...</translation>
@@ -318,6 +382,16 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>Bir web adresinden veya bu bilgisayardaki bir dosyadan liste ekleyin.</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>M3U dosyası okunamadı: %1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1: M3U URL'sine erişilemedi</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>Listede hiç kayıt yok</translation>
@@ -345,6 +419,11 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>Bir adres girin veya bir dosya seçin</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>M3U URL'si okunamadı: %1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>New</source>
         <translation>Yeni</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>Aktif playlist bulunamadı</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>Bağlantı Yok</translation>
@@ -405,6 +488,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>Bu kategoride içerik bulunamadı</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Çevrimiçi</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="password_required">
         <source>Password is required</source>
         <translation>Şifre gereklidir</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Video oynatılırken hata oluştu: %1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Playlist Name</source>
         <translation>Oynatma Listesi Adı</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>Bu isimde bir playlist zaten mevcut</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>Oynatma listesi adı en az 2 karakter olmalıdır</translation>
@@ -453,6 +549,15 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>Oynatma listesi adı gereklidir</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>Playlist adı en az 2 karakter olmalıdır</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>Playlistler yüklenemedi: %1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="remove">
         <source>Remove</source>
         <translation>Kaldır</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>Favorilerden çıkar</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Series ID</source>
         <translation>Dizi Kimliği</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>Dizi bulunamadı</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>Diziler</translation>
@@ -630,6 +743,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Subtitle Track</source>
         <translation>Altyazı Parçası</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>Fragman</translation>
@@ -645,6 +762,14 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>URL panoya kopyalandı</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>Geçerli bir URL giriniz</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>URL gereklidir</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>Giriş yapmak için Orvina hesap bilgilerinizi kullanın.</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>IPTV Kanalları (%1)</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>Sistem dili</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>Son oynatma listesi açılamadı.</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

@@ -11,6 +11,10 @@
         <source>Active Connection</source>
         <translation>活动连接</translation>
     </message>
+    <message id="add_to_favorites">
+        <source>Add to favorites</source>
+        <translation>添加到收藏</translation>
+    </message>
     <message id="added_to_favorites">
         <source>Added to favorites</source>
         <translation>已添加到收藏</translation>
@@ -22,6 +26,10 @@
     <message id="all_datas_are_stored_in_device">
         <source>All data is securely stored on your device</source>
         <translation>所有数据都安全地存储在您的设备上</translation>
+    </message>
+    <message id="already_in_favorites">
+        <source>This item is already in favorites</source>
+        <translation>该内容已在收藏中</translation>
     </message>
     <message id="password_kept_in_database">
         <source>No system keyring answered, so the password is kept in the app's own database on this device.</source>
@@ -84,6 +92,26 @@
         <source>Connecting</source>
         <translation>正在连接</translation>
     </message>
+    <message id="content_live_load_error">
+        <source>Error loading live channels: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>加载直播频道时出错：%1</translation>
+    </message>
+    <message id="content_load_error">
+        <source>Error loading content: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>加载内容时出错：%1</translation>
+    </message>
+    <message id="content_movies_load_error">
+        <source>Error loading movies: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>加载电影时出错：%1</translation>
+    </message>
+    <message id="content_series_load_error">
+        <source>Error loading series: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>加载剧集时出错：%1</translation>
+    </message>
     <message id="content_type">
         <source>Content Type</source>
         <translation>内容类型</translation>
@@ -115,6 +143,11 @@
     <message id="day">
         <source>Day</source>
         <translation>天</translation>
+    </message>
+    <message id="days_ago">
+        <source>%1 days ago</source>
+        <extracomment>%1: whole days elapsed</extracomment>
+        <translation>%1 天前</translation>
     </message>
     <message id="delete">
         <source>Delete</source>
@@ -166,13 +199,35 @@ Enter the playlist name, username and password.</source>
         <source>Error Occurred</source>
         <translation>出错了</translation>
     </message>
+    <message id="error_occurred_with_cause">
+        <source>An error occurred: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>发生错误：%1</translation>
+    </message>
+    <message id="error_with_cause">
+        <source>Error: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>错误：%1</translation>
+    </message>
     <message id="expired">
         <source>Expired</source>
         <translation>已过期</translation>
     </message>
+    <message id="favorite_not_found">
+        <source>Favorite not found</source>
+        <translation>未找到收藏</translation>
+    </message>
     <message id="favorites">
         <source>Favorites</source>
         <translation>收藏</translation>
+    </message>
+    <message id="favorites_coming_soon">
+        <source>The favorites list is coming soon</source>
+        <translation>收藏列表即将推出</translation>
+    </message>
+    <message id="favorites_empty_message">
+        <source>Your favorites will appear here</source>
+        <translation>你的收藏将显示在这里</translation>
     </message>
     <message id="file_selection_error">
         <source>Error occurred while selecting file</source>
@@ -189,6 +244,10 @@ Enter the playlist name, username and password.</source>
     <message id="genre">
         <source>Genre</source>
         <translation>类型</translation>
+    </message>
+    <message id="go_to_playlists">
+        <source>Go to playlists</source>
+        <translation>前往播放列表</translation>
     </message>
     <message id="guide_grid_button">
         <source>Guide</source>
@@ -254,6 +313,11 @@ Enter the playlist name, username and password.</source>
         <source>Your watched videos will appear here</source>
         <translation>您观看过的视频将显示在这里</translation>
     </message>
+    <message id="history_load_error">
+        <source>Error loading watch history: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>加载观看记录时出错：%1</translation>
+    </message>
     <message id="image_loading">
         <source>Loading image...</source>
         <translation>正在加载图片...</translation>
@@ -318,6 +382,16 @@ Enter the playlist name, username and password.</source>
         <source>Add a playlist from a web address or from a file on this computer.</source>
         <translation>从网址或本机文件添加播放列表。</translation>
     </message>
+    <message id="m3u_file_read_error">
+        <source>Could not read the M3U file: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>无法读取 M3U 文件：%1</translation>
+    </message>
+    <message id="m3u_http_error">
+        <source>HTTP %1: the M3U address could not be reached</source>
+        <extracomment>%1: the HTTP status code</extracomment>
+        <translation>HTTP %1：无法访问 M3U 地址</translation>
+    </message>
     <message id="m3u_no_entries">
         <source>The playlist has no entries</source>
         <translation>该播放列表没有任何条目</translation>
@@ -345,6 +419,11 @@ Enter the playlist name, username and password.</source>
     <message id="m3u_source_required">
         <source>Enter an address or choose a file</source>
         <translation>请输入地址或选择文件</translation>
+    </message>
+    <message id="m3u_url_read_error">
+        <source>Could not read the M3U address: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>无法读取 M3U 地址：%1</translation>
     </message>
     <message id="mark_as_unwatched">
         <source>Mark as unwatched</source>
@@ -394,6 +473,10 @@ Enter the playlist name, username and password.</source>
         <source>New</source>
         <translation>新</translation>
     </message>
+    <message id="no_active_playlist">
+        <source>No active playlist found</source>
+        <translation>未找到当前播放列表</translation>
+    </message>
     <message id="no_connection">
         <source>No Connection</source>
         <translation>未连接</translation>
@@ -405,6 +488,10 @@ Enter the playlist name, username and password.</source>
     <message id="not_found_in_category">
         <source>No content found in this category</source>
         <translation>此分类中没有内容</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>网络已连接</translation>
     </message>
     <message id="password">
         <source>Password</source>
@@ -421,6 +508,11 @@ Enter the playlist name, username and password.</source>
     <message id="password_required">
         <source>Password is required</source>
         <translation>密码为必填项</translation>
+    </message>
+    <message id="playback_error">
+        <source>Error playing the video: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>播放视频时出错：%1</translation>
     </message>
     <message id="player_settings">
         <source>Player Settings</source>
@@ -442,6 +534,10 @@ Enter the playlist name, username and password.</source>
         <source>Playlist Name</source>
         <translation>播放列表名称</translation>
     </message>
+    <message id="playlist_name_exists">
+        <source>A playlist with this name already exists</source>
+        <translation>已存在同名播放列表</translation>
+    </message>
     <message id="playlist_name_min_2">
         <source>Playlist should at least 2 character</source>
         <translation>播放列表名称至少需要 2 个字符</translation>
@@ -453,6 +549,15 @@ Enter the playlist name, username and password.</source>
     <message id="playlist_name_required">
         <source>Playlist name is required</source>
         <translation>播放列表名称为必填项</translation>
+    </message>
+    <message id="playlist_name_too_short">
+        <source>Playlist name must be at least 2 characters</source>
+        <translation>播放列表名称至少需要 2 个字符</translation>
+    </message>
+    <message id="playlists_load_error">
+        <source>Could not load playlists: %1</source>
+        <extracomment>%1: the error text</extracomment>
+        <translation>无法加载播放列表：%1</translation>
     </message>
     <message id="plot">
         <source>Plot</source>
@@ -513,6 +618,10 @@ Enter the playlist name, username and password.</source>
     <message id="remove">
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+    <message id="remove_from_favorites">
+        <source>Remove from favorites</source>
+        <translation>从收藏中移除</translation>
     </message>
     <message id="remove_from_history">
         <source>Remove from History</source>
@@ -590,6 +699,10 @@ Enter the playlist name, username and password.</source>
         <source>Series ID</source>
         <translation>剧集 ID</translation>
     </message>
+    <message id="series_not_found">
+        <source>No series found</source>
+        <translation>未找到剧集</translation>
+    </message>
     <message id="series_plural">
         <source>Series</source>
         <translation>剧集</translation>
@@ -630,6 +743,10 @@ Enter the playlist name, username and password.</source>
         <source>Subtitle Track</source>
         <translation>字幕轨道</translation>
     </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
     <message id="trailer">
         <source>Trailer</source>
         <translation>预告片</translation>
@@ -645,6 +762,14 @@ Enter the playlist name, username and password.</source>
     <message id="url_copied_to_clipboard">
         <source>URL copied to clipboard</source>
         <translation>网址已复制到剪贴板</translation>
+    </message>
+    <message id="url_invalid">
+        <source>Enter a valid URL</source>
+        <translation>请输入有效的 URL</translation>
+    </message>
+    <message id="url_required">
+        <source>URL is required</source>
+        <translation>URL 为必填项</translation>
     </message>
     <message id="username">
         <source>Username</source>
@@ -709,6 +834,10 @@ Enter the playlist name, username and password.</source>
         <source>Use your Orvina account credentials to sign in.</source>
         <translation>请使用您的 Orvina 账户凭据登录。</translation>
     </message>
+    <message id="yesterday">
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
     <message id="movies_navigation">
         <source>Movies</source>
         <extracomment>Label of the films entry in the Xtream home navigation (short).</extracomment>
@@ -748,6 +877,18 @@ Enter the playlist name, username and password.</source>
         <source>IPTV Channels (%1)</source>
         <extracomment>%1: the number of channels (integer)</extracomment>
         <translation>IPTV 频道（%1）</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="language_system">
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="last_playlist_open_failed">
+        <source>The last playlist could not be opened.</source>
+        <translation>无法打开上次的播放列表。</translation>
     </message>
     <message id="season_number_format">
         <source>Season %1</source>

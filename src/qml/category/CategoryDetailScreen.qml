@@ -48,6 +48,8 @@ Page {
             grid.forceActiveFocus()
         else if (controller.bodyState === "error")
             errorState.retryButton.forceActiveFocus()
+        else if (controller.bodyState === "empty" && chips.visible)
+            chips.forceActiveFocus()
         else
             root.forceActiveFocus()
     }
@@ -81,6 +83,8 @@ Page {
                 visible: !controller.isSearching
                 Layout.fillWidth: true
                 text: controller.categoryName
+                // Set, not natural: a Latin name still starts on the right in a right-to-left language.
+                horizontalAlignment: TextEdit.AlignLeft
                 readOnly: true
                 selectByMouse: true
                 activeFocusOnPress: false
@@ -99,8 +103,8 @@ Page {
                 background: null
                 onTextChanged: if (controller.isSearching) controller.searchContent(text)
                 Keys.onEscapePressed: root.closeSearch()
-                Keys.onDownPressed: grid.forceActiveFocus()
-                Keys.onReturnPressed: grid.forceActiveFocus()
+                Keys.onDownPressed: root.focusBody()
+                Keys.onReturnPressed: root.focusBody()
             }
             ToolButton {
                 // The channels by time: live categories only.
@@ -143,21 +147,16 @@ Page {
             id: errorState
             anchors.fill: parent
             visible: controller.bodyState === "error"
-            // Fixed texts, the same in every interface language.
-            message: "Hata: " + controller.errorMessage
-            retryText: "Tekrar Dene"
+            message: qsTrId("error_with_cause").arg(controller.errorMessage)
+            retryText: qsTrId("try_again")
             onRetry: controller.retry()
         }
-        EmptyState {
-            anchors.fill: parent
-            visible: controller.bodyState === "empty"
-            iconName: "video_library"
-            message: qsTrId("not_found_in_category")
-        }
+        // The chips stay above the grid and above an empty result, so a genre chosen during a search
+        // can be changed back.
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
-            visible: controller.bodyState === "grid"
+            visible: controller.bodyState === "grid" || controller.bodyState === "empty"
             GenreChips {
                 id: chips
                 visible: controller.genres.length > 0
@@ -167,11 +166,19 @@ Page {
                 labels: controller.genreLabels
                 selected: controller.selectedGenre
                 onPicked: function(genre) { controller.filterByGenre(genre) }
-                KeyNavigation.down: grid
+                KeyNavigation.down: grid.visible ? grid : null
+            }
+            EmptyState {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: controller.bodyState === "empty"
+                iconName: "video_library"
+                message: qsTrId("not_found_in_category")
             }
             ContentGrid {
                 id: grid
                 objectName: "categoryGrid"
+                visible: controller.bodyState === "grid"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 windowWidth: root.windowWidth
@@ -201,6 +208,7 @@ Page {
     SortSheet {
         id: sortSheet
         parent: Overlay.overlay
+        current: controller.sortOption
         onChosen: function(option) { controller.sortItems(option) }
         onClosed: root.focusBody()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Orvina
 
 // "All" and one chip per genre, in one horizontally scrolling row. Arrows move, Enter or Space picks.
 ListView {
@@ -20,32 +21,19 @@ ListView {
     activeFocusOnTab: true
     model: [""].concat(root.genres)
     ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
-    delegate: Button {
+    delegate: ChoiceChip {
         required property int index
         required property string modelData
         readonly property bool isAll: index === 0
         objectName: isAll ? "chip_all" : "chip_" + modelData
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         text: isAll ? qsTrId("all") : (root.labels[index - 1] || modelData)
-        font.capitalization: Font.MixedCase // labels keep their own case
         // Not checkable: a click on the selected chip keeps it selected instead of toggling it.
-        checked: root.selected === modelData
-        flat: !checked
-        highlighted: checked
+        selected: root.selected === modelData
         focus: ListView.isCurrentItem
-        focusPolicy: Qt.StrongFocus
-        // Any focus is marked: arrows inside the row are not a "visual" focus reason.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 4
-            radius: 6
-            color: "transparent"
-            visible: parent.activeFocus
-            border.color: Material.accentColor
-            border.width: 2
-        }
         onClicked: { root.currentIndex = index; root.picked(modelData) }
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Keys.onSpacePressed: clicked()
     }
 }

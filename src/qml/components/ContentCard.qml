@@ -11,7 +11,15 @@ ItemDelegate {
 
     readonly property bool isLive: item.contentType === 0
     readonly property bool isSeries: item.contentType === 2
+    // The style gives delegates vertical and horizontal padding of their own, which "padding: 0" alone
+    // does not undo: the picture would leave a grey band at the top and bottom.
     padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    leftPadding: 0
+    rightPadding: 0
+    topInset: 0
+    bottomInset: 0
     focusPolicy: Qt.StrongFocus
     clip: true
     Accessible.name: item.name || ""
@@ -51,9 +59,13 @@ ItemDelegate {
         }
 
         ResilientNetworkImage {
+            id: picture
             anchors.fill: parent
             candidates: root.item.imageCandidates || []
             fillMode: root.isLive ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+            // A channel logo fitted inside the card sits at its top, the name panel filling the rest,
+            // so no empty band shows above the picture.
+            verticalAlignment: root.isLive ? Image.AlignTop : Image.AlignVCenter
             placeholder: loadingRing
             errorDisplay: titleCard
         }
@@ -99,10 +111,13 @@ ItemDelegate {
         }
 
         Rectangle {
+            objectName: "nameStrip"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: strip.implicitHeight + 10
+            height: root.isLive && picture.paintedHeight > 0
+                    ? Math.max(strip.implicitHeight + 10, parent.height - picture.paintedHeight)
+                    : strip.implicitHeight + 10
             color: Qt.rgba(0, 0, 0, 0.7)
             Column {
                 id: strip

@@ -39,8 +39,12 @@ GridView {
             height: grid.cardWidth / 0.65
             item: cell.card
             focus: cell.GridView.isCurrentItem
-            onActivated: grid.itemActivated(cell.index)
-            onPressed: grid.currentIndex = cell.index
+            // The current cell follows a click only once it is complete: moving it on the press
+            // changed which card had the focus mid-click and cost the click itself.
+            onActivated: {
+                grid.currentIndex = cell.index
+                grid.itemActivated(cell.index)
+            }
         }
     }
 

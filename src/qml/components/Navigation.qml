@@ -25,8 +25,15 @@ QtObject {
         })
     }
     function push(path, properties) { whenIdle(() => stack.push(url(path), properties || {})) }
-    // Replaces the top screen (for the start-up screen, its routed content too).
-    function replaceTop(path, properties) { whenIdle(() => stack.replace(url(path), properties || {})) }
+    // Replaces the top screen (for the start-up screen, its routed content too). A player never takes
+    // a page's place: it goes on top, so leaving it returns to the page it was started from (a film's
+    // page, not the grid below it).
+    function replaceTop(path, properties) {
+        if (path.startsWith("player/"))
+            pushImmediate(path, properties)
+        else
+            whenIdle(() => stack.replace(url(path), properties || {}))
+    }
     // Replaces every screen: nothing to go back to.
     function replaceAll(path, properties) { whenIdle(() => stack.replace(null, url(path), properties || {})) }
     function pop() { whenIdle(() => { if (stack.depth > 1) stack.pop() }) }

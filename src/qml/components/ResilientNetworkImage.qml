@@ -6,6 +6,9 @@ Item {
     id: root
     property var candidates: []
     property int fillMode: Image.PreserveAspectCrop
+    property int verticalAlignment: Image.AlignVCenter
+    // The height the picture really covers once shown (fitted pictures leave bands); 0 before.
+    readonly property real paintedHeight: image.status === Image.Ready ? image.paintedHeight : 0
     property Component placeholder
     property Component errorDisplay
     property int stallTimeoutMs: 4000
@@ -27,6 +30,7 @@ Item {
         anchors.fill: parent
         source: root.currentSource
         fillMode: root.fillMode
+        verticalAlignment: root.verticalAlignment
         asynchronous: true
         cache: true
         sourceSize.width: root.width > 0 ? root.width * 2 : undefined

@@ -5,6 +5,8 @@ import QtQuick.Controls
 Label {
     property string title
     text: title
+    // Set, not natural: the heading starts on the right in a right-to-left language, whatever its script.
+    horizontalAlignment: Text.AlignLeft
     font.pixelSize: 18
     font.weight: Font.Bold
     topPadding: 8

@@ -19,7 +19,7 @@ Page {
             wrapMode: Text.WordWrap
             font.pixelSize: 18
             font.weight: Font.Medium
-            text: "The last playlist could not be opened."
+            text: qsTrId("last_playlist_open_failed")
         }
         Label {
             Layout.fillWidth: true
@@ -31,7 +31,7 @@ Page {
         Button {
             objectName: "openPlaylistsButton"
             Layout.alignment: Qt.AlignHCenter
-            text: "Go to playlists"
+            text: qsTrId("go_to_playlists")
             highlighted: true
             focus: true
             onClicked: root.openPlaylists()

@@ -15,6 +15,8 @@ ItemDelegate {
     signal watchedToggled()
 
     focusPolicy: Qt.StrongFocus
+    topPadding: 12
+    bottomPadding: 12
     Accessible.name: episode.title || ""
     background: Rectangle {
         radius: 12
@@ -33,15 +35,20 @@ ItemDelegate {
     }
     contentItem: RowLayout {
         spacing: 12
+        // Episode stills are wide pictures, often with their title written on them: a 16:9 box with
+        // the whole picture fitted, never a square crop that cuts the writing.
         Rectangle {
-            Layout.preferredWidth: 60
-            Layout.preferredHeight: 60
+            objectName: "episodePicture"
+            Layout.preferredWidth: 112
+            Layout.preferredHeight: 63
+            Layout.alignment: Qt.AlignTop
             radius: 8
             clip: true
             color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
             ResilientNetworkImage {
                 anchors.fill: parent
                 candidates: root.episode.imageCandidates || []
+                fillMode: Image.PreserveAspectFit
                 errorDisplay: numberBox
             }
         }

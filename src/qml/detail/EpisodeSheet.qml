@@ -95,17 +95,22 @@ Popup {
             objectName: "episodeList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
             clip: true
-            spacing: 8
+            // Room between the rows and around them for the focus ring, which the clip would cut.
+            spacing: 12
+            topMargin: 4
+            bottomMargin: 12
+            leftMargin: 4
+            rightMargin: 4
             keyNavigationEnabled: true
             model: root.controller ? root.controller.sheetEpisodes : []
             ScrollBar.vertical: ScrollBar {}
             delegate: EpisodeCard {
                 required property var modelData
                 required property int index
-                width: episodeList.width
+                width: episodeList.width - 8
                 episode: modelData
                 watched: root.controller.watchedEpisodeIds.indexOf(modelData.episodeId) >= 0
                 focus: ListView.isCurrentItem

@@ -33,6 +33,10 @@ Page {
         id: controller
         contentItem: root.item
         languageCode: LocaleProvider.languageCode
+        onFavoriteToggled: function(favorite) {
+            if (root.StackView.status === StackView.Active)
+                messageBar.show(favorite ? qsTrId("added_to_favorites") : qsTrId("removed_from_favorites"))
+        }
     }
 
     function openPlayer() {
@@ -131,17 +135,37 @@ Page {
                 Layout.alignment: Qt.AlignTop
                 spacing: 14
 
-                Label {
-                    objectName: "movieTitle"
+                RowLayout {
                     Layout.fillWidth: true
-                    text: controller.title
-                    color: "white"
-                    font.pixelSize: 30
-                    font.weight: Font.Bold
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: root.wide ? Text.AlignLeft : Text.AlignHCenter
-                    style: Text.Raised
-                    styleColor: Qt.rgba(0, 0, 0, 0.6)
+                    spacing: 8
+                    Label {
+                        objectName: "movieTitle"
+                        Layout.fillWidth: true
+                        text: controller.title
+                        color: "white"
+                        font.pixelSize: 30
+                        font.weight: Font.Bold
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: root.wide ? Text.AlignLeft : Text.AlignHCenter
+                        style: Text.Raised
+                        styleColor: Qt.rgba(0, 0, 0, 0.6)
+                    }
+                    // The heart, as on the series page.
+                    RoundButton {
+                        id: favoriteButton
+                        objectName: "favoriteButton"
+                        Layout.alignment: Qt.AlignTop
+                        flat: true
+                        checked: controller.isFavorite
+                        icon.source: Qt.resolvedUrl(controller.isFavorite ? "../icons/favorite.svg"
+                                                                          : "../icons/favorite_border.svg")
+                        icon.color: controller.isFavorite ? "#F44336" : "white"
+                        Accessible.name: controller.isFavorite ? qsTrId("removed_from_favorites") : qsTrId("added_to_favorites")
+                        onClicked: controller.toggleFavorite()
+                        Keys.onReturnPressed: controller.toggleFavorite()
+                        Keys.onEnterPressed: controller.toggleFavorite()
+                        FocusRing { cornerRadius: 24 }
+                    }
                 }
                 Row {
                     objectName: "movieRating"
@@ -212,10 +236,11 @@ Page {
                                 height: tileColumn.implicitHeight + 16
                                 radius: 10
                                 color: Qt.rgba(1, 1, 1, 0.1)
-                                Icon { x: 8; y: 10; iconName: modelData.icon; size: 20; color: "white" }
+                                Icon { anchors.left: parent.left; anchors.leftMargin: 8; y: 10; iconName: modelData.icon; size: 20; color: "white" }
                                 Column {
                                     id: tileColumn
-                                    x: 36
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 36
                                     y: 8
                                     width: Math.min(implicitWidth, content.width - 48)
                                     Label { text: modelData.label; color: "#BDBDBD"; font.pixelSize: 12 }
@@ -251,7 +276,9 @@ Page {
     RoundButton {
         id: backButton
         objectName: "backButton"
-        x: 12
+        // Anchored, so it sits at the start side: the right one in a right-to-left language.
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         y: 12
         width: 48
         height: 48

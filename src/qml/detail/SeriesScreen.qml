@@ -85,7 +85,7 @@ Page {
                             anchors.centerIn: parent
                             spacing: 8
                             BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: true }
-                            Label { text: "Görsel yükleniyor..."; color: "white" }
+                            Label { text: qsTrId("image_loading"); color: "white" }
                         }
                     }
                 }
@@ -101,7 +101,7 @@ Page {
                                 color: "#616161"
                                 Icon { anchors.centerIn: parent; iconName: "tv"; size: 48; color: "white" }
                             }
-                            Label { anchors.horizontalCenter: parent.horizontalCenter; text: "Görsel Bulunamadı"; color: "white" }
+                            Label { anchors.horizontalCenter: parent.horizontalCenter; text: qsTrId("image_not_found"); color: "white" }
                             Label { anchors.horizontalCenter: parent.horizontalCenter; text: controller.name; color: "#BDBDBD" }
                         }
                     }
@@ -161,7 +161,8 @@ Page {
         Item {
             id: body
             y: header.height + 16
-            x: 16
+            anchors.left: parent.left // starts on the right in a right-to-left language
+            anchors.leftMargin: 16
             width: flick.width - 32
             implicitHeight: controller.isLoading || controller.errorMessage !== "" ? 240 : details.implicitHeight
 
@@ -342,7 +343,9 @@ Page {
 
     RoundButton {
         objectName: "backButton"
-        x: 12
+        // Anchored, so it sits at the start side: the right one in a right-to-left language.
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         y: 8
         width: 48
         height: 48

@@ -36,6 +36,7 @@ Column {
         radius: 1.5
         color: root.trackColor
         Rectangle {
+            anchors.left: parent.left // fills from the right in a right-to-left language
             width: parent.width * root.progress
             height: parent.height
             radius: parent.radius

@@ -48,6 +48,7 @@ ColumnLayout {
         radius: 1.5
         color: Qt.rgba(1, 1, 1, 0.25)
         Rectangle {
+            anchors.left: parent.left // fills from the right in a right-to-left language
             width: parent.width * (Guide.now > 0 ? Guide.progressOf(root.current) : 0)
             height: parent.height
             radius: parent.radius

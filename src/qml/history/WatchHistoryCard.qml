@@ -47,7 +47,8 @@ ItemDelegate {
         ResilientNetworkImage {
             anchors.fill: parent
             candidates: root.entry.imageCandidates || []
-            fillMode: root.kind === 0 ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+            // A series poster carries its title: shown whole in the wide tile, as a channel logo is.
+            fillMode: root.kind === 1 ? Image.PreserveAspectCrop : Image.PreserveAspectFit
             placeholder: loadingBox
             errorDisplay: defaultThumbnail
         }
@@ -88,7 +89,8 @@ ItemDelegate {
                         Layout.fillWidth: true
                         height: 3
                         color: Qt.rgba(1, 1, 1, 0.3)
-                        Rectangle { height: parent.height; width: parent.width * (root.entry.progress || 0); color: "white" }
+                        // Anchored, so the bar fills from the right in a right-to-left language.
+                        Rectangle { anchors.left: parent.left; height: parent.height; width: parent.width * (root.entry.progress || 0); color: "white" }
                     }
                     RowLayout {
                         Layout.fillWidth: true

@@ -78,9 +78,9 @@ Page {
 
     // After the first frame, as the page is shown anew on every page change.
     Component.onCompleted: {
-        history.print("WatchHistoryScreen: _refreshData çağrıldı - Key: " + root.key)
+        history.print("WatchHistoryScreen: _refreshData called - Key: " + root.key)
         Qt.callLater(() => {
-            history.print("WatchHistoryScreen: Veriler yenileniyor...")
+            history.print("WatchHistoryScreen: refreshing data...")
             root.refresh()
         })
     }
@@ -101,6 +101,8 @@ Page {
             ToolButton {
                 id: menuButton
                 objectName: "historyMenuButton"
+                // Room for its focus ring inside the window.
+                Layout.rightMargin: 8
                 icon.source: Qt.resolvedUrl("../icons/more_vert.svg")
                 Accessible.name: qsTrId("refresh") + ", " + qsTrId("clear_all")
                 onClicked: menu.open()
@@ -169,7 +171,7 @@ Page {
             spacing: 16
             topPadding: 8
 
-            // Favourites: at most ten cards; "See All" has no list behind it yet.
+            // Favourites: at most ten cards; "See All" opens the page of all of them.
             FocusScope {
                 id: favoritesSection
                 objectName: "favoritesSection"
@@ -196,7 +198,9 @@ Page {
                             visible: favorites.showAll
                             text: qsTrId("see_all_favorites")
                             flat: true
-                            onClicked: messageBar.show("Favoriler listesi yakında eklenecek")
+                            onClicked: Navigation.push("favorites/FavoritesScreen.qml")
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
                         }
                     }
                     ListView {
@@ -238,10 +242,10 @@ Page {
                             }
                             RoundButton {
                                 objectName: "removeFavoriteButton"
-                                anchors.top: parent.top
+                                // Clear of the rating badge above and the name strip below.
+                                anchors.verticalCenter: parent.verticalCenter
                                 anchors.right: parent.right
-                                anchors.margins: 2
-                                anchors.topMargin: 30 // below the card's rating badge
+                                anchors.rightMargin: 4
                                 width: 32
                                 height: 32
                                 z: 20

@@ -41,6 +41,16 @@ ToolBar {
                         color: barItem.selected ? Material.primary : Material.foreground
                     }
                 }
+                // The keyboard focus, apart from the selected page's colour.
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    radius: 8
+                    color: "transparent"
+                    border.width: 3
+                    border.color: Material.accentColor
+                    visible: barItem.activeFocus
+                }
                 onClicked: root.tapped(index)
                 Keys.onReturnPressed: root.tapped(index)
                 Keys.onEnterPressed: root.tapped(index)

@@ -28,6 +28,8 @@ FocusScope {
                 objectName: "sectionTitle"
                 Layout.fillWidth: true
                 text: root.section.categoryName || ""
+                // Set, not natural: a Latin name still starts on the right in a right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 20
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -56,10 +58,13 @@ FocusScope {
             delegate: ContentCard {
                 required property var modelData
                 required property int index
+                objectName: "sectionCard_" + index
                 width: root.cardWidth
                 height: root.cardHeight
                 item: modelData
-                onActivated: root.itemActivated(index)
+                focus: ListView.isCurrentItem
+                // The current card moves once the click is complete, never on the press.
+                onActivated: { row.currentIndex = index; root.itemActivated(index) }
             }
         }
     }

@@ -59,7 +59,11 @@ Page {
             cardWidth: ResponsiveHelper.cardWidth(root.windowWidth)
             cardHeight: ResponsiveHelper.cardHeight(root.windowWidth)
             onSeeAll: root.seeAll(index)
-            onItemActivated: function(itemIndex) { root.itemActivated(index, itemIndex) }
+            onItemActivated: function(itemIndex) {
+                // The keyboard goes on from the section of the card opened.
+                list.currentIndex = index
+                root.itemActivated(index, itemIndex)
+            }
         }
     }
 }

@@ -45,6 +45,18 @@ Pane {
                     color: railItem.selected ? Qt.lighter(Material.primary, 1.75)
                          : (root.focusHighlight && root.focusedIndex === railItem.index) ? Qt.rgba(0.5, 0.5, 0.5, 0.2)
                          : "transparent"
+                    // The keyboard focus is a ring of its own, so the selected page, which is
+                    // already tinted, still shows when it also has the focus.
+                    Rectangle {
+                        objectName: "railFocusRing"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        radius: 8
+                        color: "transparent"
+                        border.width: 3
+                        border.color: Material.accentColor
+                        visible: railItem.activeFocus
+                    }
                 }
                 contentItem: ColumnLayout {
                     spacing: 4

@@ -121,4 +121,11 @@ Page {
         currentIndex: controller.pageIndex
         onTapped: function(index) { controller.onNavigationTap(index) }
     }
+
+    // The settings page, with its language choice, one keystroke away from every page of the home.
+    Shortcut {
+        sequence: "Ctrl+,"
+        enabled: root.visible
+        onActivated: controller.onNavigationTap(root.navItems.length - 1)
+    }
 }

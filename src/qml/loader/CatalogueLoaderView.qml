@@ -176,6 +176,7 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.15)
                     Rectangle {
                         objectName: "progressFill"
+                        anchors.left: parent.left // fills from the right in a right-to-left language
                         height: parent.height; radius: 3
                         width: parent.width * root.shownProgress
                         color: root.accent

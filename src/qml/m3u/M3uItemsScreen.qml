@@ -51,6 +51,10 @@ Page {
         isSearching = true
         searchField.forceActiveFocus()
     }
+    function openRow(index) {
+        list.currentIndex = index
+        entryActivated(index)
+    }
     function closeSearch() {
         isSearching = false
         searchField.text = ""
@@ -61,35 +65,55 @@ Page {
         anchors.fill: parent
         spacing: 0
 
-        ListView {
-            id: chips
-            objectName: "groupChips"
+        // The chips with their scroll bar in a strip of its own beneath them, never over them.
+        Item {
+            id: chipBar
             visible: !root.isSearching && root.model && root.model.groups.length > 0
             Layout.fillWidth: true
-            Layout.preferredHeight: 50
-            orientation: ListView.Horizontal
-            spacing: 8
-            leftMargin: 12
-            rightMargin: 12
-            clip: true
-            model: root.model ? [""].concat(root.model.groups) : []
-            ScrollBar.horizontal: ScrollBar {
-                objectName: "chipScrollBar"
-                policy: root.windowWidth > 700 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            }
-            delegate: Button {
-                required property int index
-                required property string modelData
-                readonly property bool isAll: index === 0
-                objectName: isAll ? "chip_all" : "chip_" + modelData
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                text: isAll ? qsTrId("see_all") : modelData
-                font.capitalization: Font.MixedCase // group titles as the playlist writes them
-                checkable: true
-                checked: isAll ? root.model.filterText === "" : root.model.filterText === modelData
-                flat: !checked
-                highlighted: checked
-                onClicked: isAll ? root.model.filterItems("") : root.model.filterByGroup(modelData)
+            Layout.preferredHeight: chips.height + (chipScrollBar.visible ? chipScrollBar.height + 2 : 0)
+
+            ListView {
+                id: chips
+                objectName: "groupChips"
+                width: parent.width
+                height: 50
+                orientation: ListView.Horizontal
+                spacing: 8
+                leftMargin: 12
+                rightMargin: 12
+                clip: true
+                keyNavigationEnabled: true
+                activeFocusOnTab: true
+                model: root.model ? [""].concat(root.model.groups) : []
+                KeyNavigation.down: list
+                ScrollBar.horizontal: ScrollBar {
+                    id: chipScrollBar
+                    objectName: "chipScrollBar"
+                    parent: chipBar
+                    x: 0
+                    y: chips.height
+                    width: chipBar.width
+                    policy: root.windowWidth > 700 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    // Only when there is something to scroll: a bar as wide as the view says nothing.
+                    visible: policy === ScrollBar.AlwaysOn && chips.contentWidth > chips.width
+                }
+                delegate: ChoiceChip {
+                    required property int index
+                    required property string modelData
+                    readonly property bool isAll: index === 0
+                    objectName: isAll ? "chip_all" : "chip_" + modelData
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    text: isAll ? qsTrId("see_all") : modelData // group titles as the playlist writes them
+                    selected: isAll ? root.model.filterText === "" : root.model.filterText === modelData
+                    focus: ListView.isCurrentItem
+                    onClicked: {
+                        chips.currentIndex = index
+                        isAll ? root.model.filterItems("") : root.model.filterByGroup(modelData)
+                    }
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onSpacePressed: clicked()
+                }
             }
         }
 
@@ -116,8 +140,9 @@ Page {
                 width: ListView.view.width
                 height: 80
                 focusPolicy: Qt.StrongFocus
-                onClicked: root.entryActivated(index)
-                Keys.onReturnPressed: root.entryActivated(index)
+                focus: ListView.isCurrentItem
+                onClicked: root.openRow(index)
+                Keys.onReturnPressed: root.openRow(index)
                 contentItem: RowLayout {
                     spacing: 12
                     Item {
@@ -145,6 +170,7 @@ Page {
                         Label {
                             Layout.fillWidth: true
                             text: row.hasName ? row.name : qsTrId("unknown_channel")
+                            horizontalAlignment: Text.AlignLeft // starts by the logo in a right-to-left language
                             font.weight: Font.Bold
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -153,6 +179,7 @@ Page {
                             Layout.fillWidth: true
                             visible: row.hasGroup
                             text: row.groupTitle
+                            horizontalAlignment: Text.AlignLeft // starts by the logo in a right-to-left language
                             color: "#9E9E9E"
                             elide: Text.ElideRight
                             maximumLineCount: 1

@@ -19,7 +19,7 @@ FocusScope {
         visible: !root.ready
         spacing: 16
         BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; text: "Yükleniyor..."; color: "white" }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; text: qsTrId("loading"); color: "white" }
     }
 
     Loader {

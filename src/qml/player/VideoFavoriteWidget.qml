@@ -17,7 +17,7 @@ PlayerButton {
     iconName: isFavorite ? "favorite" : "favorite_border"
     iconColor: isFavorite ? "#e53935" : "white"
     ToolTip.visible: hovered
-    ToolTip.text: isFavorite ? "Quitar de favoritos" : "Añadir a favoritos"
+    ToolTip.text: isFavorite ? qsTrId("remove_from_favorites") : qsTrId("add_to_favorites")
     onClicked: if (applies) favorites.toggle(current)
 
     function check(item) {

@@ -30,6 +30,19 @@ Page {
     function openAddMenu(button) {
         addMenu.popup(button, 0, button.height)
     }
+    // From the keyboard the menu opens on its first entry, so the arrows move between both kinds.
+    function openAddMenuByKey(button) {
+        openAddMenu(button)
+        addMenu.currentIndex = 0
+    }
+    // The screen's main control takes the focus: the first playlist's button while there is none.
+    function focusMain() {
+        if (emptyState.visible)
+            createFirstButton.forceActiveFocus()
+        else if (list.visible)
+            list.forceActiveFocus()
+    }
+    StackView.onActivated: focusMain()
 
     header: ToolBar {
         Material.background: Material.primary
@@ -126,10 +139,12 @@ Page {
 
     // Empty state
     ColumnLayout {
+        id: emptyState
         objectName: "emptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         visible: !controller.isLoading && controller.errorMessage === "" && controller.playlists.length === 0
+        onVisibleChanged: if (visible) Qt.callLater(root.focusMain)
         spacing: 12
         Icon { Layout.alignment: Qt.AlignHCenter; iconName: "playlist_add"; size: 80; color: "#9E9E9E" }
         Label {
@@ -152,9 +167,16 @@ Page {
             text: qsTrId("empty_playlist_button")
             icon.source: Qt.resolvedUrl("../icons/add.svg")
             highlighted: true
+            // No style insets: the focus ring then hugs the visible button.
+            topInset: 0
+            bottomInset: 0
             focus: parent.visible
             onClicked: root.openAddMenu(createFirstButton)
-            Keys.onReturnPressed: root.openAddMenu(createFirstButton)
+            Keys.onReturnPressed: root.openAddMenuByKey(createFirstButton)
+            Keys.onEnterPressed: root.openAddMenuByKey(createFirstButton)
+            Keys.onSpacePressed: root.openAddMenuByKey(createFirstButton)
+            // Apart from the button by a gap, or the ring would merge with its fill of the same blue.
+            FocusRing { objectName: "createFirstFocusRing"; cornerRadius: 10; anchors.margins: -6 }
         }
     }
 

@@ -6,7 +6,8 @@ import Orvina
 import Orvina.Browse
 
 // Searches the open Xtream playlist's live channels, films or series by name, on every keystroke.
-// Opens with the field focused; Escape closes the field, then the screen.
+// Opens with the field focused; Escape, from the field or the results, goes back to where the search
+// was opened (the clear button only empties the field).
 Page {
     id: root
     objectName: "searchScreen"
@@ -44,8 +45,16 @@ Page {
     // Once the screen exists, so it opens searching; the push transition may take the focus back
     // to the page when it ends, so the field takes it again then (unless the user is in the results).
     Component.onCompleted: Qt.callLater(startSearch)
-    StackView.onActivated: if (controller.isSearching && !grid.activeFocus) searchField.forceActiveFocus()
-    Keys.onEscapePressed: controller.isSearching ? stopSearch() : Navigation.pop()
+    // Back from a result, the focus returns to the result that was opened.
+    property bool resultOpened: false
+    StackView.onActivated: {
+        if (resultOpened && grid.visible)
+            grid.forceActiveFocus()
+        else if (controller.isSearching && !grid.activeFocus)
+            searchField.forceActiveFocus()
+        resultOpened = false
+    }
+    Keys.onEscapePressed: Navigation.pop()
 
     header: ToolBar {
         Material.elevation: 0
@@ -81,7 +90,7 @@ Page {
                 background: null
                 // Every change searches at once: no delay, no debounce.
                 onTextChanged: if (controller.isSearching) controller.performSearch(text)
-                Keys.onEscapePressed: root.stopSearch()
+                Keys.onEscapePressed: Navigation.pop()
                 Keys.onDownPressed: if (grid.visible) grid.forceActiveFocus()
                 Keys.onReturnPressed: if (grid.visible) grid.forceActiveFocus()
             }
@@ -107,8 +116,7 @@ Page {
         anchors.fill: parent
         visible: controller.bodyState === "notFound"
         iconName: ["live_tv", "movie", "tv"][root.contentType]
-        // The series text is fixed, the same in every interface language.
-        message: root.contentType === 2 ? "Dizi bulunamadı"
+        message: root.contentType === 2 ? qsTrId("series_not_found")
                : root.contentType === 1 ? qsTrId("movie_not_found") : qsTrId("live_stream_not_found")
     }
     EmptyState {
@@ -125,7 +133,10 @@ Page {
         visible: controller.bodyState === "results"
         windowWidth: root.windowWidth
         model: controller.results
-        onItemActivated: function(row) { Navigation.openContent(controller.openItem(row)) }
+        onItemActivated: function(row) {
+            root.resultOpened = true
+            Navigation.openContent(controller.openItem(row))
+        }
         onTyped: function(text) {
             if (!controller.isSearching)
                 controller.startSearch()

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtQml.Models
 import Orvina
+import Orvina.App
 import Orvina.Browse
 import Orvina.Epg
 
@@ -30,6 +32,20 @@ ColumnLayout {
         } else {
             refreshFlow.run("")
         }
+    }
+    // "" stands for the system's language; the others are named in their own language.
+    readonly property var languageChoices: [{ code: "", name: qsTrId("language_system") }, ...LocaleProvider.languages]
+    function languageName(code) {
+        const choice = languageChoices.find(c => c.code === code)
+        return choice ? choice.name : languageChoices[0].name
+    }
+    function openLanguageMenu() {
+        languageMenu.open()
+        languageMenu.currentIndex = Math.max(0, languageChoices.findIndex(c => c.code === LocaleProvider.locale))
+    }
+    function chooseLanguage(code) {
+        LocaleProvider.setLocale(code)
+        languageEntry.forceActiveFocus()
     }
     function openCategorySettings() {
         Navigation.push("settings/CategorySettingsScreen.qml", {
@@ -105,8 +121,39 @@ ColumnLayout {
                 trailingIcon: "download"
                 // Stays in the keyboard order while a refresh runs; the service ignores a second one.
                 KeyNavigation.up: hideEntry.visible ? hideEntry : refreshEntry
-                KeyNavigation.down: backgroundPlaySwitch.toggle
+                KeyNavigation.down: languageEntry
                 onClicked: Guide.refresh()
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            // The interface language: the system's, or one of ours named in itself. It applies at once.
+            SettingsEntry {
+                id: languageEntry
+                objectName: "languageEntry"
+                iconName: "language"
+                title: qsTrId("language")
+                subtitle: root.languageName(LocaleProvider.locale)
+                KeyNavigation.up: guideEntry
+                KeyNavigation.down: backgroundPlaySwitch.toggle
+                onClicked: root.openLanguageMenu()
+                Menu {
+                    id: languageMenu
+                    objectName: "languageMenu"
+                    y: languageEntry.height
+                    Instantiator {
+                        model: root.languageChoices
+                        delegate: MenuItem {
+                            required property var modelData
+                            objectName: "language_" + (modelData.code === "" ? "system" : modelData.code)
+                            text: modelData.name
+                            checkable: true
+                            checked: modelData.code === LocaleProvider.locale
+                            // After the menu has closed: the switch rebuilds every text, this menu's too.
+                            onTriggered: Qt.callLater(root.chooseLanguage, modelData.code)
+                        }
+                        onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => languageMenu.removeItem(object)
+                    }
+                }
             }
         }
     }
@@ -127,7 +174,7 @@ ColumnLayout {
                 title: qsTrId("continue_on_background")
                 description: qsTrId("continue_on_background_description")
                 value: root.playlistSettings.backgroundPlay
-                toggle.KeyNavigation.up: guideEntry
+                toggle.KeyNavigation.up: languageEntry
                 toggle.KeyNavigation.down: autoPlayChoice
                 onToggled: function(value) { root.playlistSettings.saveBackgroundPlay(value) }
             }

@@ -18,7 +18,9 @@ Page {
         Material.background: Material.backgroundColor
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
+            // Anchored, not placed: the title and the column start on the right in a right-to-left language.
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             text: qsTrId("settings")
             font.pixelSize: 22
             font.weight: Font.Bold
@@ -31,7 +33,8 @@ Page {
         contentWidth: availableWidth
         ColumnLayout {
             width: Math.min(parent.width - 32, 720)
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             spacing: 16
             Item { Layout.preferredHeight: 4 }
             StatusCardWidget {

@@ -133,6 +133,28 @@ private slots:
         QCOMPARE(row.value("hasGroup").toBool(), true);
     }
 
+    void m3uGroupsHoldingSeveralGenres() {
+        M3uItemsModel model;
+        model.setItems({entry("1", "Toons", "Animation;Classic;Family"), entry("2", "Old film", "classic / Drama"),
+                        entry("3", "Cartoon", "Animation"), entry("4", "Odd", ";;"), entry("5", "Plain", "Drama")});
+        // Each genre of a title is a chip of its own, split like film genres; a title of separators
+        // only stays one group.
+        QCOMPARE(model.groups(), (QStringList{";;", "Animation", "Classic", "Drama", "Family", "classic"}));
+        // A chip lists every entry whose title holds that genre, in any case.
+        model.filterByGroup("Classic");
+        QCOMPARE(shownIds(model), (QStringList{"1", "2"}));
+        QCOMPARE(model.filterText(), QString("Classic"));
+        model.filterByGroup("Animation");
+        QCOMPARE(shownIds(model), (QStringList{"1", "3"}));
+        model.filterByGroup("Drama");
+        QCOMPARE(shownIds(model), (QStringList{"2", "5"}));
+        model.filterByGroup(";;");
+        QCOMPARE(shownIds(model), QStringList{"4"});
+        // The search still reads the whole title.
+        model.filterItems("classic;f");
+        QCOMPARE(shownIds(model), QStringList{"1"});
+    }
+
     // The queues the playback pages build: separators left out, unnamed M3U channels named, episodes as rows.
     void playbackQueues() {
         AppState::instance().setCurrentPlaylist(Playlist{"x_1", "X", PlaylistType::xtream, "http://h", QString("u"),

@@ -1,4 +1,5 @@
 #include "app/qmlplugins.h"
+#include "browse/categorydetailcontroller.h"
 #include "browse/homestate.h"
 #include "core/appstate.h"
 #include "i18n/apptranslations.h"
@@ -77,7 +78,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void categoryFailureShowsTheFixedTexts() {
+    void categoryFailureSpeaksTheInterfaceLanguage() {
         // No Xtream playlist has been opened in this process.
         HomeState::setCurrentXtreamRepository(nullptr);
         AppTranslations::apply("de");
@@ -85,8 +86,8 @@ private slots:
         QTRY_VERIFY(find("errorState"));
         QCOMPARE(
             text("errorMessage"),
-            u"Hata: İçerik yüklenirken hata oluştu: Filmler yüklenirken hata: no Xtream playlist is open"_s);
-        QCOMPARE(text("retryButton"), QString("Tekrar Dene"));
+            u"Fehler: Fehler beim Laden der Inhalte: Fehler beim Laden der Filme: no Xtream playlist is open"_s);
+        QCOMPARE(text("retryButton"), QString("Erneut versuchen"));
         QTRY_VERIFY(find("retryButton")->hasActiveFocus());
         // The retry reads again; with a playlist open the grid appears.
         HomeState::setCurrentXtreamRepository(
@@ -105,10 +106,47 @@ private slots:
         QCOMPARE(text("chip_all"), QString("All"));
         QCOMPARE(text("chip_science fiction"), QString("Science Fiction"));
         QCOMPARE(text("chip_sci-fi"), QString("Sci-fi"));
-        QVERIFY(find("chip_all")->property("checked").toBool());
+        QVERIFY(find("chip_all")->property("selected").toBool());
         // The grid has the focus, on a card that shows its mark.
         QTRY_VERIFY(find("gridCard_0") && find("gridCard_0")->hasActiveFocus());
         QVERIFY(find("focusMark"));
+
+        // The sort sheet marks the sort in force and opens on it; before any sort, none is marked.
+        auto *controller = m_screen->property("controller").value<CategoryDetailController *>();
+        QQuickItem *sortButton = find("sortButton");
+        QMetaObject::invokeMethod(sortButton, "clicked");
+        QTRY_VERIFY(find("sortOptions") && find("sortOptions")->hasActiveFocus());
+        QVERIFY(!find("activeSortMark"));
+        QTest::keyClick(m_window.get(), Qt::Key_Down);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_VERIFY(!find("sortOptions"));
+        QCOMPARE(controller->sortOption(), QString("descending"));
+        QMetaObject::invokeMethod(sortButton, "clicked");
+        QTRY_VERIFY(find("sortOptions") && find("sortOptions")->hasActiveFocus());
+        QQuickItem *mark = find("activeSortMark");
+        QVERIFY(mark);
+        QCOMPARE(mark->parentItem()->objectName(), QString("sort_descending"));
+        QCOMPARE(find("sortOptions")->property("currentIndex").toInt(), 1);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!find("sortOptions"));
+
+        // A chip chosen during a search narrows the results; with none left the chips stay, so the
+        // choice can be undone.
+        QTRY_VERIFY(find("categoryGrid") && find("categoryGrid")->hasActiveFocus());
+        type("a");
+        QTRY_VERIFY(find("categorySearchField") && find("categorySearchField")->hasActiveFocus());
+        QTRY_COMPARE(controller->displayItems().size(), 2);
+        QMetaObject::invokeMethod(find("chip_Drama"), "clicked");
+        QTRY_COMPARE(controller->displayItems().size(), 1);
+        QCOMPARE(controller->displayItems().first().name(), QString("Beta"));
+        QVERIFY(find("chip_Drama")->property("selected").toBool());
+        type("l"); // "al": Alpha only, which is no drama
+        QTRY_COMPARE(controller->bodyState(), QString("empty"));
+        QVERIFY(find("emptyMessage"));
+        QVERIFY(find("genreChips"));
+        QMetaObject::invokeMethod(find("chip_all"), "clicked");
+        QTRY_COMPARE(controller->displayItems().size(), 1);
+        QCOMPARE(controller->displayItems().first().name(), QString("Alpha"));
     }
 
     void searchNotFoundTexts_data() {
@@ -119,8 +157,8 @@ private slots:
                               << "No live stream found";
         QTest::newRow("film") << 1 << "en"
                               << "No movie found";
-        QTest::newRow("series") << 2 << "en" << u"Dizi bulunamadı"_s;
-        QTest::newRow("series, any language") << 2 << "de" << u"Dizi bulunamadı"_s;
+        QTest::newRow("series") << 2 << "en" << u"No series found"_s;
+        QTest::newRow("series, German") << 2 << "de" << u"Keine Serie gefunden"_s;
     }
     void searchNotFoundTexts() {
         QFETCH(int, contentType);

@@ -1,3 +1,4 @@
+#include "support/catalogue.h"
 #include "browse/categorydetailcontroller.h"
 #include "browse/contentnavigation.h"
 #include "browse/contentservice.h"
@@ -80,6 +81,8 @@ class TestCategoryDetail : public QObject {
 
 private slots:
     void initTestCase() {
+        // The controllers' texts as the Turkish interface shows them.
+        testsupport::installCatalogue(QStringLiteral("tr"));
         AppState::instance().setCurrentPlaylist(xtreamPlaylist());
         m_db = new AppDatabase(m_dir.filePath("category.sqlite"));
     }
@@ -164,6 +167,7 @@ private slots:
         QSignalSpy changed(controller.get(), &CategoryDetailController::changed);
         controller->sortItems("popularity");
         QCOMPARE(changed.size(), 1);
+        QCOMPARE(controller->sortOption(), QString("rating")); // the sheet still marks the rating
         QCOMPARE(names(controller->allItems()), (QStringList{"B", "D", "C", "A"}));
     }
 
@@ -205,31 +209,76 @@ private slots:
         QCOMPARE(names(controller->displayItems()), order);
     }
 
+    // "Release Date" on films: when the provider added them, newest first; a film without that time
+    // takes the time it was stored (the same moment for a whole catalogue).
+    void filmsByProviderAddedTime_data() {
+        QTest::addColumn<QList<qint64>>("added"); // per film A..E, seconds; 0: not sent
+        QTest::addColumn<QStringList>("order");
+        const qint64 stored = 1'750'000'000; // the store time of every film here
+        QTest::newRow("all sent")
+            << QList<qint64>{1'400'000'000, 1'690'000'000, 1'300'000'000, 1'500'000'000, 1'200'000'000}
+            << QStringList{"B", "D", "A", "C", "E"};
+        QTest::newRow("one missing takes the store time")
+            << QList<qint64>{1'400'000'000, 0, 1'300'000'000, 1'500'000'000, 1'200'000'000}
+            << QStringList{"B", "D", "A", "C", "E"};
+        QTest::newRow("newer than the store time")
+            << QList<qint64>{stored + 10, 0, 1'300'000'000, 0, 1'200'000'000} << QStringList{"A", "B", "D", "C", "E"};
+    }
+    void filmsByProviderAddedTime() {
+        QFETCH(QList<qint64>, added);
+        QFETCH(QStringList, order);
+        QList<VodStream> films;
+        const QStringList names{"A", "B", "C", "D", "E"};
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            VodStream v = film(names.at(i), {}, "", QDateTime::fromSecsSinceEpoch(1'750'000'000));
+            if (added.at(i))
+                v.added = QDateTime::fromSecsSinceEpoch(added.at(i));
+            films << v;
+        }
+        const auto controller = loaded(ContentService::filmItems(films));
+        controller->sortItems("release_date");
+        QCOMPARE(::names(controller->allItems()), order);
+    }
+
     void search() {
         const auto controller =
             loaded(ContentService::filmItems({film("The Matrix", "Action"), film("matrix reloaded", "Action"),
-                                              film("Amélie", "Comedy"), film("Heat")}));
-        controller->filterByGenre(QString("Comedy"));
+                                              film("Amélie", "Comedy"), film("Heat"),
+                                              film("Matrix Comedy", "Comedy; Action")}));
         controller->startSearch();
         // Opening the search shows the empty state until a character is typed; spaces keep it empty.
         QCOMPARE(controller->bodyState(), QString("empty"));
         controller->searchContent("   ");
         QCOMPARE(controller->bodyState(), QString("empty"));
-        // Trimmed, case-insensitive, beyond ASCII too; the genre chip does not apply.
+        // Trimmed, case-insensitive, beyond ASCII too.
         controller->searchContent("  MATRIX ");
-        QCOMPARE(names(controller->displayItems()), (QStringList{"The Matrix", "matrix reloaded"}));
+        QCOMPARE(names(controller->displayItems()), (QStringList{"The Matrix", "matrix reloaded", "Matrix Comedy"}));
         controller->searchContent(u"AMÉ"_s);
         QCOMPARE(names(controller->displayItems()), (QStringList{u"Amélie"_s}));
-        // A sort while searching reorders the results only.
+        // A chip chosen during the search narrows the results at once, and "All" widens them again.
         controller->searchContent("matrix");
+        controller->filterByGenre(QString("comedy"));
+        QCOMPARE(names(controller->displayItems()), (QStringList{"Matrix Comedy"}));
+        controller->filterByGenre(QString());
+        QCOMPARE(controller->displayItems().size(), 3);
+        // A sort while searching reorders the results, and the category beneath them, and is kept.
         controller->sortItems("descending");
-        QCOMPARE(names(controller->displayItems()), (QStringList{"matrix reloaded", "The Matrix"}));
-        QCOMPARE(names(controller->allItems()),
-                 (QStringList{"The Matrix", "matrix reloaded", u"Amélie"_s, "Heat"}));
-        // Leaving the search shows the genre-filtered list again.
+        QCOMPARE(controller->sortOption(), QString("descending"));
+        QCOMPARE(names(controller->displayItems()), (QStringList{"matrix reloaded", "The Matrix", "Matrix Comedy"}));
+        // Leaving the search shows the genre-filtered list again, in the chosen order.
+        controller->filterByGenre(QString("Action"));
+        QCOMPARE(names(controller->displayItems()), (QStringList{"matrix reloaded", "The Matrix", "Matrix Comedy"}));
         controller->stopSearch();
         QVERIFY(controller->searchResults().isEmpty());
-        QCOMPARE(names(controller->displayItems()), (QStringList{u"Amélie"_s}));
+        QCOMPARE(names(controller->displayItems()), (QStringList{"matrix reloaded", "The Matrix", "Matrix Comedy"}));
+        controller->filterByGenre(QString());
+        QCOMPARE(names(controller->displayItems()),
+                 (QStringList{"matrix reloaded", "The Matrix", "Matrix Comedy", "Heat", u"Amélie"_s}));
+        // A chip chosen before the search applies to it as well.
+        controller->filterByGenre(QString("Comedy"));
+        controller->startSearch();
+        controller->searchContent("a");
+        QCOMPARE(names(controller->displayItems()), (QStringList{"Matrix Comedy", u"Amélie"_s}));
     }
 
     void loadsThroughTheStore_data() {

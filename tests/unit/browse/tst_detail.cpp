@@ -1,3 +1,4 @@
+#include "support/catalogue.h"
 #include "browse/detailrules.h"
 #include "browse/homestate.h"
 #include "browse/moviedetailcontroller.h"
@@ -5,6 +6,7 @@
 #include "browse/watchhistorycontroller.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
+#include "library/favoritesrepository.h"
 #include "store/appdatabase.h"
 #include "support/cannedserver.h"
 #include "support/testmain.h"
@@ -117,6 +119,9 @@ class TestDetail : public QObject {
     }
 
 private slots:
+    // The controllers' texts as the Turkish interface shows them.
+    void initTestCase() { testsupport::installCatalogue(QStringLiteral("tr")); }
+
     void init() {
         ServiceLocator::unregister<AppDatabase>();
         m_db = std::make_unique<AppDatabase>(m_dir.filePath(QString("detail%1.sqlite").arg(++m_dbCount)));
@@ -509,6 +514,53 @@ private slots:
         page.setWatched(true);
         QTRY_VERIFY(service.getWatchedMarks(P, {"f1"}).result().contains("f1"));
         QVERIFY(page.isWatched());
+    }
+
+    // "Added Date": when the provider added the film, else when the store took it, else nothing.
+    void filmAddedDate_data() {
+        QTest::addColumn<qint64>("added");  // seconds; 0: not sent
+        QTest::addColumn<qint64>("stored"); // seconds; 0: unknown
+        QTest::addColumn<qint64>("shown");  // the instant whose day is shown; 0: no tile
+        QTest::newRow("provider time") << qint64(1535126376) << qint64(1750000000) << qint64(1535126376);
+        QTest::newRow("store time stands in") << qint64(0) << qint64(1750000000) << qint64(1750000000);
+        QTest::newRow("neither") << qint64(0) << qint64(0) << qint64(0);
+    }
+    void filmAddedDate() {
+        QFETCH(qint64, added);
+        QFETCH(qint64, stored);
+        QFETCH(qint64, shown);
+        VodStream v = film("1");
+        if (added)
+            v.added = QDateTime::fromSecsSinceEpoch(added, Qt::UTC);
+        if (stored)
+            v.createdAt = QDateTime::fromSecsSinceEpoch(stored, Qt::UTC);
+        MovieDetailController page(WatchHistoryService(*m_db), nullptr);
+        page.setContentItem(ContentItem("1", "Film 1", "", ContentType::vod, {.vodStream = v}));
+        // The local day of that instant, in the page's language.
+        QCOMPARE(page.addedDate(),
+                 shown ? DetailRules::longDate(QDateTime::fromSecsSinceEpoch(shown).date(), "en") : QString());
+    }
+
+    // The film page's heart adds and removes the film, as the series page's does.
+    void filmFavourite() {
+        MovieDetailController page(WatchHistoryService(*m_db), nullptr);
+        QSignalSpy toggled(&page, &MovieDetailController::favoriteToggled);
+        page.setContentItem(ContentItem("f7", "Film 7", "", ContentType::vod, {.vodStream = film("f7")}));
+        page.start();
+        QTRY_VERIFY(!page.isLoadingHistory());
+        QVERIFY(!page.isFavorite());
+        page.toggleFavorite();
+        QTRY_COMPARE(toggled.size(), 1);
+        QCOMPARE(toggled.last().first().toBool(), true);
+        QVERIFY(page.isFavorite());
+        QVERIFY(QCoro::waitFor(FavoritesRepository().isFavorite("f7", ContentType::vod)));
+        MovieDetailController again(WatchHistoryService(*m_db), nullptr);
+        again.setContentItem(ContentItem("f7", "Film 7", "", ContentType::vod, {.vodStream = film("f7")}));
+        again.start();
+        QTRY_VERIFY(again.isFavorite()); // a page opened later sees it
+        again.toggleFavorite();
+        QTRY_COMPARE(toggled.size(), 1); // each page answers for itself
+        QTRY_VERIFY(!again.isFavorite());
     }
 
     // Back from the player: the entry just saved leads its row, without the page asking; marked

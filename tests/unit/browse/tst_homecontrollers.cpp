@@ -81,7 +81,7 @@ private slots:
             .waitForFinished();
         m_db->insertSeriesStreams({series("s1a", "Show", "s1", QDate::currentDate().toString(Qt::ISODate))})
             .waitForFinished();
-        UserPreferences::setHiddenCategories({"l3"});
+        m_db->setHiddenCategories("x", {"l3"}).waitForFinished();
     }
 
     void xtreamSections() {

@@ -92,12 +92,12 @@ private slots:
 
     void chipsNarrowToOneGroupAndBack() {
         QTRY_VERIFY(find("chip_all"));
-        QVERIFY(find<QObject>("chip_all")->property("checked").toBool());
+        QVERIFY(find<QObject>("chip_all")->property("selected").toBool());
         click(find("chip_News"));
         QTRY_COMPARE(m_model.count(), 2);
         QCOMPARE(countTitle(), QString("IPTV Channels (2)"));
-        QVERIFY(find<QObject>("chip_News")->property("checked").toBool());
-        QVERIFY(!find<QObject>("chip_all")->property("checked").toBool());
+        QVERIFY(find<QObject>("chip_News")->property("selected").toBool());
+        QVERIFY(!find<QObject>("chip_all")->property("selected").toBool());
         click(find("chip_all"));
         QTRY_COMPARE(m_model.count(), 5);
     }

@@ -1,3 +1,4 @@
+#include "support/catalogue.h"
 #include "browse/m3urefreshaction.h"
 #include "core/appstate.h"
 #include "store/appdatabase.h"
@@ -31,6 +32,8 @@ class TestM3uRefreshAction : public QObject {
 
 private slots:
     void initTestCase() {
+        // The controllers' texts as the Turkish interface shows them.
+        testsupport::installCatalogue(QStringLiteral("tr"));
         m_db = std::make_unique<AppDatabase>(m_dir.filePath("refresh.sqlite"));
         m_db->insertPlaylist(playlist("/lists/m.m3u")).waitForFinished();
         m_db->insertM3uItems({stored("kept-1", "One", "http://h/1"), stored("kept-2", "Two", "http://h/2")})

@@ -72,6 +72,7 @@ class TestSettings : public QObject {
     std::shared_ptr<IptvRepository> repository(const QString &playlistId) {
         return std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, playlistId, m_db);
     }
+    QStringList hiddenOf(const QString &playlistId) { return m_db->getHiddenCategories(playlistId).result(); }
 
 private slots:
     void initTestCase() {
@@ -79,27 +80,32 @@ private slots:
         m_db = new AppDatabase(m_dir.filePath("settings.sqlite"));
         ServiceLocator::registerSingleton<AppDatabase>(m_db);
         // Playlist x: two film categories and two series categories with items, one empty film category.
-        // Playlist y: one film category of its own.
-        m_db->insertCategories({category("x", "v1", "Action", CategoryType::vod),
+        // Playlist y: one film category of its own. Playlist z: another provider that numbers its
+        // categories as x does.
+        m_db->insertCategories({category("z", "v1", "Zeta action", CategoryType::vod),
+                                category("z", "v2", "Zeta drama", CategoryType::vod),category("x", "v1", "Action", CategoryType::vod),
                                 category("x", "v2", "Drama", CategoryType::vod),
                                 category("x", "v3", "Empty", CategoryType::vod),
                                 category("x", "s1", "Crime", CategoryType::series),
                                 category("x", "s2", "Comedy", CategoryType::series),
                                 category("y", "w1", "Westerns", CategoryType::vod)})
             .waitForFinished();
-        m_db->insertVodStreams({film("x", "f1", "v1"), film("x", "f2", "v2"), film("y", "g1", "w1")})
+        m_db->insertVodStreams({film("x", "f1", "v1"), film("x", "f2", "v2"), film("y", "g1", "w1"),
+                                film("z", "z1", "v1"), film("z", "z2", "v2")})
             .waitForFinished();
         m_db->insertSeriesStreams({show("x", "a", "s1"), show("x", "b", "s2")}).waitForFinished();
     }
     void init() {
         QSettings().clear();
+        for (const char *playlist : {"x", "y", "z"})
+            m_db->setHiddenCategories(playlist, {}).waitForFinished();
         AppState::instance().setCurrentPlaylist(xtream("x"));
     }
 
     // Every category with items is listed, hidden ones too; one hidden film category leaves the home's
     // film page when the home builds its sections again.
     void hidingOneFilmCategory() {
-        UserPreferences::setHiddenCategories({"s2"});
+        m_db->setHiddenCategories("x", {"s2"}).waitForFinished();
         CategorySettingsController screen(repository("x"));
         QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000);
         QCOMPARE(ids(screen.movieSections()), (QStringList{"v1", "v2"}));
@@ -110,7 +116,7 @@ private slots:
         screen.toggleHidden(false, "v2");
         QVERIFY(screen.changed());
         QCOMPARE(visibleIds(screen.movieSections()), QStringList{"v1"});
-        QCOMPARE(UserPreferences::getHiddenCategories(), (QStringList{"s2", "v2"})); // insertion order
+        QTRY_COMPARE(hiddenOf("x"), (QStringList{"s2", "v2"})); // insertion order
 
         XtreamCodeHomeController home(repository("x"));
         QTRY_VERIFY_WITH_TIMEOUT(home.loaded(), 10000);
@@ -120,28 +126,68 @@ private slots:
         // Turning it on again still closes with a change.
         screen.toggleHidden(true, "v2");
         QVERIFY(screen.changed());
-        QCOMPARE(UserPreferences::getHiddenCategories(), QStringList{"s2"});
+        QTRY_COMPARE(hiddenOf("x"), QStringList{"s2"});
     }
 
     void deselectAllThenSelectAll() {
-        UserPreferences::setHiddenCategories({"v1"});
+        m_db->setHiddenCategories("x", {"v1"}).waitForFinished();
         CategorySettingsController screen(repository("x"));
         QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000);
         screen.setAllCategoriesVisible(2, false);
-        QCOMPARE(UserPreferences::getHiddenCategories(), (QStringList{"v1", "s1", "s2"}));
+        QTRY_COMPARE(hiddenOf("x"), (QStringList{"v1", "s1", "s2"}));
         QVERIFY(visibleIds(screen.seriesSections()).isEmpty());
         screen.setAllCategoriesVisible(2, true);
-        QCOMPARE(UserPreferences::getHiddenCategories(), QStringList{"v1"});
+        QTRY_COMPARE(hiddenOf("x"), QStringList{"v1"});
         QCOMPARE(visibleIds(screen.seriesSections()), (QStringList{"s1", "s2"}));
         QVERIFY(screen.changed());
     }
 
     void untouchedScreenReportsNoChange() {
-        UserPreferences::setHiddenCategories({"v1", "s1"});
+        m_db->setHiddenCategories("x", {"v1", "s1"}).waitForFinished();
         CategorySettingsController screen(repository("x"));
         QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000);
         QVERIFY(!screen.changed());
-        QCOMPARE(UserPreferences::getHiddenCategories(), (QStringList{"v1", "s1"}));
+        QCOMPARE(visibleIds(screen.movieSections()), QStringList{"v2"});
+        QCOMPARE(hiddenOf("x"), (QStringList{"v1", "s1"}));
+    }
+
+    // Providers number their categories alike: hiding "v1" of one playlist leaves "v1" of another shown.
+    void hidingIsPerPlaylist() {
+        CategorySettingsController screen(repository("x"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.loaded(), 10000);
+        screen.toggleHidden(false, "v1");
+        QTRY_COMPARE(hiddenOf("x"), QStringList{"v1"});
+        QCOMPARE(hiddenOf("z"), QStringList());
+
+        XtreamCodeHomeController homeX(repository("x"));
+        XtreamCodeHomeController homeZ(repository("z"));
+        QTRY_VERIFY_WITH_TIMEOUT(homeX.loaded() && homeZ.loaded(), 10000);
+        QCOMPARE(sectionIds(homeX.movieSections()), QStringList{"v2"});
+        QCOMPARE(sectionIds(homeZ.movieSections()), (QStringList{"v1", "v2"}));
+
+        CategorySettingsController other(repository("z"));
+        QTRY_VERIFY_WITH_TIMEOUT(other.loaded(), 10000);
+        QCOMPARE(visibleIds(other.movieSections()), (QStringList{"v1", "v2"}));
+    }
+
+    // An older version kept one list for every playlist in the preferences: the first reader moves it
+    // to the playlist that was current then, beside what that playlist already hides, and removes it.
+    void legacyListMovesToTheLastPlaylist() {
+        QSettings().setValue("hidden_categories", QStringList{"v1", "s2"});
+        UserPreferences::setLastPlaylist("x");
+        m_db->setHiddenCategories("x", {"s1", "v1"}).waitForFinished();
+
+        XtreamCodeHomeController homeZ(repository("z")); // a reader of another playlist moves it too
+        QTRY_VERIFY_WITH_TIMEOUT(homeZ.loaded(), 10000);
+        QCOMPARE(sectionIds(homeZ.movieSections()), (QStringList{"v1", "v2"}));
+        QCOMPARE(hiddenOf("x"), (QStringList{"s1", "v1", "s2"}));
+        QCOMPARE(hiddenOf("z"), QStringList());
+        QVERIFY(!QSettings().contains("hidden_categories"));
+
+        XtreamCodeHomeController homeX(repository("x"));
+        QTRY_VERIFY_WITH_TIMEOUT(homeX.loaded(), 10000);
+        QCOMPARE(sectionIds(homeX.movieSections()), QStringList{"v2"});
+        QVERIFY(homeX.seriesSections().isEmpty());
     }
 
     // The screen lists the categories of the playlist current when it opens, not those of a home

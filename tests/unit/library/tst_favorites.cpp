@@ -1,3 +1,4 @@
+#include "support/catalogue.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
 #include "library/favoritescontroller.h"
@@ -44,6 +45,8 @@ class TestFavorites : public QObject {
 
 private slots:
     void initTestCase() {
+        // The controllers' texts as the Turkish interface shows them.
+        testsupport::installCatalogue(QStringLiteral("tr"));
         m_db = std::make_unique<AppDatabase>(testsupport::isolatedHome().filePath("favorites.sqlite"));
         ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
     }
@@ -89,7 +92,8 @@ private slots:
         QCOMPARE(QCoro::waitFor(repository.toggleFavorite(film("5"))), true); // a favourite of its own here
     }
 
-    // A favourite whose record is gone still opens, as what it remembers.
+    // A favourite turns back into the item of its stored record; one whose record is gone still opens,
+    // as what it remembers, with a record made of that (so film pages and players have one to read).
     void favouritesTurnBackIntoItems() {
         const QString playlistId = usePlaylist();
         FavoritesRepository repository;
@@ -100,16 +104,44 @@ private slots:
         stored.categoryId = "101";
         stored.containerExtension = "mp4";
         m_db->insertVodStreams({stored}).waitForFinished();
+        QList<SeriesStream> shows;
+        for (const char *id : {"s1", "s2", "s3"}) {
+            SeriesStream show;
+            show.seriesId = id;
+            show.name = QString("Show ") + id;
+            show.cover = "http://h/" + show.seriesId + ".png";
+            show.playlistId = playlistId;
+            shows << show;
+        }
+        m_db->insertSeriesStreams(shows).waitForFinished();
         QCoro::waitFor(repository.addFavorite(film("9")));
         QCoro::waitFor(repository.addFavorite(film("404")));
-        for (const Favorite &favorite : QCoro::waitFor(repository.getAllFavorites())) {
-            const ContentItem item = QCoro::waitFor(repository.getContentItemFromFavorite(favorite));
-            QCOMPARE(item.id(), favorite.streamId);
-            QCOMPARE(item.name(), favorite.name);
-            QCOMPARE(item.vodStream().has_value(), favorite.streamId == "9");
-            if (favorite.streamId == "9")
-                QCOMPARE(item.containerExtension(), std::optional<QString>("mp4"));
+        QCoro::waitFor(repository.addFavorite(ContentItem("s2", "Show s2", "", ContentType::series)));
+        QCoro::waitFor(repository.addFavorite(ContentItem("gone", "Old show", "http://h/o.png", ContentType::series)));
+        QCoro::waitFor(repository.addFavorite(ContentItem("77", "Old channel", "http://h/c.png", ContentType::liveStream)));
+
+        const QList<Favorite> favorites = QCoro::waitFor(repository.getAllFavorites());
+        const QList<ContentItem> items = QCoro::waitFor(repository.getContentItemsFromFavorites(favorites));
+        QCOMPARE(items.size(), favorites.size());
+        QHash<QString, ContentItem> byId;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QCOMPARE(items.at(i).id(), favorites.at(i).streamId); // in order
+            const ContentItem single = QCoro::waitFor(repository.getContentItemFromFavorite(favorites.at(i)));
+            QCOMPARE(items.at(i).url(), single.url()); // one at a time gives the same item
+            QCOMPARE(items.at(i).name(), single.name());
+            byId.insert(items.at(i).id(), items.at(i));
         }
+        QCOMPARE(byId["9"].vodStream()->name, QString("Stored film"));
+        QCOMPARE(byId["9"].containerExtension(), std::optional<QString>("mp4"));
+        QCOMPARE(byId["404"].vodStream()->name, QString("Film 404"));
+        QCOMPARE(byId["404"].vodStream()->streamIcon, QString("http://h/p.png"));
+        QVERIFY(byId["404"].vodStream()->createdAt);
+        QCOMPARE(byId["s2"].seriesStream()->cover, std::optional<QString>("http://h/s2.png")); // from the store
+        QCOMPARE(byId["gone"].seriesStream()->seriesId, QString("gone"));
+        QCOMPARE(byId["gone"].seriesStream()->cover, std::optional<QString>("http://h/o.png"));
+        QCOMPARE(byId["gone"].seriesStream()->playlistId, playlistId);
+        QCOMPARE(byId["77"].liveStream()->streamIcon, QString("http://h/c.png"));
+        QCOMPARE(byId["77"].liveStream()->categoryId, QString());
 
         usePlaylist(PlaylistType::m3u);
         Favorite m3u;
@@ -120,7 +152,11 @@ private slots:
         const ContentItem fallback = QCoro::waitFor(repository.getContentItemFromFavorite(m3u)); // no entry id
         QCOMPARE(fallback.id(), QString("http://h/1.ts"));
         QCOMPARE(fallback.name(), QString("Remembered"));
-        QVERIFY(!fallback.m3uItem().has_value());
+        QVERIFY(fallback.m3uItem().has_value());
+        QCOMPARE(fallback.m3uItem()->id, QString("http://h/1.ts")); // the stream id stands in for the entry
+        QCOMPARE(fallback.m3uItem()->url, QString("http://h/1.ts"));
+        QCOMPARE(fallback.m3uItem()->name, std::optional<QString>("Remembered"));
+        QCOMPARE(fallback.url(), QString("http://h/1.ts"));
     }
 
     void controllerAnswersThroughItsSignal() {

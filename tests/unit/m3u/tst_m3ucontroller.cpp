@@ -1,4 +1,4 @@
-#include "i18n/apptranslations.h"
+#include "support/catalogue.h"
 #include "support/cannedserver.h"
 #include "core/appstate.h"
 #include "m3u/m3ucontroller.h"
@@ -80,7 +80,7 @@ class TestM3uController : public QObject {
 
 private slots:
     // The controllers' texts as the Turkish interface shows them.
-    void initTestCase() { AppTranslations::apply(QStringLiteral("tr")); }
+    void initTestCase() { testsupport::installCatalogue(QStringLiteral("tr")); }
 
     void init() {
         m_db = std::make_unique<AppDatabase>(m_dir.filePath(QStringLiteral("db%1.sqlite").arg(m_counter++)));

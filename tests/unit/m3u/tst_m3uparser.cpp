@@ -1,4 +1,4 @@
-#include "i18n/apptranslations.h"
+#include "support/catalogue.h"
 #include "support/cannedserver.h"
 #include "m3u/m3uparser.h"
 #include "m3u/seriesparser.h"
@@ -168,7 +168,7 @@ class TestM3uParser : public QObject {
 
 private slots:
     // The controllers' texts as the Turkish interface shows them.
-    void initTestCase() { AppTranslations::apply(QStringLiteral("tr")); }
+    void initTestCase() { testsupport::installCatalogue(QStringLiteral("tr")); }
 
     void entries_data() {
         QTest::addColumn<QString>("text");

@@ -1,3 +1,4 @@
+#include "i18n/apptranslations.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
 #include "library/watchhistoryservice.h"
@@ -55,6 +56,8 @@ class TestPlayerController : public QObject {
 
 private slots:
     void initTestCase() {
+        // The controller's texts as the English interface shows them.
+        AppTranslations::apply(QStringLiteral("en"));
         QVERIFY2(QFile::exists(kMedia + "film-1.mkv"), "test media missing: the build makes them");
         m_db = std::make_unique<AppDatabase>(testsupport::isolatedHome().filePath("player.sqlite"));
         ServiceLocator::registerSingleton<AppDatabase>(m_db.get());

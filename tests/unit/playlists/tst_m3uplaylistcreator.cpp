@@ -1,4 +1,4 @@
-#include "i18n/apptranslations.h"
+#include "support/catalogue.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
 #include "playlists/m3uplaylistcreator.h"
@@ -50,7 +50,7 @@ class TestM3uPlaylistCreator : public QObject {
 private slots:
     void initTestCase() {
         // The controllers' texts as the Turkish interface shows them.
-        AppTranslations::apply(QStringLiteral("tr"));
+        testsupport::installCatalogue(QStringLiteral("tr"));
         m_db = std::make_unique<AppDatabase>(m_dir.filePath("creator.sqlite"));
         ServiceLocator::registerSingleton<AppDatabase>(m_db.get());
     }

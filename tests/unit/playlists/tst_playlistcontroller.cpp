@@ -1,4 +1,4 @@
-#include "i18n/apptranslations.h"
+#include "support/catalogue.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
 #include "epg/guidedatabase.h"
@@ -69,7 +69,7 @@ class TestPlaylistController : public QObject {
 
 private slots:
     // The controllers' texts as the Turkish interface shows them.
-    void initTestCase() { AppTranslations::apply(QStringLiteral("tr")); }
+    void initTestCase() { testsupport::installCatalogue(QStringLiteral("tr")); }
 
     void init() {
         qputenv("ORVINA_SERVER_URL", "http://127.0.0.1:8080");

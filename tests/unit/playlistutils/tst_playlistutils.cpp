@@ -1,6 +1,7 @@
 #include "playlists/playlistutils.h"
 #include "playlists/subscriptionutils.h"
 #include "i18n/apptranslations.h"
+#include "i18n/supportedlanguages.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
@@ -12,25 +13,33 @@ private slots:
     void initTestCase() { AppTranslations::apply(QStringLiteral("en")); }
 
     void formatDate_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<qint64>("ageSeconds");
         QTest::addColumn<QString>("expected");
         const QDateTime now = QDateTime(QDate(2026, 3, 15), QTime(12, 0));
-        QTest::newRow("an hour ago") << qint64(3600) << "Hoy";
-        QTest::newRow("23 hours ago") << qint64(23 * 3600) << "Hoy";
-        QTest::newRow("one day ago") << qint64(86400 + 60) << "Ayer";
-        QTest::newRow("three days ago") << qint64(3 * 86400 + 60) << "Hace 3 días";
-        QTest::newRow("six days ago") << qint64(6 * 86400 + 60) << "Hace 6 días";
-        QTest::newRow("in two days") << qint64(-2 * 86400 - 60) << "Hace -2 días";
+        QTest::newRow("an hour ago") << "en" << qint64(3600) << "Today";
+        QTest::newRow("23 hours ago") << "en" << qint64(23 * 3600) << "Today";
+        QTest::newRow("one day ago") << "en" << qint64(86400 + 60) << "Yesterday";
+        QTest::newRow("three days ago") << "en" << qint64(3 * 86400 + 60) << "3 days ago";
+        QTest::newRow("six days ago") << "en" << qint64(6 * 86400 + 60) << "6 days ago";
+        QTest::newRow("in two days") << "en" << qint64(-2 * 86400 - 60) << "-2 days ago";
+        // The words follow the interface language.
+        QTest::newRow("today, German") << "de" << qint64(3600) << "Heute";
+        QTest::newRow("three days ago, German") << "de" << qint64(3 * 86400 + 60) << "Vor 3 Tagen";
+        QTest::newRow("yesterday, Turkish") << "tr" << qint64(86400 + 60) << QString::fromUtf8("Dün");
         const QDateTime thirty = now.addSecs(-30 * 86400);
         QTest::newRow("thirty days ago")
-            << qint64(30 * 86400)
+            << "en" << qint64(30 * 86400)
             << QString("%1.%2.%3").arg(thirty.date().day()).arg(thirty.date().month()).arg(thirty.date().year());
     }
     void formatDate() {
+        QFETCH(QString, language);
         QFETCH(qint64, ageSeconds);
         QFETCH(QString, expected);
+        AppTranslations::apply(language);
         const QDateTime now = QDateTime(QDate(2026, 3, 15), QTime(12, 0));
         QCOMPARE(PlaylistUtils::formatDate(now.addSecs(-ageSeconds), now), expected);
+        AppTranslations::apply(QStringLiteral("en"));
     }
 
     void formatDateHasNoLeadingZeros() {
@@ -61,6 +70,19 @@ private slots:
         const QString remaining = SubscriptionUtils::getRemainingDays(exp, now);
         QVERIFY2(remaining.contains(text), qPrintable(remaining));
         QCOMPARE(SubscriptionUtils::getStatusColor(exp, now), color);
+    }
+
+    // The card shows the same state whatever the interface language writes for the days.
+    void statusColourInEveryLanguage() {
+        const QDateTime now = QDateTime(QDate(2026, 3, 15), QTime(12, 0));
+        const auto in = [&](qint64 days) { return QString::number(now.addSecs(days * 86400 + 3600).toSecsSinceEpoch()); };
+        for (const SupportedLanguage &language : supportedLanguages()) {
+            AppTranslations::apply(language.code);
+            QCOMPARE(SubscriptionUtils::getStatusColor(in(30), now), SubscriptionUtils::green);
+            QCOMPARE(SubscriptionUtils::getStatusColor(in(3), now), SubscriptionUtils::orange);
+            QCOMPARE(SubscriptionUtils::getStatusColor(in(-2), now), SubscriptionUtils::red);
+        }
+        AppTranslations::apply(QStringLiteral("en"));
     }
 };
 

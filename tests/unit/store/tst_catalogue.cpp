@@ -126,6 +126,15 @@ private slots:
         comparable.genre.reset();
         comparable.youtubeTrailer.reset();
         QCOMPARE(comparable, movie);
+        // The provider's time a film was added, through both ways a film row is read.
+        VodStream dated = film("8", "Dated");
+        dated.added = QDateTime::fromSecsSinceEpoch(1535126376);
+        await(db().insertVodStreams({dated}));
+        QCOMPARE(await(db().findMovieById("8", P))->added, dated.added);
+        QStringList addedByFilm;
+        for (const VodStream &v : await(db().getVodStreamsByCategoryAndPlaylistId(dated.categoryId, P)))
+            addedByFilm << v.streamId + "=" + (v.added ? QString::number(v.added->toSecsSinceEpoch()) : "-");
+        QCOMPARE(addedByFilm, (QStringList{"7=-", "8=1535126376"}));
 
         SeriesStream show = series("s1", "Show");
         await(db().insertSeriesStreams({show}));

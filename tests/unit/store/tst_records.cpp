@@ -287,7 +287,31 @@ private slots:
         StdoutCapture quiet; // the unparsable rating prints its line; checked with the converter
         const VodStream v = VodStream::fromJson(doc.value().value_unsafe(), "p");
         QCOMPARE(v, (VodStream{"130529", "The Equalizer 2 (CAM)", "http://h/i.jpg", "324", "6.3", expected,
-                               "mp4", "p", std::nullopt, QString(""), QString("Action")}));
+                               "mp4", "p", std::nullopt, QDateTime::fromSecsSinceEpoch(1535126376), QString(""),
+                               QString("Action")}));
+    }
+
+    // The provider's "added": a Unix time in seconds, as text or number; longer numbers are milliseconds.
+    void vodStreamAddedTime_data() {
+        QTest::addColumn<QByteArray>("added");
+        QTest::addColumn<qint64>("seconds"); // 0: no time
+        QTest::newRow("text seconds") << QByteArray("\"1535126376\"") << qint64(1535126376);
+        QTest::newRow("number seconds") << QByteArray("1535126376") << qint64(1535126376);
+        QTest::newRow("milliseconds") << QByteArray("\"1535126376000\"") << qint64(1535126376);
+        QTest::newRow("empty") << QByteArray("\"\"") << qint64(0);
+        QTest::newRow("zero") << QByteArray("\"0\"") << qint64(0);
+        QTest::newRow("not a number") << QByteArray("\"2018-08-24\"") << qint64(0);
+        QTest::newRow("null") << QByteArray("null") << qint64(0);
+    }
+    void vodStreamAddedTime() {
+        QFETCH(QByteArray, added);
+        QFETCH(qint64, seconds);
+        Doc doc(wrap("{\"stream_id\":1,\"name\":\"F\",\"added\":" + added + "}"));
+        VodStream v = VodStream::fromJson(doc.value().value_unsafe(), "p");
+        QCOMPARE(v.added ? v.added->toSecsSinceEpoch() : 0, seconds);
+        // Without it, the time the store took the film stands in.
+        v.createdAt = QDateTime::fromSecsSinceEpoch(1700000000);
+        QCOMPARE(v.addedOrStored().toSecsSinceEpoch(), seconds ? seconds : 1700000000);
     }
 
     void seriesStreamReader() {
