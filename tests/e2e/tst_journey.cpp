@@ -293,6 +293,16 @@ private slots:
         STEP(click("channelSelectorButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("channelSelectorOverlay"), 5000);
         QVERIFY(visible("channelSelectorBack"));
+        {
+            // The button's tooltip shows beside it, clear of the panel's header.
+            QQuickItem *button = item("channelSelectorButton");
+            const QPoint centre =
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+            QTest::mouseMove(m_window, centre + QPoint(1, 1));
+            QTest::mouseMove(m_window, centre);
+            QTest::qWait(400); // the tooltip's delay
+            STEP(shot("player-selector-tooltip"));
+        }
         QCOMPARE(item("channelSelectorCounter")->property("text").toString(),
                  QString("1 / %1").arg(controller->queueLength()));
         QTest::keyClick(m_window, Qt::Key_Left); // back to the categories

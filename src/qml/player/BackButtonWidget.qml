@@ -7,8 +7,8 @@ import Orvina.Player
 PlayerButton {
     objectName: "backButton"
     iconName: "arrow_back"
-    ToolTip.visible: hovered
-    ToolTip.text: qsTrId("back")
+    toolTipOnRight: true
+    sideToolTip: qsTrId("back")
     onPressed: {
         ChannelSelector.hideOverlay()
         if (PlayerState.showVideoInfo)

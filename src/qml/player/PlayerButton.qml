@@ -7,6 +7,10 @@ ToolButton {
     id: button
     property string iconName
     property color iconColor: "white"
+    // Shown beside the button, not below it where it would cover the panels' headers (their
+    // counter and close button); buttons at the left edge show it on their right.
+    property string sideToolTip
+    property bool toolTipOnRight: false
     implicitWidth: 44
     implicitHeight: 44
     focusPolicy: Qt.TabFocus
@@ -17,6 +21,14 @@ ToolButton {
         color: button.enabled ? button.iconColor : "#80ffffff"
         size: 26
         anchors.centerIn: parent
+    }
+    ToolTip {
+        parent: button
+        visible: button.hovered && button.sideToolTip !== ""
+        delay: 500
+        text: button.sideToolTip
+        x: button.toolTipOnRight ? button.width + 4 : -implicitWidth - 4
+        y: (button.height - implicitHeight) / 2
     }
     Rectangle {
         anchors.fill: parent

@@ -9,8 +9,7 @@ PlayerButton {
     property int queueLength: 0
     visible: ChannelSelector.availableFor(queueLength)
     iconName: "playlist_play"
-    ToolTip.visible: hovered
-    ToolTip.text: {
+    sideToolTip: {
         const type = PlayerState.currentContent ? PlayerState.currentContent.contentType : -1
         return type === 1 ? qsTrId("movies") : type === 2 ? qsTrId("episodes") : qsTrId("select_channel")
     }

@@ -16,8 +16,7 @@ PlayerButton {
     visible: applies
     iconName: isFavorite ? "favorite" : "favorite_border"
     iconColor: isFavorite ? "#e53935" : "white"
-    ToolTip.visible: hovered
-    ToolTip.text: isFavorite ? qsTrId("remove_from_favorites") : qsTrId("add_to_favorites")
+    sideToolTip: isFavorite ? qsTrId("remove_from_favorites") : qsTrId("add_to_favorites")
     onClicked: if (applies) favorites.toggle(current)
 
     function check(item) {

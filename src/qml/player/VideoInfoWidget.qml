@@ -8,8 +8,7 @@ PlayerButton {
     objectName: "videoInfoButton"
     iconName: "info"
     signal notFound()
-    ToolTip.visible: hovered
-    ToolTip.text: qsTrId("video_info")
+    sideToolTip: qsTrId("video_info")
     onClicked: {
         if (PlayerState.showVideoInfo)
             PlayerState.setShowVideoInfo(false)

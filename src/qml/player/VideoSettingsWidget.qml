@@ -7,7 +7,6 @@ import Orvina.Player
 PlayerButton {
     objectName: "videoSettingsButton"
     iconName: "settings"
-    ToolTip.visible: hovered
-    ToolTip.text: qsTrId("settings")
+    sideToolTip: qsTrId("settings")
     onClicked: PlayerState.setShowVideoSettings(!PlayerState.showVideoSettings)
 }
