@@ -385,6 +385,23 @@ private slots:
         STEP(chooseLanguage("en"));
         QTRY_VERIFY(shownTexts(item("railItem_2")).contains("Settings"));
         QCOMPARE(UserPreferences::getLocale().value_or(QString()), QString("en"));
+
+        // The playlist list and a refused form in Arabic and in German (pictures for a reviewer).
+        LocaleProvider::instance().setLocale("ar");
+        STEP(click("playlistListEntry"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistScreen") && visible("playlistList"), 5000);
+        STEP(shot("playlists-ar"));
+        STEP(openM3uForm("x", "ftp://example.com/list.m3u"));
+        STEP(click("saveButton"));
+        QTRY_VERIFY(item("m3uSourceField")->findChild<QQuickItem *>("fieldError")->isVisible());
+        STEP(shot("m3u-form-error-ar"));
+        LocaleProvider::instance().setLocale("de");
+        QTRY_COMPARE(item("m3uSourceField")->property("errorText").toString(),
+                     QString("Geben Sie eine http(s)-Adresse ein oder wählen Sie eine vorhandene Datei"));
+        STEP(shot("m3u-form-error-de"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playlistList"), 5000);
+        STEP(shot("playlists-de"));
     }
 
     void cleanupTestCase() {

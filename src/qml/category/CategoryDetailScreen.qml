@@ -75,7 +75,7 @@ Page {
             anchors.rightMargin: 4
             ToolButton {
                 objectName: "backButton"
-                icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+                icon.source: Theme.backIcon
                 onClicked: Navigation.pop()
             }
             TextEdit {

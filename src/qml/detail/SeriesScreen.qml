@@ -349,7 +349,7 @@ Page {
         y: 8
         width: 48
         height: 48
-        icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+        icon.source: Theme.backIcon
         icon.color: "white"
         Material.background: Qt.rgba(0, 0, 0, 0.5)
         Accessible.name: "Back"

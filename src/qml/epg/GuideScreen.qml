@@ -74,7 +74,7 @@ Page {
             spacing: 4
             ToolButton {
                 objectName: "guideBackButton"
-                icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+                icon.source: Theme.backIcon
                 onClicked: Navigation.pop()
             }
             Label {

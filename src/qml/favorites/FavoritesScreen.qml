@@ -70,7 +70,7 @@ Page {
             ToolButton {
                 id: backButton
                 objectName: "backButton"
-                icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+                icon.source: Theme.backIcon
                 onClicked: Navigation.pop()
                 Keys.onReturnPressed: Navigation.pop()
                 Keys.onEnterPressed: Navigation.pop()

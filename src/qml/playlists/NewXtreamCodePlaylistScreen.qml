@@ -61,7 +61,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "backButton"
-                icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+                icon.source: Theme.backIcon
                 onClicked: Navigation.pop()
             }
             Label { text: "Orvina"; font.pixelSize: 20; font.weight: Font.Bold; Layout.fillWidth: true }

@@ -65,7 +65,7 @@ Page {
             anchors.rightMargin: 4
             ToolButton {
                 objectName: "backButton"
-                icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+                icon.source: Theme.backIcon
                 onClicked: Navigation.pop()
             }
             TextEdit {

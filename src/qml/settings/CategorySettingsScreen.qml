@@ -76,7 +76,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "backButton"
-                icon.source: Qt.resolvedUrl("../icons/arrow_back.svg")
+                icon.source: Theme.backIcon
                 focusPolicy: Qt.NoFocus
                 onClicked: root.close()
             }
