@@ -36,7 +36,10 @@ Page {
         addMenu.currentIndex = 0
     }
     // The screen's main control takes the focus: the first playlist's button while there is none.
+    // A menu or dialog opened meanwhile (a key pressed before the first read ended) keeps it.
     function focusMain() {
+        if (addMenu.visible || deleteDialog.visible)
+            return
         if (emptyState.visible)
             createFirstButton.forceActiveFocus()
         else if (list.visible)
