@@ -89,7 +89,7 @@ int runCategoryBench(const QStringList &arguments) {
     QTemporaryDir dir;
     AppDatabase db(dir.filePath("category.sqlite"));
     // The category under test plus as many films in other categories around it.
-    db.insertVodStreams(makeFilms(films * 2, 2)).waitForFinished();
+    db.catalogue().insertVodStreams(makeFilms(films * 2, 2)).waitForFinished();
     auto repository =
         std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
     const CategoryViewModel category{Category{"0", "Bench", 0, kPlaylist, CategoryType::vod, {}, {}}, {}};
@@ -97,8 +97,8 @@ int runCategoryBench(const QStringList &arguments) {
     std::vector<double> floor, load;
     std::unique_ptr<CategoryDetailController> page;
     for (int r = 0; r < rounds; ++r) {
-        floor.push_back(
-            msOf([&] { db.getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
+        floor.push_back(msOf(
+            [&] { db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
         page.reset(); // the previous page's teardown is not part of a load
         load.push_back(msOf([&] {
             page = std::make_unique<CategoryDetailController>(category, [repository](CategoryViewModel c) {
@@ -109,7 +109,8 @@ int runCategoryBench(const QStringList &arguments) {
     }
     // The parts of a load, one by one.
     std::vector<double> made, genres;
-    const QList<VodStream> stored = db.getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).result();
+    const QList<VodStream> stored =
+        db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).result();
     for (int r = 0; r < rounds; ++r) {
         QList<ContentItem> items;
         made.push_back(msOf([&] { items = ContentService::filmItems(stored); }));
@@ -177,7 +178,7 @@ int runSearchBench(const QStringList &arguments) {
     openPlaylist();
     QTemporaryDir dir;
     AppDatabase db(dir.filePath("search.sqlite"));
-    db.insertVodStreams(makeFilms(films, 300)).waitForFinished();
+    db.catalogue().insertVodStreams(makeFilms(films, 300)).waitForFinished();
 
     std::printf("catalogue search over %d films (median of %d runs)\n", films, rounds);
     bool storeMet = true;
@@ -188,7 +189,8 @@ int runSearchBench(const QStringList &arguments) {
         std::vector<double> times;
         int found = 0;
         for (int r = 0; r < rounds; ++r)
-            times.push_back(msOf([&] { found = int(db.searchMovie(kPlaylist, text).result().size()); }));
+            times.push_back(
+                msOf([&] { found = int(db.catalogue().searchMovie(kPlaylist, text).result().size()); }));
         const double ms = median(times);
         storeMet = storeMet && ms < 2;
         std::printf("  store %-10s %-10s %3d found %8.3f ms   goal < 2\n", kind, qPrintable(text), found, ms);

@@ -4,10 +4,10 @@
 // inflated and tokenised by the XML reader, nothing made of it or stored.
 #include "benchcommand.h"
 #include "benchtiming.h"
-#include "epg/epgstore.h"
-#include "epg/guideimport.h"
 #include "epg/gzipdevice.h"
 #include "epg/xmltvreader.h"
+#include "guide/guideimport.h"
+#include "store/epgstore.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -10,10 +10,10 @@
 // The QML plugins are imported once for the whole executable, by player_bench.cpp.
 #include "benchcommand.h"
 #include "benchtiming.h"
+#include "browse/guidegridmodel.h"
 #include "core/appstate.h"
-#include "epg/guidedatabase.h"
-#include "epg/guidegridmodel.h"
-#include "epg/guideservice.h"
+#include "guide/guideservice.h"
+#include "store/guidedatabase.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -64,9 +64,8 @@ EpgStore::Refresh fill(GuideDatabase &db, const QString &playlistId, int channel
         .run([=](EpgStore &store) {
             return store.replaceGuide(
                 playlistId,
-                [=](const XmltvReader::ChannelSink &onChannel,
-                    const XmltvReader::ProgrammeSink &onProgramme) {
-                    XmltvReader::Result result;
+                [=](const EpgChannelSink &onChannel, const EpgProgrammeSink &onProgramme) {
+                    EpgReadResult result;
                     const qint64 to = from + qint64(days + 1) * 86400;
                     for (int c = 1; c <= channels; ++c) {
                         const QString id = QStringLiteral("channel%1.bench").arg(c);

@@ -91,7 +91,7 @@ int runHistoryBench(const QStringList &arguments) {
     AppDatabase db(dir.filePath("history.sqlite"));
     // The film page's category and as many films around it; the favourites point at some of them.
     const QList<VodStream> catalogue = makeFilms(films * 2);
-    db.insertVodStreams(catalogue).waitForFinished();
+    db.catalogue().insertVodStreams(catalogue).waitForFinished();
     WatchHistoryService service(db);
     for (const WatchHistory &h : makeHistory(entries))
         service.saveWatchHistory(h).waitForFinished();
@@ -103,9 +103,10 @@ int runHistoryBench(const QStringList &arguments) {
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < favorites; ++i) {
         const VodStream &f = catalogue.at(i * 7 % catalogue.size());
-        db.insertFavorite(Favorite{QUuid::createUuid().toString(QUuid::WithoutBraces), kPlaylist,
-                                   ContentType::vod, f.streamId, std::nullopt, std::nullopt, f.name,
-                                   f.streamIcon, now.addSecs(i), now.addSecs(i)})
+        db.favorites()
+            .insertFavorite(Favorite{QUuid::createUuid().toString(QUuid::WithoutBraces), kPlaylist,
+                                     ContentType::vod, f.streamId, std::nullopt, std::nullopt, f.name,
+                                     f.streamIcon, now.addSecs(i), now.addSecs(i)})
             .waitForFinished();
     }
 
@@ -122,7 +123,7 @@ int runHistoryBench(const QStringList &arguments) {
             service.getRecentlyWatched(kPlaylist).waitForFinished();
             for (ContentType type : {ContentType::liveStream, ContentType::vod, ContentType::series})
                 service.getWatchHistoryByContentType(type, kPlaylist).waitForFinished();
-            db.getFavoritesByPlaylist(kPlaylist).waitForFinished();
+            db.favorites().getFavoritesByPlaylist(kPlaylist).waitForFinished();
         }));
         page.push_back(msOf([&] {
             history = std::make_unique<WatchHistoryController>(db);
@@ -149,8 +150,8 @@ int runHistoryBench(const QStringList &arguments) {
     int queued = 0;
     std::unique_ptr<MovieDetailController> movie;
     for (int r = 0; r < rounds; ++r) {
-        filmFloor.push_back(
-            msOf([&] { db.getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
+        filmFloor.push_back(msOf(
+            [&] { db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
         movie.reset(); // the previous page's teardown is not part of an opening
         filmPage.push_back(msOf([&] {
             movie = std::make_unique<MovieDetailController>(WatchHistoryService(db), repository);
@@ -165,7 +166,7 @@ int runHistoryBench(const QStringList &arguments) {
     // What the play button then hands to the player.
     std::vector<double> handOver;
     for (int r = 0; r < rounds; ++r)
-        handOver.push_back(msOf([&] { movie->queue(); }));
+        handOver.push_back(msOf([&] { movie->playRequest(); }));
     const double filmMs = median(filmPage);
     std::printf("film page of a %d-film category, queue of %d (median of %d rounds)\n", films, queued,
                 rounds);

@@ -303,8 +303,8 @@ int runPlayerBench(const QStringList &arguments) {
                 streams << stream;
             }
         }
-        db.insertCategories(categories).waitForFinished();
-        db.insertLiveStreams(streams).waitForFinished();
+        db.playlists().insertCategories(categories).waitForFinished();
+        db.catalogue().insertLiveStreams(streams).waitForFinished();
         HomeState::setCurrentXtreamRepository(
             std::make_shared<IptvRepository>(ApiConfig{base, "bench", "bench"}, playlist.id, &db));
         PlayerState &state = PlayerState::instance();

@@ -235,7 +235,7 @@ WriteResults benchWrites(const QTemporaryDir &dir) {
     auto freshDatabase = [&] {
         auto db =
             std::make_unique<AppDatabase>(dir.filePath(QStringLiteral("bench%1.sqlite").arg(fileNumber++)));
-        db->getAllPlaylists().waitForFinished(); // create the file and schema outside the timing
+        db->playlists().getAllPlaylists().waitForFinished(); // create the file and schema outside the timing
         return db;
     };
 
@@ -244,9 +244,11 @@ WriteResults benchWrites(const QTemporaryDir &dir) {
     // Rounds alternate ours and the floor on fresh files so that neither gets a warm advantage.
     for (int round = 0; round < kRounds; ++round) {
         auto ours = freshDatabase();
-        filmFigures.ours << seconds([&] { ours->insertVodStreams(films).waitForFinished(); });
-        channelFigures.ours << seconds([&] { ours->insertLiveStreams(channels).waitForFinished(); });
-        seriesFigures.ours << seconds([&] { ours->insertSeriesStreams(series).waitForFinished(); });
+        filmFigures.ours << seconds([&] { ours->catalogue().insertVodStreams(films).waitForFinished(); });
+        channelFigures.ours << seconds(
+            [&] { ours->catalogue().insertLiveStreams(channels).waitForFinished(); });
+        seriesFigures.ours << seconds(
+            [&] { ours->catalogue().insertSeriesStreams(series).waitForFinished(); });
         results.searchFile = ours->filePath();
         auto floor = freshDatabase();
         filmFigures.floor << seconds(
@@ -295,8 +297,9 @@ int runStoreBench(const QStringList &) {
         int found = 0;
         for (int i = 0; i < 21; ++i) {
             const double cpuBefore = processCpuSeconds();
-            times << seconds([&] { found = int(searchDb->searchMovie(kPlaylist, query).result().size()); }) *
-                         1000;
+            times << seconds([&] {
+                         found = int(searchDb->catalogue().searchMovie(kPlaylist, query).result().size());
+                     }) * 1000;
             cpuTimes << (processCpuSeconds() - cpuBefore) * 1000;
         }
         const double ms = median(times);

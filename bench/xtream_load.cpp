@@ -83,7 +83,7 @@ double processCpuSeconds() {
 
 std::unique_ptr<AppDatabase> freshDatabase(const QTemporaryDir &dir, int number) {
     auto db = std::make_unique<AppDatabase>(dir.filePath(QStringLiteral("load%1.sqlite").arg(number)));
-    db->getAllPlaylists().waitForFinished(); // file and schema are made outside the timing
+    db->playlists().getAllPlaylists().waitForFinished(); // file and schema are made outside the timing
     return db;
 }
 

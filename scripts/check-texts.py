@@ -25,10 +25,7 @@ LANGUAGES = ["tr", "en", "es", "de", "pt", "ru", "fr", "zh", "ar", "hi"]
 ALLOWED_LITERALS = {"Orvina", "Plataforma exclusiva de Orvina"}
 
 # Literals with Turkish letters that are not screen texts.
-ALLOWED_CPP_LITERALS = {
-    # The media session's artist label (desktop media controls), fixed in Turkish on purpose.
-    ("src/player/playercontroller.cpp", "Canlı Yayın"),
-}
+ALLOWED_CPP_LITERALS = set()
 
 # Keys whose texts are rightly the same in two languages: words the languages truly share.
 ALLOWED_SAME = {

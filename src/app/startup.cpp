@@ -1,9 +1,11 @@
 #include "startup.h"
 
 #include "browse/imagenetworkfactory.h"
+#include "browse/playlistlivecatalogue.h"
 #include "core/servicelocator.h"
 #include "i18n/apptranslations.h"
 #include "localeprovider.h"
+#include "player/channelselector.h"
 #include "player/myaudiohandler.h"
 #include "playlists/appplaylists.h"
 #include "store/appdatabase.h"
@@ -42,6 +44,9 @@ void setupServiceLocator() {
     // Owned for the whole process: the database and the media session outlive every screen.
     ServiceLocator::registerSingleton<MyAudioHandler>(initAudioService(qApp));
     ServiceLocator::registerSingleton<AppDatabase>(new AppDatabase());
+    // The player's selector lists the live catalogue that the screens keep.
+    static PlaylistLiveCatalogue liveCatalogue;
+    ChannelSelector::instance().setCatalogue(&liveCatalogue);
 }
 
 void applyInterfaceLanguage() {

@@ -10,7 +10,7 @@ namespace startup {
 void prepareGraphics();
 // After the application object: names, the C numeric locale libmpv needs, the Material style.
 void configureApplication();
-// Registers MyAudioHandler and AppDatabase (which opens nothing yet).
+// Registers MyAudioHandler and AppDatabase (which opens nothing yet) and gives the player its catalogue.
 void setupServiceLocator();
 // Puts the stored language, else the first supported one the session prefers, else Turkish, into effect.
 void applyInterfaceLanguage();

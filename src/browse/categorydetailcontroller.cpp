@@ -271,7 +271,7 @@ void CategoryDetailController::matchSearch() {
 QVariantMap CategoryDetailController::openItem(int row) const {
     if (row < 0 || row >= m_display.count())
         return {};
-    const auto decision = ContentNavigation::navigateByContentType(m_display.itemAt(row));
-    return ContentNavigation::toVariant(
-        decision, decision.route == ContentNavigation::Route::movie ? allItems() : QList<ContentItem>{});
+    return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(m_display.itemAt(row)),
+                                        m_forGuide ? PlaybackRequest::Source::guide
+                                                   : PlaybackRequest::Source::category);
 }

@@ -23,6 +23,8 @@ class CategoryDetailController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString categoryId READ categoryId WRITE setCategoryId NOTIFY changed)
     Q_PROPERTY(QString categoryName READ categoryName WRITE setCategoryName NOTIFY changed)
     Q_PROPERTY(int categoryType READ categoryType WRITE setCategoryType NOTIFY changed)
+    // The programme guide lists its channels through this controller: what it plays comes from the guide.
+    Q_PROPERTY(bool forGuide MEMBER m_forGuide)
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY changed)
@@ -100,6 +102,7 @@ private:
     CategoryViewModel m_category;
     Fetch m_fetch;
     bool m_started = false;
+    bool m_forGuide = false;
 
     bool m_isLoading = true;
     bool m_isSearching = false;

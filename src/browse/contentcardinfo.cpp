@@ -1,6 +1,6 @@
 #include "contentcardinfo.h"
 
-#include "epg/guidesources.h"
+#include "guide/guidesources.h"
 
 #include "imageurl.h"
 

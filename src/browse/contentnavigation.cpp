@@ -1,7 +1,6 @@
 #include "contentnavigation.h"
 
 #include "core/appstate.h"
-#include "core/contentitemlist.h"
 
 namespace ContentNavigation {
 
@@ -38,11 +37,25 @@ Decision routeForM3uEntry(const M3uItem &entry) {
     return {Route::m3uPlayer, playerItem(entry)};
 }
 
-QVariantMap toVariant(const Decision &decision, const QList<ContentItem> &queue) {
+QVariantMap toVariant(const Decision &decision, PlaybackRequest::Source source) {
     static const char *const names[] = {"m3uPlayer", "liveStream", "movie", "series"};
-    return {{QStringLiteral("route"), QString::fromLatin1(names[int(decision.route)])},
-            {QStringLiteral("item"), QVariant::fromValue(decision.item)},
-            {QStringLiteral("queue"), contentItemsToVariant(queue)}};
+    QVariantMap out{{QStringLiteral("route"), QString::fromLatin1(names[int(decision.route)])},
+                    {QStringLiteral("item"), QVariant::fromValue(decision.item)}};
+    if (decision.route == Route::liveStream)
+        out.insert(QStringLiteral("request"),
+                   QVariant::fromValue(PlaybackRequest(decision.item, source, std::nullopt,
+                                                       PlaybackRequest::Start::live)));
+    else if (decision.route == Route::m3uPlayer)
+        out.insert(QStringLiteral("request"),
+                   QVariant::fromValue(PlaybackRequest(decision.item, PlaybackRequest::Source::alone)));
+    return out;
+}
+
+QVariantMap episodeVariant(const ContentItem &episode, const QList<ContentItem> &episodes,
+                           PlaybackRequest::Source source) {
+    return {{QStringLiteral("route"), QStringLiteral("episode")},
+            {QStringLiteral("item"), QVariant::fromValue(episode)},
+            {QStringLiteral("request"), QVariant::fromValue(PlaybackRequest(episode, source, episodes))}};
 }
 
 } // namespace ContentNavigation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/contentitem.h"
+#include "player/playbackrequest.h"
 
 #include <QVariantMap>
 
@@ -23,6 +24,10 @@ Decision navigateByContentType(const ContentItem &item, bool currentIsM3u);
 Decision routeForM3uEntry(const M3uItem &entry);
 
 // What the interface opens: {"route": "m3uPlayer" | "liveStream" | "movie" | "series", "item": the
-// item, "queue": the items a film page plays after it}.
-QVariantMap toVariant(const Decision &decision, const QList<ContentItem> &queue = {});
+// item, and for the routes that play at once "request": the playback request, made here, whose
+// queue comes from `source` (an M3U entry of the player route plays alone)}.
+QVariantMap toVariant(const Decision &decision, PlaybackRequest::Source source);
+// An episode with the episodes of its series as queue: {"route": "episode", "item", "request"}.
+QVariantMap episodeVariant(const ContentItem &episode, const QList<ContentItem> &episodes,
+                           PlaybackRequest::Source source);
 } // namespace ContentNavigation

@@ -1,6 +1,6 @@
 #include "contentservice.h"
 
-#include "livechannelfilter.h"
+#include "player/livechannelfilter.h"
 
 #include <stdexcept>
 

@@ -89,7 +89,8 @@ QVariantMap FavoriteCards::open(int index) const {
     const auto item = itemAt(index);
     if (!item)
         return {};
-    return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(*item));
+    return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(*item),
+                                        PlaybackRequest::Source::favorites);
 }
 
 void FavoriteCards::remove(int index) {

@@ -14,11 +14,11 @@ QCoro::Task<> moveLegacyList(AppDatabase &database) {
         co_return;
     const auto owner = UserPreferences::getLastPlaylist();
     if (owner && !owner->isEmpty()) {
-        QStringList ids = co_await database.getHiddenCategories(*owner);
+        QStringList ids = co_await database.playlists().getHiddenCategories(*owner);
         for (const QString &id : legacy)
             if (!ids.contains(id))
                 ids << id;
-        co_await database.setHiddenCategories(*owner, ids);
+        co_await database.playlists().setHiddenCategories(*owner, ids);
     }
     // Without a playlist that was current the list named nothing anyone could see.
     UserPreferences::removeLegacyHiddenCategories();
@@ -32,7 +32,7 @@ QCoro::Task<QStringList> load(AppDatabase &database, QString playlistId) {
         // The preference list stays for the next read; the playlist's own list is still good.
         printDiagnostic(QStringLiteral("Hidden categories could not be moved: ") + QString::fromUtf8(e.what()));
     }
-    co_return co_await database.getHiddenCategories(playlistId);
+    co_return co_await database.playlists().getHiddenCategories(playlistId);
 }
 
 } // namespace HiddenCategories

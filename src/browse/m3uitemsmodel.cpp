@@ -1,6 +1,6 @@
 #include "m3uitemsmodel.h"
 
-#include "epg/guidesources.h"
+#include "guide/guidesources.h"
 
 #include "contentnavigation.h"
 #include "genretext.h"
@@ -143,7 +143,8 @@ void M3uItemsModel::filterItems(const QString &text) {
 QVariantMap M3uItemsModel::openEntry(int row) const {
     if (row < 0 || row >= count())
         return {};
-    return ContentNavigation::toVariant(ContentNavigation::routeForM3uEntry(shownItem(row)));
+    return ContentNavigation::toVariant(ContentNavigation::routeForM3uEntry(shownItem(row)),
+                                        PlaybackRequest::Source::category);
 }
 
 QVariantMap M3uItemsModel::get(int row) const {

@@ -44,7 +44,7 @@ bool M3uRefreshAction::start(const QString &chosenFilePath) {
             // The home has not read the entries yet: take the stored ones, so that history and
             // favourites stay attached all the same.
             try {
-                const QFuture<QList<M3uItem>> stored = database->getM3uItemsByPlaylist(playlist.id);
+                const QFuture<QList<M3uItem>> stored = database->m3u().getM3uItemsByPlaylist(playlist.id);
                 oldItems = co_await stored;
             } catch (const std::exception &) {
                 // Without the old list every entry gets a fresh identifier; the refresh still works.

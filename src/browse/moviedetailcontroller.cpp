@@ -1,7 +1,6 @@
 #include "moviedetailcontroller.h"
 
 #include "core/appstate.h"
-#include "core/contentitemlist.h"
 #include "core/diagnostics.h"
 #include "detailrules.h"
 #include "homestate.h"
@@ -284,8 +283,9 @@ QString MovieDetailController::positionText() const {
            DetailRules::_formatDuration(*m_watchHistory->totalDuration);
 }
 
-QVariantList MovieDetailController::queue() const {
-    return contentItemsToVariant(m_categoryMovies.isEmpty() ? QList<ContentItem>{m_item} : m_categoryMovies);
+PlaybackRequest MovieDetailController::playRequest() const {
+    return PlaybackRequest(m_item, PlaybackRequest::Source::category,
+                           m_categoryMovies.isEmpty() ? QList<ContentItem>{m_item} : m_categoryMovies);
 }
 
 QUrl MovieDetailController::trailerUrl() const {

@@ -4,6 +4,7 @@
 #include "core/watchhistory.h"
 #include "library/favoritescontroller.h"
 #include "library/watchhistoryservice.h"
+#include "player/playbackrequest.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -83,8 +84,9 @@ public:
     bool isFavorite() const { return m_isFavorite; }
     const QList<ContentItem> &categoryMovies() const { return m_categoryMovies; }
 
-    // The player's queue: the category's films, or the film alone.
-    Q_INVOKABLE QVariantList queue() const;
+    // What the play button asks the player for: the film, with the category's films (already listed
+    // by the page) as queue, or a queue of itself.
+    Q_INVOKABLE PlaybackRequest playRequest() const;
     Q_INVOKABLE QUrl trailerUrl() const;
     // False when the system browser could not be asked to open the trailer.
     Q_INVOKABLE bool openTrailer() const;

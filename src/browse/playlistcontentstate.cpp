@@ -3,7 +3,7 @@
 #include "core/appstate.h"
 #include "core/diagnostics.h"
 #include "homestate.h"
-#include "livechannelfilter.h"
+#include "player/livechannelfilter.h"
 
 namespace {
 struct Cache {

@@ -16,3 +16,5 @@ int ResponsiveHelper::getCrossAxisCount(double w) {
 }
 
 bool ResponsiveHelper::isDesktopOrTV(double w) { return w >= 900; }
+bool ResponsiveHelper::isRailExtended(double w) { return w >= 1200; }
+bool ResponsiveHelper::isDetailSideBySide(double w) { return w > 700; }

@@ -16,9 +16,15 @@ public:
     static int getCardHeight(double windowWidth);
     static int getCrossAxisCount(double windowWidth);
     static bool isDesktopOrTV(double windowWidth);
+    // Wide enough for the navigation rail's labels beside its icons.
+    static bool isRailExtended(double windowWidth);
+    // Wide enough for a detail page's poster beside its text rather than above it.
+    static bool isDetailSideBySide(double windowWidth);
 
     Q_INVOKABLE int cardWidth(double w) const { return getCardWidth(w); }
     Q_INVOKABLE int cardHeight(double w) const { return getCardHeight(w); }
     Q_INVOKABLE int crossAxisCount(double w) const { return getCrossAxisCount(w); }
     Q_INVOKABLE bool desktopOrTV(double w) const { return isDesktopOrTV(w); }
+    Q_INVOKABLE bool railExtended(double w) const { return isRailExtended(w); }
+    Q_INVOKABLE bool detailSideBySide(double w) const { return isDetailSideBySide(w); }
 };

@@ -93,9 +93,6 @@ QVariantMap SearchController::openItem(int row) const {
     if (row < 0 || row >= m_results.count())
         return {};
     const ContentItem &item = m_results.itemAt(row);
-    const auto decision = ContentNavigation::navigateByContentType(item);
-    // A film found by name has no category around it: it plays alone.
-    return ContentNavigation::toVariant(decision, decision.route == ContentNavigation::Route::movie
-                                                      ? QList<ContentItem>{item}
-                                                      : QList<ContentItem>{});
+    return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item),
+                                        PlaybackRequest::Source::search);
 }

@@ -1,5 +1,6 @@
 #include "seriesdetailcontroller.h"
 
+#include "contentnavigation.h"
 #include "core/appstate.h"
 #include "core/diagnostics.h"
 #include "detailrules.h"
@@ -7,7 +8,7 @@
 #include "imageurl.h"
 #include "library/watchhistoryevents.h"
 #include "library/watchprogress.h"
-#include "playbackqueue.h"
+#include "player/playbackqueue.h"
 #include "xtream/iptvrepository.h"
 
 #include <QDesktopServices>
@@ -30,13 +31,6 @@ QVariantMap row(const QString &icon, const QString &labelId, const QString &valu
             {QStringLiteral("notFound"), fallback}};
 }
 
-QVariantList episodesToVariant(const QList<EpisodesData> &episodes) {
-    QVariantList list;
-    list.reserve(episodes.size());
-    for (const EpisodesData &episode : episodes)
-        list.append(QVariant::fromValue(episode));
-    return list;
-}
 } // namespace
 
 SeriesDetailController::SeriesDetailController(QObject *parent)
@@ -381,9 +375,9 @@ QVariantList SeriesDetailController::sheetEpisodes() const {
 QVariantMap SeriesDetailController::_openEpisodeFromSeries(const EpisodesData &episode) {
     m_lastOpenedEpisode = episode;
     emit progressChanged();
-    return {{QStringLiteral("route"), QStringLiteral("episode")},
-            {QStringLiteral("episodes"), episodesToVariant(m_episodes)},
-            {QStringLiteral("item"), QVariant::fromValue(PlaybackQueue::episodeItem(episode))}};
+    return ContentNavigation::episodeVariant(PlaybackQueue::episodeItem(episode),
+                                             PlaybackQueue::episodeQueue(m_episodes),
+                                             PlaybackRequest::Source::season);
 }
 
 QVariantMap SeriesDetailController::openSheetEpisode(int index) {

@@ -8,7 +8,7 @@
 #include "homestate.h"
 #include "imageurl.h"
 #include "library/watchhistoryevents.h"
-#include "playbackqueue.h"
+#include "player/playbackqueue.h"
 #include "store/appdatabase.h"
 #include "xtream/iptvrepository.h"
 
@@ -18,14 +18,6 @@
 #include <stdexcept>
 
 namespace {
-QVariantList episodesToVariant(const QList<EpisodesData> &episodes) {
-    QVariantList list;
-    list.reserve(episodes.size());
-    for (const EpisodesData &episode : episodes)
-        list.append(QVariant::fromValue(episode));
-    return list;
-}
-
 QString errorText(const std::exception &e) {
     return QString::fromUtf8(e.what());
 }
@@ -204,14 +196,16 @@ QCoro::Task<> WatchHistoryController::playContent(WatchHistory history) {
 QCoro::Task<QVariantMap> WatchHistoryController::_playSeries(WatchHistory history, bool m3u) {
     if (m3u) {
         const auto entry =
-            co_await m_database->getM3uItemsByIdAndPlaylist(history.playlistId, history.streamId);
+            co_await m_database->m3u().getM3uItemsByIdAndPlaylist(history.playlistId, history.streamId);
         if (!entry)
             throw std::runtime_error("M3U item not found");
         const ContentItem item(entry->id, entry->name.value_or(QString()), entry->tvgLogo.value_or(QString()),
                                entry->contentType, {.m3uItem = *entry});
-        co_return ContentNavigation::toVariant({ContentNavigation::Route::m3uPlayer, item});
+        co_return ContentNavigation::toVariant({ContentNavigation::Route::m3uPlayer, item},
+                                               PlaybackRequest::Source::history);
     }
-    const auto episode = co_await m_database->findEpisodesById(history.streamId, history.playlistId);
+    const auto episode =
+        co_await m_database->catalogue().findEpisodesById(history.streamId, history.playlistId);
     if (!episode)
         throw std::runtime_error("Episode not found");
     const auto repository = HomeState::xtreamRepositoryForCurrentPlaylist();
@@ -223,40 +217,44 @@ QCoro::Task<QVariantMap> WatchHistoryController::_playSeries(WatchHistory histor
                            ContentType::series,
                            {.containerExtension = episode->optionalText(u"container_extension"),
                             .season = season ? std::optional<int>(int(*season)) : std::nullopt});
-    co_return QVariantMap{{QStringLiteral("route"), QStringLiteral("episode")},
-                          {QStringLiteral("episodes"), episodesToVariant(series->episodes)},
-                          {QStringLiteral("item"), QVariant::fromValue(item)}};
+    co_return ContentNavigation::episodeVariant(item, PlaybackQueue::episodeQueue(series->episodes),
+                                                PlaybackRequest::Source::history);
 }
 
 QCoro::Task<QVariantMap> WatchHistoryController::_m3uDecision(WatchHistory history) {
-    const auto entry = co_await m_database->getM3uItemsByIdAndPlaylist(history.playlistId, history.streamId);
+    const auto entry =
+        co_await m_database->m3u().getM3uItemsByIdAndPlaylist(history.playlistId, history.streamId);
     if (!entry)
         throw std::runtime_error("M3U item not found");
     const ContentItem item(entry->url, history.title, history.imagePath.value_or(QString()),
                            history.contentType, {.m3uItem = *entry});
-    co_return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item, true));
+    co_return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item, true),
+                                           PlaybackRequest::Source::history);
 }
 
 QCoro::Task<QVariantMap> WatchHistoryController::_playMovie(WatchHistory history, bool m3u) {
     if (m3u)
         co_return co_await _m3uDecision(history);
-    const auto film = co_await m_database->findMovieById(history.streamId, history.playlistId);
+    const auto film = co_await m_database->catalogue().findMovieById(history.streamId, history.playlistId);
     if (!film)
         throw std::runtime_error("Movie not found");
     const ContentItem item(history.streamId, history.title, history.imagePath.value_or(QString()),
                            history.contentType,
                            {.containerExtension = film->containerExtension, .vodStream = *film});
-    co_return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item, false));
+    co_return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item, false),
+                                           PlaybackRequest::Source::history);
 }
 
 QCoro::Task<QVariantMap> WatchHistoryController::_playLiveStream(WatchHistory history, bool m3u) {
     if (m3u)
         co_return co_await _m3uDecision(history);
     // A channel gone from the catalogue still plays by its id, without a category queue.
-    const auto channel = co_await m_database->findLiveStreamById(history.streamId, history.playlistId);
+    const auto channel =
+        co_await m_database->catalogue().findLiveStreamById(history.streamId, history.playlistId);
     const ContentItem item(history.streamId, history.title, history.imagePath.value_or(QString()),
                            history.contentType, {.liveStream = channel});
-    co_return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item, false));
+    co_return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(item, false),
+                                           PlaybackRequest::Source::history);
 }
 
 QVariantMap WatchHistoryController::entryCard(const WatchHistory &history, bool watched) {

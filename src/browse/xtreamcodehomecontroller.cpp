@@ -6,7 +6,7 @@
 #include "core/diagnostics.h"
 #include "hiddencategories.h"
 #include "homestate.h"
-#include "livechannelfilter.h"
+#include "player/livechannelfilter.h"
 
 #include <QPointer>
 
@@ -145,10 +145,8 @@ QVariantMap XtreamCodeHomeController::openItem(int kind, int section, int item) 
     const CategoryViewModel *s = sectionAt(kind, section);
     if (!s || item < 0 || item >= s->contentItems.size())
         return {};
-    const auto decision = ContentNavigation::navigateByContentType(s->contentItems.at(item));
-    return ContentNavigation::toVariant(decision, decision.route == ContentNavigation::Route::movie
-                                                      ? s->contentItems
-                                                      : QList<ContentItem>{});
+    return ContentNavigation::toVariant(ContentNavigation::navigateByContentType(s->contentItems.at(item)),
+                                        PlaybackRequest::Source::category);
 }
 
 ContentItem XtreamCodeHomeController::itemAt(int kind, int section, int item) const {

@@ -15,13 +15,9 @@ Category Category::fromJson(const simdjson::dom::element &json, const QString &p
 }
 
 QList<Category> Category::listFromJson(const QByteArray &text, const QString &playlistId, CategoryType type) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::array array = requireArray(parseJson(parser, text));
-    QList<Category> result;
-    result.reserve(qsizetype(array.size()));
-    for (simdjson::dom::element element : array)
-        result << fromJson(element, playlistId, type);
-    return result;
+    return recordsFromJsonArray<Category>(text, [&](const simdjson::dom::element &element) {
+        return fromJson(element, playlistId, type);
+    });
 }
 
 size_t qHash(const Category &category, size_t seed) noexcept {

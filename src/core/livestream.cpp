@@ -15,12 +15,8 @@ LiveStream LiveStream::fromJson(const simdjson::dom::element &json, const QStrin
 }
 
 QList<LiveStream> LiveStream::listFromJson(const QByteArray &text, const QString &playlistId) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::array array = requireArray(parseJson(parser, text));
     const QString owner = playlistId.trimmed();
-    QList<LiveStream> result;
-    result.reserve(qsizetype(array.size()));
-    for (simdjson::dom::element element : array)
-        result << fromJson(element, owner);
-    return result;
+    return recordsFromJsonArray<LiveStream>(text, [&owner](const simdjson::dom::element &element) {
+        return fromJson(element, owner);
+    });
 }

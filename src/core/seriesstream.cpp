@@ -33,14 +33,10 @@ SeriesStream SeriesStream::fromJson(const simdjson::dom::element &json, const QS
 }
 
 QList<SeriesStream> SeriesStream::listFromJson(const QByteArray &text, const QString &playlistId) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::array array = requireArray(parseJson(parser, text));
     const QString owner = playlistId.trimmed();
-    QList<SeriesStream> result;
-    result.reserve(qsizetype(array.size()));
-    for (simdjson::dom::element element : array)
-        result << fromJson(element, owner);
-    return result;
+    return recordsFromJsonArray<SeriesStream>(text, [&owner](const simdjson::dom::element &element) {
+        return fromJson(element, owner);
+    });
 }
 
 QStringList SeriesStream::backdropPathFromJson(const simdjson::dom::element &value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,5 +39,17 @@ QVariant jsonToVariant(const simdjson::dom::element &value);
 simdjson::dom::element parseJson(simdjson::dom::parser &parser, const QByteArray &text);
 simdjson::dom::object requireObject(const simdjson::dom::element &value);
 simdjson::dom::array requireArray(const simdjson::dom::element &value);
+
+// Every element of an answer that must be a JSON array, each made into a record by `fromElement`.
+template <typename Record, typename FromElement>
+QList<Record> recordsFromJsonArray(const QByteArray &text, FromElement fromElement) {
+    simdjson::dom::parser parser;
+    const simdjson::dom::array array = requireArray(parseJson(parser, text));
+    QList<Record> result;
+    result.reserve(qsizetype(array.size()));
+    for (simdjson::dom::element element : array)
+        result << fromElement(element);
+    return result;
+}
 // A name for the JSON type of a value, for error messages ("an object", "a text", ...).
 QString describeJsonType(const simdjson::dom::element &value);

@@ -39,12 +39,8 @@ VodStream VodStream::fromJson(const simdjson::dom::element &json, const QString 
 }
 
 QList<VodStream> VodStream::listFromJson(const QByteArray &text, const QString &playlistId) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::array array = requireArray(parseJson(parser, text));
     const QString owner = playlistId.trimmed();
-    QList<VodStream> result;
-    result.reserve(qsizetype(array.size()));
-    for (simdjson::dom::element element : array)
-        result << fromJson(element, owner);
-    return result;
+    return recordsFromJsonArray<VodStream>(text, [&owner](const simdjson::dom::element &element) {
+        return fromJson(element, owner);
+    });
 }

@@ -23,15 +23,16 @@ AppDatabase &FavoritesRepository::database() const {
 }
 
 QCoro::Task<QList<Favorite>> FavoritesRepository::getAllFavorites() const {
-    co_return co_await database().getFavoritesByPlaylist(currentPlaylistId());
+    co_return co_await database().favorites().getFavoritesByPlaylist(currentPlaylistId());
 }
 
 QCoro::Task<bool> FavoritesRepository::isFavorite(QString streamId, ContentType contentType) const {
-    co_return co_await database().isFavorite(currentPlaylistId(), streamId, contentType);
+    co_return co_await database().favorites().isFavorite(currentPlaylistId(), streamId, contentType);
 }
 
 QCoro::Task<bool> FavoritesRepository::toggleFavorite(ContentItem item) const {
-    const bool present = co_await database().isFavorite(currentPlaylistId(), item.id(), item.contentType());
+    const bool present =
+        co_await database().favorites().isFavorite(currentPlaylistId(), item.id(), item.contentType());
     if (present) {
         co_await removeFavorite(item.id(), item.contentType());
         co_return false;
@@ -44,7 +45,8 @@ QCoro::Task<> FavoritesRepository::addFavorite(ContentItem item) const {
     const QString playlistId = currentPlaylistId();
     // An item with a season is checked against its own id as episode; stored favourites carry none.
     const std::optional<QString> episodeId = item.season() ? std::optional<QString>(item.id()) : std::nullopt;
-    const bool duplicate = co_await database().isFavorite(playlistId, item.id(), item.contentType(), episodeId);
+    const bool duplicate =
+        co_await database().favorites().isFavorite(playlistId, item.id(), item.contentType(), episodeId);
     if (duplicate)
         throw FavoriteError(qtTrId("already_in_favorites"));
     Favorite favorite;
@@ -57,17 +59,18 @@ QCoro::Task<> FavoritesRepository::addFavorite(ContentItem item) const {
     favorite.name = item.name();
     favorite.imagePath = item.imagePath();
     favorite.createdAt = favorite.updatedAt = QDateTime::currentDateTime();
-    co_await database().insertFavorite(favorite);
+    co_await database().favorites().insertFavorite(favorite);
 }
 
 QCoro::Task<> FavoritesRepository::removeFavorite(QString streamId, ContentType contentType,
                                                   std::optional<QString> episodeId) const {
-    const QList<Favorite> favorites = co_await database().getFavoritesByPlaylist(currentPlaylistId());
+    const QList<Favorite> favorites =
+        co_await database().favorites().getFavoritesByPlaylist(currentPlaylistId());
     const QString wantedEpisode = episodeId.value_or(QString());
     for (const Favorite &favorite : favorites) {
         if (favorite.streamId == streamId && favorite.contentType == contentType &&
             favorite.episodeId.value_or(QString()) == wantedEpisode) {
-            co_await database().deleteFavorite(favorite.id);
+            co_await database().favorites().deleteFavorite(favorite.id);
             co_return;
         }
     }
@@ -169,7 +172,8 @@ QCoro::Task<QList<ContentItem>> FavoritesRepository::getContentItemsFromFavorite
     const auto playlist = AppState::instance().currentPlaylist();
     QList<FavoriteSource> sources;
     try {
-        sources = co_await database().getFavoriteSources(favorites, playlist && playlist->isM3u());
+        sources =
+            co_await database().favorites().getFavoriteSources(favorites, playlist && playlist->isM3u());
     } catch (const std::exception &) {
         sources.clear(); // every favourite falls back to what it remembers
     }
@@ -179,7 +183,8 @@ QCoro::Task<QList<ContentItem>> FavoritesRepository::getContentItemsFromFavorite
 QCoro::Task<FavoritesRepository::Resolved> FavoritesRepository::getFavoritesWithItems(int resolve) const {
     const auto playlist = AppState::instance().currentPlaylist();
     const QString playlistId = currentPlaylistId();
-    auto read = co_await database().getFavoritesWithSources(playlistId, playlist && playlist->isM3u(), resolve);
+    auto read = co_await database().favorites().getFavoritesWithSources(
+        playlistId, playlist && playlist->isM3u(), resolve);
     Resolved resolved;
     resolved.items = itemsOf(resolve < 0 ? read.first : read.first.mid(0, resolve), read.second, playlist);
     resolved.favorites = std::move(read.first);

@@ -281,8 +281,8 @@ QCoro::Task<bool> M3uController::storeCatalogue() {
     QPointer<M3uController> self(this);
     QString failure;
     try {
-        co_await database().replaceM3uCatalogue(m_playlist.id, m_storedItems, m_categories, m_series,
-                                                m_episodes);
+        co_await database().m3u().replaceM3uCatalogue(m_playlist.id, m_storedItems, m_categories, m_series,
+                                                      m_episodes);
         co_return true;
     } catch (const std::exception &e) {
         failure = exceptionText(e);

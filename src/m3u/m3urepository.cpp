@@ -23,34 +23,35 @@ AppDatabase &M3uRepository::database() const {
 }
 
 QCoro::Task<std::optional<QList<M3uItem>>> M3uRepository::getM3uItems() const {
-    co_return noneWhenEmpty(co_await database().getM3uItemsByPlaylist(m_playlistId));
+    co_return noneWhenEmpty(co_await database().m3u().getM3uItemsByPlaylist(m_playlistId));
 }
 
 QCoro::Task<std::optional<QList<M3uItem>>>
 M3uRepository::getM3uItemsByCategoryId(QString categoryId, std::optional<ContentType> contentType,
                                        std::optional<int> top) const {
     co_return noneWhenEmpty(
-        co_await database().getM3uItemsByCategoryId(m_playlistId, categoryId, contentType, top));
+        co_await database().m3u().getM3uItemsByCategoryId(m_playlistId, categoryId, contentType, top));
 }
 
 QCoro::Task<QList<Category>> M3uRepository::getCategories() const {
-    co_return co_await database().getCategoriesByPlaylist(m_playlistId);
+    co_return co_await database().playlists().getCategoriesByPlaylist(m_playlistId);
 }
 
 QCoro::Task<std::optional<QList<M3uSerie>>>
 M3uRepository::getSeriesByCategoryId(QString categoryId, std::optional<int> top) const {
-    co_return noneWhenEmpty(co_await database().getM3uSeriesByCategoryId(m_playlistId, categoryId, top));
+    co_return noneWhenEmpty(
+        co_await database().m3u().getM3uSeriesByCategoryId(m_playlistId, categoryId, top));
 }
 
 QCoro::Task<std::optional<QList<M3uEpisode>>>
 M3uRepository::getM3uEpisodesBySeriesId(QString seriesId) const {
-    co_return noneWhenEmpty(co_await database().getM3uEpisodesBySeriesId(m_playlistId, seriesId));
+    co_return noneWhenEmpty(co_await database().m3u().getM3uEpisodesBySeriesId(m_playlistId, seriesId));
 }
 
 QCoro::Task<std::optional<M3uItem>> M3uRepository::getM3uItemById(QString id) const {
-    co_return co_await database().getM3uItemsByIdAndPlaylist(m_playlistId, id);
+    co_return co_await database().m3u().getM3uItemsByIdAndPlaylist(m_playlistId, id);
 }
 
 QCoro::Task<std::optional<M3uItem>> M3uRepository::getM3uItemByUrl(QString url) const {
-    co_return co_await database().getM3uItemsByUrlAndPlaylist(m_playlistId, url);
+    co_return co_await database().m3u().getM3uItemsByUrlAndPlaylist(m_playlistId, url);
 }

@@ -1,9 +1,8 @@
 #include "channelselector.h"
 
-#include "epg/guidesources.h"
-
-#include "browse/playlistcontentstate.h"
 #include "core/appstate.h"
+#include "guide/guidesources.h"
+#include "livecatalogue.h"
 #include "playerstate.h"
 #include "videoinfo.h"
 
@@ -46,6 +45,14 @@ ChannelSelector *ChannelSelector::create(QQmlEngine *, QJSEngine *) {
     return selector;
 }
 
+void ChannelSelector::setCatalogue(LiveCatalogue *catalogue) {
+    m_catalogue = catalogue;
+}
+
+QList<Category> ChannelSelector::liveCategories() const {
+    return m_catalogue ? m_catalogue->liveCategories() : QList<Category>();
+}
+
 bool ChannelSelector::availableFor(int queueLength) {
     const auto &playlist = AppState::instance().currentPlaylist();
     return playlist && !playlist->isM3u() && queueLength >= 2;
@@ -84,15 +91,13 @@ QCoro::Task<> ChannelSelector::showAsync() {
     QPointer<ChannelSelector> self(this);
 
     if (currentIsLive()) {
-        const QString playlistId = AppState::instance().currentPlaylistId();
-        if (PlaylistContentState::liveCategories().isEmpty() ||
-            PlaylistContentState::loadedPlaylistId() != playlistId) {
-            co_await PlaylistContentState::loadLiveStreams();
+        if (m_catalogue && !m_catalogue->holdsOpenPlaylist()) {
+            co_await m_catalogue->load();
             if (!self)
                 co_return;
         }
         const auto category = currentCategoryId();
-        const auto &categories = PlaylistContentState::liveCategories();
+        const QList<Category> categories = liveCategories();
         const bool listed =
             category && std::any_of(categories.begin(), categories.end(),
                                     [&](const Category &c) { return c.categoryId == *category; });
@@ -168,14 +173,13 @@ void ChannelSelector::rebuild() {
     if (currentIsLive() && m_showCategories) {
         m_body = Body::categories;
         const auto category = currentCategoryId();
-        const auto &byCategory = PlaylistContentState::liveStreamsByCategory();
-        for (const Category &c : PlaylistContentState::liveCategories())
+        for (const Category &c : liveCategories())
             m_groups << GroupRow{c.categoryId, c.categoryName,
-                                 qtTrId("channel_count_format").arg(byCategory.value(c.categoryId).size()),
+                                 qtTrId("channel_count_format").arg(m_catalogue->channelCount(c.categoryId)),
                                  category && *category == c.categoryId};
     } else if (currentIsLive() && m_selectedCategoryId) {
         m_body = Body::items;
-        m_items = PlaylistContentState::getLiveStreamsByCategory(*m_selectedCategoryId);
+        m_items = m_catalogue ? m_catalogue->channelsOf(*m_selectedCategoryId) : QList<ContentItem>();
         m_selectedRow = indexOfId(m_items, current->id());
     } else if (currentIsEpisode() && m_showSeasons) {
         m_body = Body::seasons;
@@ -230,27 +234,20 @@ void ChannelSelector::activate(int row) {
         emit scrollToTop();
         return;
     }
-    const int position = m_rows.at(row).position;
-    const ContentItem item = m_items.at(position);
-    PlayerState &state = PlayerState::instance();
+    const ContentItem item = m_items.at(m_rows.at(row).position);
     const bool episode = currentIsEpisode();
     if (episode && item.season() != m_selectedSeason) {
         m_selectedSeason = item.season();
         m_showSeasons = false;
     }
-    EventBus &bus = EventBus::instance();
-    if (!m_selectedCategoryId || !state.currentContent || !currentIsLive()) {
-        const int inQueue = indexOfId(currentQueue(), item.id());
-        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), inQueue >= 0 ? inQueue : position);
-    } else {
-        // A channel of the listed category: that category becomes the queue, so stepping stays in it.
-        state.currentQueue = m_items;
-        state.currentIndex = position;
-        state.currentContent = item;
-        state.notify();
-        bus.emitEvent(QStringLiteral("player_content_item_index_changed"), position);
-        bus.emitEvent(QStringLiteral("player_content_item"), QVariant::fromValue(item));
-    }
+    // A channel of a listed category brings that category along: it becomes the player's queue, so
+    // stepping stays in it. Anything else is an entry of the player's own queue.
+    const bool fromCategory = m_selectedCategoryId && currentIsLive();
+    emit playRequested(
+        PlaybackRequest(item, PlaybackRequest::Source::selector,
+                        fromCategory ? std::optional<QList<ContentItem>>(m_items) : std::nullopt,
+                        item.contentType() == ContentType::liveStream ? PlaybackRequest::Start::live
+                                                                      : PlaybackRequest::Start::resume));
     if (episode)
         rebuild();
 }
@@ -279,7 +276,7 @@ QString ChannelSelector::title() const {
     if (currentIsLive() && m_showCategories)
         return qtTrId("categories");
     if (currentIsLive() && m_selectedCategoryId) {
-        for (const Category &c : PlaylistContentState::liveCategories())
+        for (const Category &c : liveCategories())
             if (c.categoryId == *m_selectedCategoryId)
                 return c.categoryName;
         return {};

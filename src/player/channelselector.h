@@ -4,11 +4,14 @@
 #include "core/category.h"
 #include "core/contentitem.h"
 #include "core/eventbus.h"
+#include "playbackrequest.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <qcorotask.h>
+
+class LiveCatalogue;
 
 // The player's selector panel: live categories and their channels, seasons and their episodes, or
 // the films of the list. One for the whole process; the panel shows its rows and asks it to act.
@@ -48,6 +51,9 @@ public:
 
     static ChannelSelector &instance();
     static ChannelSelector *create(class QQmlEngine *, class QJSEngine *);
+
+    // Where the live categories and their channels come from; without one the selector lists none.
+    void setCatalogue(LiveCatalogue *catalogue);
 
     // The button exists for Xtream playlists with a queue of two or more.
     Q_INVOKABLE static bool availableFor(int queueLength);
@@ -92,9 +98,12 @@ signals:
     void scrollToSelected();
     // The player's queue or its playing entry changed.
     void variantsChanged();
+    // A row was chosen: the player plays it (a channel of a listed category with that category as queue).
+    void playRequested(const PlaybackRequest &request);
 
 private:
     explicit ChannelSelector(QObject *parent = nullptr);
+    QList<Category> liveCategories() const;
     bool currentIsLive() const;
     bool currentIsEpisode() const;
     std::optional<QString> currentCategoryId() const;
@@ -112,6 +121,7 @@ private:
         bool current = false;
     };
 
+    LiveCatalogue *m_catalogue = nullptr;
     bool m_open = false;
     bool m_opening = false;
     EventSubscription m_indexSubscription;

@@ -2,36 +2,41 @@
 
 #include "core/contentitem.h"
 #include "core/eventbus.h"
-#include "library/watchhistoryservice.h"
-#include "mediasessionentry.h"
 #include "nextup.h"
+#include "playbackrequest.h"
 #include "streamrecovery.h"
 #include "videoplayer.h"
+#include "watchpositionrecorder.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QQmlParserStatus>
-#include <QTimer>
-#include <QVariantList>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <qcorotask.h>
 
 class ConnectivityMonitor;
 class MyAudioHandler;
+class PlaybackStore;
+class PlayerTracks;
 
-// The playback of one item and the queue it belongs to: opens it at its stored position, applies the
+// The playback of one request (an item and where its queue comes from): resolves the queue and the
+// stored positions with one read on the database's worker, opens the item at its position, applies the
 // preferred tracks and volume, follows the position into the watch history, keeps the stream going
 // through its StreamRecovery (trying a channel's variants when it keeps failing), watches the network,
-// switches items on request and, through NextUp, at the end of an item. Owns its VideoPlayer.
+// switches items on request and, through NextUp, at the end of an item. Owns its VideoPlayer. The
+// tracks (PlayerTracks), the watch positions (WatchPositionRecorder) and the media session's entries
+// (MediaSessionQueue) are parts of their own.
 class PlayerController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(ContentItem contentItem READ contentItem WRITE setInputContentItem NOTIFY contentItemChanged)
-    Q_PROPERTY(QVariantList queue READ queueVariant WRITE setInputQueue NOTIFY queueChanged)
+    // What to play, given once before start (the playback pages pass the request they were opened with).
+    Q_PROPERTY(PlaybackRequest request READ request WRITE setRequest NOTIFY requestChanged)
+    Q_PROPERTY(ContentItem contentItem READ contentItem NOTIFY contentItemChanged)
     Q_PROPERTY(VideoPlayer *player READ player CONSTANT)
     Q_PROPERTY(StreamRecovery *recovery READ recovery CONSTANT)
     Q_PROPERTY(NextUp *nextUp READ nextUp CONSTANT)
@@ -39,7 +44,8 @@ class PlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isLive READ isLive NOTIFY contentItemChanged)
     Q_PROPERTY(int currentItemIndex READ currentItemIndex NOTIFY contentItemChanged)
     Q_PROPERTY(int queueLength READ queueLength NOTIFY queueChanged)
-    Q_PROPERTY(bool showChannelList READ showChannelList WRITE setShowChannelList NOTIFY showChannelListChanged)
+    Q_PROPERTY(
+        bool showChannelList READ showChannelList WRITE setShowChannelList NOTIFY showChannelListChanged)
 
 public:
     using Clock = std::chrono::milliseconds;
@@ -47,24 +53,29 @@ public:
     // A player with a picture, for the window.
     explicit PlayerController(QObject *parent = nullptr);
     // Tests: no picture, and optionally their own network-state source (the controller takes it).
-    PlayerController(VideoPlayer::Output output, ConnectivityMonitor *connectivity, QObject *parent = nullptr);
+    PlayerController(VideoPlayer::Output output, ConnectivityMonitor *connectivity,
+                     QObject *parent = nullptr);
     ~PlayerController() override;
 
     void classBegin() override {}
     void componentComplete() override { start(); }
 
-    // Inputs, given before start().
+    // Inputs, given before start(). The item and queue setters fill the request: a given queue is used
+    // as it is, without one the item plays alone.
+    void setRequest(const PlaybackRequest &request);
     void setInputContentItem(const ContentItem &item);
-    void setInputQueue(const QVariantList &queue);
     void setInputQueue(const std::optional<QList<ContentItem>> &queue);
+    // Where the request's queue and positions are read; the database's unless a test gives its own
+    // (the controller does not take it).
+    void setPlaybackStore(PlaybackStore *store) { m_store = store; }
     // Copies the inputs into the shared player state and starts opening.
     void start();
     // Saves a pending position and lets go of the player; also what the destructor does.
     Q_INVOKABLE void close();
 
+    const PlaybackRequest &request() const { return m_request; }
     const ContentItem &contentItem() const { return m_contentItem; }
     const std::optional<QList<ContentItem>> &queue() const { return m_queue; }
-    QVariantList queueVariant() const;
     VideoPlayer *player() const { return m_player; }
     bool isLoading() const { return m_isLoading; }
     bool isLive() const { return m_contentItem.contentType() == ContentType::liveStream; }
@@ -75,26 +86,25 @@ public:
     StreamRecovery *recovery() const { return m_recovery; }
     NextUp *nextUp() const { return m_nextUp; }
     bool wasOffline() const { return m_wasOffline; }
-    std::optional<Clock> lastPosition() const { return m_lastPosition; }
-    bool savePending() const { return m_saveTimer.isActive(); }
+    std::optional<Clock> lastPosition() const { return m_positions->lastPosition(); }
+    bool savePending() const { return m_positions->savePending(); }
     // The wait after the last position report before it is written; five seconds unless a test says.
-    void setSaveDelay(Clock delay) { m_saveTimer.setInterval(int(delay.count())); }
+    void setSaveDelay(Clock delay) { m_positions->setSaveDelay(delay); }
 
+    // A request while playing (the selector): a live channel with a list of channels plays from that
+    // list, which becomes the queue; otherwise the item is looked up in the queue. Before start() it
+    // is the request to open.
+    Q_INVOKABLE void play(const PlaybackRequest &request);
     // Next or previous entry of the queue; nothing past either end, nothing without a queue of two.
     Q_INVOKABLE void changeChannel(int delta);
-    // A row of the channel list: asks for that queue entry.
+    // A row of the channel list: that queue entry.
     Q_INVOKABLE void selectQueueIndex(int index);
     Q_INVOKABLE QVariant queueItem(int index) const;
 
-    // The watch-history key of an item: its M3U entry's id in an M3U playlist, else its own id.
-    static QString watchHistoryKey(const ContentItem &item, bool m3uPlaylist);
-    // The artist the media session shows for an item opened as this type.
-    static QString sessionArtist(ContentType type);
-
     QCoro::Task<> _initializePlayer();
-    QCoro::Task<> _saveWatchHistory();
 
 signals:
+    void requestChanged();
     void contentItemChanged();
     void queueChanged();
     void isLoadingChanged();
@@ -106,8 +116,6 @@ signals:
 private:
     void subscribeToPlayer();
     void subscribeToEvents();
-    void onTracks(const MediaTracks &tracks);
-    void onSelectedTracks();
     void onPosition(qint64 positionMs);
     void onErrorMessage(const QString &message);
     void onStreamFailed(StreamRecovery::Failure failure, int attempt);
@@ -118,29 +126,27 @@ private:
     void onCompleted(bool completed);
     void onConnectivity(bool online);
     void onIndexChangeRequest(int index);
-    void openLive(const ContentItem &item);
     void announceCurrent();
     void publishCurrent();
-    std::optional<WatchHistory> pendingHistory() const;
     void savePendingPosition();
 
+    PlaybackRequest m_request;
     ContentItem m_inputItem;
     ContentItem m_contentItem;
     std::optional<QList<ContentItem>> m_queue;
     VideoPlayer *m_player = nullptr;
-    WatchHistoryService m_watchHistoryService;
+    std::unique_ptr<PlaybackStore> m_ownStore;
+    PlaybackStore *m_store = nullptr;
     QPointer<MyAudioHandler> m_audioHandler;
     ConnectivityMonitor *m_connectivity = nullptr;
     StreamRecovery *m_recovery = nullptr;
     NextUp *m_nextUp = nullptr;
+    PlayerTracks *m_tracks = nullptr;
     // Variants of the failing channel tried in this round, and the one to open next.
     QSet<int> m_triedVariants;
     int m_pendingVariant = -1;
-    QTimer m_saveTimer;
+    WatchPositionRecorder *m_positions = nullptr;
 
-    EventSubscription m_videoTrackSubscription;
-    EventSubscription m_audioTrackSubscription;
-    EventSubscription m_subtitleTrackSubscription;
     EventSubscription m_contentItemIndexChangedSubscription;
     EventSubscription m_toggleChannelListSubscription;
     EventSubscription m_toggleVideoInfoSubscription;
@@ -153,6 +159,4 @@ private:
     int m_currentItemIndex = 0;
     int m_announcedIndex = -1; // the playlist entry last announced
     bool m_showChannelList = false;
-    std::optional<Clock> m_lastPosition;
-    std::optional<Clock> m_lastDuration;
 };

@@ -23,9 +23,9 @@ bool isWebAddress(const QString &source) {
 // exists with this id belongs to another playlist (an id made twice) and keeps what it has.
 QCoro::Task<> removeUnlistedCatalogue(AppDatabase *database, QString playlistId) {
     try {
-        const std::optional<Playlist> existing = co_await database->getPlaylistById(playlistId);
+        const std::optional<Playlist> existing = co_await database->playlists().getPlaylistById(playlistId);
         if (!existing)
-            co_await database->deletePlaylistById(playlistId);
+            co_await database->playlists().deletePlaylistById(playlistId);
     } catch (const std::exception &e) {
         printDiagnostic(QStringLiteral("M3U catalogue of an unsaved playlist could not be removed: ") +
                         QString::fromUtf8(e.what()));

@@ -1,9 +1,9 @@
 #include "playlistservice.h"
 
 #include "core/diagnostics.h"
-#include "epg/guidedatabase.h"
-#include "epg/guideservice.h"
+#include "guide/guideservice.h"
 #include "store/databaseservice.h"
+#include "store/guidedatabase.h"
 
 QFuture<QList<Playlist>> PlaylistService::getPlaylists() {
     return DatabaseService::getPlaylists();

@@ -38,7 +38,7 @@ Page {
     }
 
     Component { id: playlistList; PlaylistScreen {} }
-    Component { id: m3uHome; M3UHomeScreen {} }
+    Component { id: m3uHome; M3uHomeScreen {} }
     Component { id: xtreamHome; XtreamCodeHomeScreen {} }
     Component {
         id: errorPage

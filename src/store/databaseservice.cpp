@@ -25,34 +25,35 @@ QCoro::Task<> savePlaylistTask(Playlist playlist, AppDatabase *db, SecretStore *
     if (useSecretStore)
         useSecretStore = co_await secrets->isAvailable();
     if (!useSecretStore) {
-        co_await db->insertPlaylist(playlist);
+        co_await db->playlists().insertPlaylist(playlist);
         co_return;
     }
     Playlist row = playlist;
     row.password.reset();
     // The row first: a duplicate id fails here and never overwrites another playlist's secret.
-    co_await db->insertPlaylist(row);
+    co_await db->playlists().insertPlaylist(row);
     const bool stored = co_await secrets->writePassword(playlist.id, *playlist.password);
     if (!stored)
-        co_await db->updatePlaylistPassword(playlist.id, playlist.password); // kept as without a secret store
+        co_await db->playlists().updatePlaylistPassword(playlist.id,
+                                                        playlist.password); // kept as without a secret store
 }
 
 QCoro::Task<QList<Playlist>> getPlaylistsTask(AppDatabase *db, SecretStore *secrets) {
-    QList<Playlist> playlists = co_await db->getAllPlaylists();
+    QList<Playlist> playlists = co_await db->playlists().getAllPlaylists();
     for (Playlist &playlist : playlists)
         co_await fillPassword(playlist, *secrets);
     co_return playlists;
 }
 
 QCoro::Task<std::optional<Playlist>> getPlaylistByIdTask(QString id, AppDatabase *db, SecretStore *secrets) {
-    std::optional<Playlist> playlist = co_await db->getPlaylistById(id);
+    std::optional<Playlist> playlist = co_await db->playlists().getPlaylistById(id);
     if (playlist)
         co_await fillPassword(*playlist, *secrets);
     co_return playlist;
 }
 
 QCoro::Task<> deletePlaylistTask(QString id, AppDatabase *db, SecretStore *secrets) {
-    co_await db->deletePlaylistById(id);
+    co_await db->playlists().deletePlaylistById(id);
     // A failure is reported by the store; the playlist is gone either way.
     co_await secrets->deletePassword(id);
 }

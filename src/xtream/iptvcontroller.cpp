@@ -10,7 +10,35 @@
 namespace {
 // A step that could not start or finish for an unexpected reason reports its own failure text.
 QString describe(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+// The steps' failure texts: the "_1" ones stand alone, the others name the cause.
+struct StepFailure {
+    const char *key;
+    bool withCause;
+};
+constexpr StepFailure kStepFailures[] = {
+    {QT_TRID_NOOP("preparing_user_info_exception_1"), false},
+    {QT_TRID_NOOP("preparing_user_info_exception_2"), true},
+    {QT_TRID_NOOP("preparing_categories_exception"), true},
+    {QT_TRID_NOOP("preparing_live_streams_exception_1"), false},
+    {QT_TRID_NOOP("preparing_live_streams_exception_2"), true},
+    {QT_TRID_NOOP("preparing_movies_exception_1"), false},
+    {QT_TRID_NOOP("preparing_movies_exception_2"), true},
+    {QT_TRID_NOOP("preparing_series_exception_1"), false},
+    {QT_TRID_NOOP("preparing_series_exception_2"), true},
+};
 } // namespace
+
+QString IptvController::errorMessage() const {
+    const QString cause = m_error.value_or(QString());
+    if (!m_errorKey)
+        return cause;
+    for (const StepFailure &failure : kStepFailures) {
+        if (*m_errorKey == QLatin1String(failure.key))
+            return failure.withCause ? qtTrId(failure.key).arg(cause) : qtTrId(failure.key);
+    }
+    return cause;
+}
 
 IptvController::IptvController(QObject *parent) : QObject(parent) {}
 

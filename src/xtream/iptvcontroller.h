@@ -23,6 +23,8 @@ class IptvController : public QObject {
     Q_PROPERTY(int currentStep READ currentStepIndex NOTIFY changed)
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(QString errorKey READ errorKeyText NOTIFY changed)
+    // The failure as the loader screen shows it, in the user's language.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
 
 public:
     explicit IptvController(QObject *parent = nullptr);
@@ -36,6 +38,7 @@ public:
     ProgressStep currentStep() const { return m_currentStep; }
     const std::optional<QString> &error() const { return m_error; }
     const std::optional<QString> &errorKey() const { return m_errorKey; }
+    QString errorMessage() const;
     const std::optional<ApiResponse> &apiResponse() const { return m_apiResponse; }
     const std::optional<QList<LiveStream>> &liveChannels() const { return m_liveChannels; }
     const std::optional<QList<VodStream>> &movies() const { return m_movies; }

@@ -6,7 +6,7 @@
 #include "core/jsonerror.h"
 #include "core/servicelocator.h"
 #include "core/valueconverters.h"
-#include "epg/shortepg.h"
+#include "shortepg.h"
 #include "store/appdatabase.h"
 #include "xtreamerror.h"
 
@@ -62,23 +62,12 @@ void setParam(QueryParams &params, const QString &key, const QString &value) {
     params.append({key, value});
 }
 
-// The stored series' last_modified, or none when the series is not in the stored list.
-std::optional<QString> storedSeriesLastModified(SqliteConnection &db, const QString &seriesId,
-                                                const QString &playlistId) {
-    SqliteStatement stmt = db.prepare(QStringLiteral(
-        "SELECT last_modified FROM series_streams WHERE series_id = ? AND playlist_id = ? LIMIT 1"));
-    stmt.bind(1, seriesId).bind(2, playlistId);
-    if (!stmt.step())
-        return std::nullopt;
-    return stmt.isNull(0) ? QString() : stmt.text(0);
-}
-
 // One whole catalogue list: fetched (never read from the store first), parsed on a worker, then
 // replacing the stored list of its kind in one transaction.
 template <typename Record>
 QCoro::Task<std::optional<QList<Record>>>
-fetchCatalogueList(IptvRepository self, AppDatabase *db, QString action, QString errorPrefix,
-                   QFuture<void> (AppDatabase::*replace)(const QString &, const QList<Record> &)) {
+fetchCatalogueList(IptvRepository self, CatalogueStore *catalogue, QString action, QString errorPrefix,
+                   QFuture<void> (CatalogueStore::*replace)(const QString &, const QList<Record> &)) {
     const QString playlistId = self.playlistId();
     try {
         const QueryParams params{{u"action"_s, action}};
@@ -88,7 +77,7 @@ fetchCatalogueList(IptvRepository self, AppDatabase *db, QString action, QString
             return Record::listFromJson(text, playlistId);
         });
         const QList<Record> fetched = co_await parsing;
-        co_await (db->*replace)(playlistId, fetched);
+        co_await (catalogue->*replace)(playlistId, fetched);
         co_return fetched;
     } catch (const DatabaseError &e) {
         // The list arrived but could not be stored (a full disk, say): the stored one is kept, and the
@@ -148,8 +137,9 @@ QCoro::Task<std::optional<ApiResponse>> IptvRepository::getPlayerInfo(bool force
     const QString playlistId = m_fields->playlistId;
     try {
         if (!forceRefresh) {
-            const std::optional<UserInfo> user = co_await db.getUserInfoByPlaylistId(playlistId);
-            const std::optional<ServerInfo> server = co_await db.getServerInfoByPlaylistId(playlistId);
+            const std::optional<UserInfo> user = co_await db.playlists().getUserInfoByPlaylistId(playlistId);
+            const std::optional<ServerInfo> server =
+                co_await db.playlists().getServerInfoByPlaylistId(playlistId);
             if (user && server) {
                 AppState::instance().setCurrentAllowedOutputFormats(user->allowedOutputFormats);
                 co_return ApiResponse{*user, *server};
@@ -163,8 +153,8 @@ QCoro::Task<std::optional<ApiResponse>> IptvRepository::getPlayerInfo(bool force
         });
         const ApiResponse answer = co_await parsing;
         AppState::instance().setCurrentAllowedOutputFormats(answer.userInfo.allowedOutputFormats);
-        co_await db.insertOrUpdateUserInfo(answer.userInfo);
-        co_await db.insertOrUpdateServerInfo(answer.serverInfo);
+        co_await db.playlists().insertOrUpdateUserInfo(answer.userInfo);
+        co_await db.playlists().insertOrUpdateServerInfo(answer.serverInfo);
         co_return answer;
     } catch (const std::exception &e) {
         printDiagnostic(u"Player Info Error: "_s + exceptionText(e));
@@ -179,7 +169,8 @@ IptvRepository::_getCategories(FieldsPtr fields, CategoryType type, QString acti
     const QString playlistId = fields->playlistId;
     try {
         if (!forceRefresh) {
-            const QList<Category> stored = co_await db.getCategoriesByTypeAndPlaylist(playlistId, type);
+            const QList<Category> stored =
+                co_await db.playlists().getCategoriesByTypeAndPlaylist(playlistId, type);
             if (!stored.isEmpty())
                 co_return stored;
         }
@@ -190,14 +181,15 @@ IptvRepository::_getCategories(FieldsPtr fields, CategoryType type, QString acti
             return Category::listFromJson(text, playlistId, type);
         });
         const QList<Category> fetched = co_await parsing;
-        co_await db.replaceCategories(playlistId, type, fetched);
+        co_await db.playlists().replaceCategories(playlistId, type, fetched);
         co_return fetched;
     } catch (const std::exception &e) {
         printDiagnostic(categoryErrorLine(type, e));
     }
     // What the store still holds is better than nothing.
     try {
-        const QList<Category> stored = co_await db.getCategoriesByTypeAndPlaylist(playlistId, type);
+        const QList<Category> stored =
+            co_await db.playlists().getCategoriesByTypeAndPlaylist(playlistId, type);
         if (!stored.isEmpty())
             co_return stored;
     } catch (const std::exception &) {
@@ -238,7 +230,7 @@ IptvRepository::getAllCategories(bool forceRefresh) const {
         printDiagnostic(u"Get All Categories Error: "_s + exceptionText(e));
     }
     try {
-        co_return co_await fields->database->getAllCategoriesByPlaylist(fields->playlistId);
+        co_return co_await fields->database->playlists().getAllCategoriesByPlaylist(fields->playlistId);
     } catch (const std::exception &e) {
         printDiagnostic(u"Get All Categories Error: "_s + exceptionText(e));
     }
@@ -246,26 +238,26 @@ IptvRepository::getAllCategories(bool forceRefresh) const {
 }
 
 QCoro::Task<std::optional<QList<LiveStream>>> IptvRepository::getLiveChannelsFromApi() const {
-    return fetchCatalogueList<LiveStream>(*this, m_fields->database, u"get_live_streams"_s,
-                                          u"Live Channels Error: "_s, &AppDatabase::replaceLiveStreams);
+    return fetchCatalogueList<LiveStream>(*this, &m_fields->database->catalogue(), u"get_live_streams"_s,
+                                          u"Live Channels Error: "_s, &CatalogueStore::replaceLiveStreams);
 }
 
 QCoro::Task<std::optional<QList<VodStream>>> IptvRepository::getMoviesFromApi() const {
-    return fetchCatalogueList<VodStream>(*this, m_fields->database, u"get_vod_streams"_s, u"Movies Error: "_s,
-                                         &AppDatabase::replaceVodStreams);
+    return fetchCatalogueList<VodStream>(*this, &m_fields->database->catalogue(), u"get_vod_streams"_s,
+                                         u"Movies Error: "_s, &CatalogueStore::replaceVodStreams);
 }
 
 QCoro::Task<std::optional<QList<SeriesStream>>> IptvRepository::getSeriesFromApi() const {
-    return fetchCatalogueList<SeriesStream>(*this, m_fields->database, u"get_series"_s, u"Series Error: "_s,
-                                            &AppDatabase::replaceSeriesStreams);
+    return fetchCatalogueList<SeriesStream>(*this, &m_fields->database->catalogue(), u"get_series"_s,
+                                            u"Series Error: "_s, &CatalogueStore::replaceSeriesStreams);
 }
 
 QCoro::Task<std::optional<QList<LiveStream>>>
 IptvRepository::getLiveChannelsByCategoryId(QString categoryId, std::optional<int> top) const {
     const FieldsPtr fields = m_fields;
     try {
-        QList<LiveStream> found =
-            co_await fields->database->getLiveStreamsByCategoryId(fields->playlistId, categoryId, top);
+        QList<LiveStream> found = co_await fields->database->catalogue().getLiveStreamsByCategoryId(
+            fields->playlistId, categoryId, top);
         if (!found.isEmpty())
             co_return found;
     } catch (const std::exception &e) {
@@ -278,7 +270,7 @@ QCoro::Task<std::optional<QList<VodStream>>> IptvRepository::getMovies(QString c
                                                                        std::optional<int> top) const {
     const FieldsPtr fields = m_fields;
     try {
-        QList<VodStream> found = co_await fields->database->getVodStreamsByCategoryAndPlaylistId(
+        QList<VodStream> found = co_await fields->database->catalogue().getVodStreamsByCategoryAndPlaylistId(
             categoryId, fields->playlistId, top);
         if (!found.isEmpty())
             co_return found;
@@ -292,8 +284,9 @@ QCoro::Task<std::optional<QList<SeriesStream>>> IptvRepository::getSeries(QStrin
                                                                           std::optional<int> top) const {
     const FieldsPtr fields = m_fields;
     try {
-        QList<SeriesStream> found = co_await fields->database->getSeriesStreamsByCategoryAndPlaylistId(
-            categoryId, fields->playlistId, top);
+        QList<SeriesStream> found =
+            co_await fields->database->catalogue().getSeriesStreamsByCategoryAndPlaylistId(
+                categoryId, fields->playlistId, top);
         if (!found.isEmpty())
             co_return found;
     } catch (const std::exception &e) {
@@ -305,7 +298,7 @@ QCoro::Task<std::optional<QList<SeriesStream>>> IptvRepository::getSeries(QStrin
 QCoro::Task<std::optional<LiveStream>> IptvRepository::findLiveStreamById(QString streamId) const {
     const FieldsPtr fields = m_fields;
     try {
-        co_return co_await fields->database->findLiveStreamById(streamId, fields->playlistId);
+        co_return co_await fields->database->catalogue().findLiveStreamById(streamId, fields->playlistId);
     } catch (const std::exception &e) {
         printDiagnostic(u"Live Channels Error: "_s + exceptionText(e));
     }
@@ -314,22 +307,22 @@ QCoro::Task<std::optional<LiveStream>> IptvRepository::findLiveStreamById(QStrin
 
 QCoro::Task<QList<LiveStream>> IptvRepository::searchLiveStreams(QString query) const {
     const FieldsPtr fields = m_fields;
-    co_return co_await fields->database->searchLiveStreams(fields->playlistId, query);
+    co_return co_await fields->database->catalogue().searchLiveStreams(fields->playlistId, query);
 }
 
 QCoro::Task<QList<VodStream>> IptvRepository::searchMovies(QString query) const {
     const FieldsPtr fields = m_fields;
-    co_return co_await fields->database->searchMovie(fields->playlistId, query);
+    co_return co_await fields->database->catalogue().searchMovie(fields->playlistId, query);
 }
 
 void IptvRepository::prepareSearch(ContentType kind) const {
     // Nothing waits for it; a failure shows with the search itself.
-    m_fields->database->prepareNameSearch(kind, m_fields->playlistId);
+    m_fields->database->catalogue().prepareNameSearch(kind, m_fields->playlistId);
 }
 
 QCoro::Task<QList<SeriesStream>> IptvRepository::searchSeries(QString query) const {
     const FieldsPtr fields = m_fields;
-    co_return co_await fields->database->searchSeries(fields->playlistId, query);
+    co_return co_await fields->database->catalogue().searchSeries(fields->playlistId, query);
 }
 
 QCoro::Task<std::optional<SeriesDetailResponse>> IptvRepository::getSeriesInfo(QString seriesId,
@@ -340,13 +333,12 @@ QCoro::Task<std::optional<SeriesDetailResponse>> IptvRepository::getSeriesInfo(Q
     const QString playlistId = fields->playlistId;
     try {
         if (!forceRefresh) {
-            const std::optional<SeriesInfosData> info = co_await db.getSeriesInfo(seriesId, playlistId);
+            const std::optional<SeriesInfosData> info =
+                co_await db.catalogue().getSeriesInfo(seriesId, playlistId);
             if (info) {
                 bool current = false;
                 try {
-                    auto lookup = db.run([seriesId, playlistId](SqliteConnection &c) {
-                        return storedSeriesLastModified(c, seriesId, playlistId);
-                    });
+                    auto lookup = db.catalogue().getSeriesLastModified(seriesId, playlistId);
                     const std::optional<QString> listed = co_await lookup;
                     const QString stored = info->optionalText(u"last_modified").value_or(QString()).trimmed();
                     current = listed && !listed->trimmed().isEmpty() && !stored.isEmpty() &&
@@ -355,8 +347,10 @@ QCoro::Task<std::optional<SeriesDetailResponse>> IptvRepository::getSeriesInfo(Q
                     current = false; // undecidable counts as changed
                 }
                 if (current) {
-                    QList<SeasonsData> seasons = co_await db.getSeasonsBySeriesId(seriesId, playlistId);
-                    QList<EpisodesData> episodes = co_await db.getEpisodesBySeriesId(seriesId, playlistId);
+                    QList<SeasonsData> seasons =
+                        co_await db.catalogue().getSeasonsBySeriesId(seriesId, playlistId);
+                    QList<EpisodesData> episodes =
+                        co_await db.catalogue().getEpisodesBySeriesId(seriesId, playlistId);
                     if (!seasons.isEmpty() && !episodes.isEmpty())
                         co_return SeriesDetailResponse{*info, std::move(seasons), std::move(episodes)};
                 }
@@ -371,11 +365,12 @@ QCoro::Task<std::optional<SeriesDetailResponse>> IptvRepository::getSeriesInfo(Q
         SeriesDetailsPlan plan = co_await parsing;
         auto saving = _saveSeriesDataToDatabase(fields, seriesId, std::move(plan));
         co_await saving;
-        const std::optional<SeriesInfosData> info = co_await db.getSeriesInfo(seriesId, playlistId);
+        const std::optional<SeriesInfosData> info =
+            co_await db.catalogue().getSeriesInfo(seriesId, playlistId);
         if (!info)
             throw XtreamError(u"The answer for series %1 has no info"_s.arg(seriesId));
-        QList<SeasonsData> seasons = co_await db.getSeasonsBySeriesId(seriesId, playlistId);
-        QList<EpisodesData> episodes = co_await db.getEpisodesBySeriesId(seriesId, playlistId);
+        QList<SeasonsData> seasons = co_await db.catalogue().getSeasonsBySeriesId(seriesId, playlistId);
+        QList<EpisodesData> episodes = co_await db.catalogue().getEpisodesBySeriesId(seriesId, playlistId);
         co_return SeriesDetailResponse{*info, std::move(seasons), std::move(episodes)};
     } catch (const std::exception &e) {
         printDiagnostic(u"Series Info Error: "_s + exceptionText(e));
@@ -385,54 +380,12 @@ QCoro::Task<std::optional<SeriesDetailResponse>> IptvRepository::getSeriesInfo(Q
 
 QFuture<void> IptvRepository::_saveSeriesDataToDatabase(const FieldsPtr &fields, const QString &seriesId,
                                                         SeriesDetailsPlan plan) {
-    // One transaction: a failure leaves the previous details as they were instead of half of them.
-    // The diagnostics are printed from the database worker, in the order the rows are written.
-    return fields->database->transaction([plan = std::move(plan), seriesId,
-                                          playlistId = fields->playlistId](SqliteConnection &db) {
-        try {
-            if (!plan.saveError.isEmpty())
-                throw XtreamError(plan.saveError);
-            AppDatabase::deleteSeriesDetails(db, seriesId, playlistId);
-            if (plan.info)
-                insertRecord(db, *plan.info);
-            for (const SeasonsInsert &season : plan.seasons)
-                insertRecord(db, season);
-            for (const SeriesDetailsPlan::Episode &episode : plan.episodes) {
-                try {
-                    insertRecord(db, episode.row);
-                } catch (const DatabaseError &e) {
-                    printDiagnostic(u"Error inserting episode %1 for series %2: %3"_s.arg(
-                        episode.id, seriesId, e.message()));
-                }
-            }
-            if (!plan.episodeSeasons.empty()) {
-                std::set<qint64> storedSeasons;
-                SqliteStatement stmt = db.prepare(
-                    u"SELECT season_number FROM seasons WHERE series_id = ? AND playlist_id = ?"_s);
-                stmt.bind(1, seriesId).bind(2, playlistId);
-                while (stmt.step())
-                    storedSeasons.insert(stmt.int64(0));
-                for (const qint64 number : plan.episodeSeasons) {
-                    if (storedSeasons.count(number))
-                        continue;
-                    const int count = plan.episodesByOwnSeason.value(number, 0);
-                    SeasonsInsert season;
-                    season.set(u"series_id", seriesId);
-                    season.set(u"season_number", number);
-                    season.set(u"name", QString::number(number));
-                    season.set(u"season_id", 0);
-                    season.set(u"episode_count", count);
-                    season.set(u"playlist_id", playlistId);
-                    insertRecord(db, season);
-                    printDiagnostic(u"Created missing season: %1 with %2 episodes"_s.arg(number).arg(count));
-                }
-            }
-        } catch (const std::exception &e) {
-            printDiagnostic(u"Save series data to database error: "_s + exceptionText(e));
-            throw;
-        }
-        printDiagnostic(u"Series data saved to database successfully"_s);
-    });
+    if (!plan.saveError.isEmpty()) {
+        // An answer that cannot be stored leaves the stored details as they were.
+        printDiagnostic(u"Save series data to database error: "_s + plan.saveError);
+        throw XtreamError(plan.saveError);
+    }
+    return fields->database->catalogue().replaceSeriesDetails(seriesId, fields->playlistId, std::move(plan));
 }
 
 QCoro::Task<QList<EpisodesData>> IptvRepository::getSeriesEpisodesBySeason(QString seriesId,
@@ -441,11 +394,12 @@ QCoro::Task<QList<EpisodesData>> IptvRepository::getSeriesEpisodesBySeason(QStri
     AppDatabase &db = *m_fields->database;
     const QString playlistId = m_fields->playlistId;
     try {
-        QList<EpisodesData> episodes = co_await db.getEpisodesBySeason(seriesId, season, playlistId);
+        QList<EpisodesData> episodes =
+            co_await db.catalogue().getEpisodesBySeason(seriesId, season, playlistId);
         if (!episodes.isEmpty())
             co_return episodes;
         co_await self.getSeriesInfo(seriesId, true);
-        co_return co_await db.getEpisodesBySeason(seriesId, season, playlistId);
+        co_return co_await db.catalogue().getEpisodesBySeason(seriesId, season, playlistId);
     } catch (const std::exception &e) {
         printDiagnostic(u"Get Episodes By Season Error: "_s + exceptionText(e));
     }

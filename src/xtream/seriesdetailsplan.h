@@ -1,29 +1,13 @@
 #pragma once
 
-#include "store/rowrecords.h"
+#include "store/seriesdetailrows.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QMap>
 #include <QString>
-#include <optional>
-#include <set>
 
 // The rows a get_series_info answer turns into, built on a worker thread before anything is
 // written, so that the store write is one short transaction.
-struct SeriesDetailsPlan {
-    struct Episode {
-        QString id; // the element's `id`, for the diagnostic of a failed insert
-        EpisodesInsert row;
-    };
-
-    std::optional<SeriesInfosInsert> info;
-    QList<SeasonsInsert> seasons;
-    QList<Episode> episodes;
-    // Season numbers the episodes fall into, in ascending order.
-    std::set<qint64> episodeSeasons;
-    // Episodes per season counted by the elements' own `season` value (no key fallback).
-    QMap<qint64, int> episodesByOwnSeason;
+struct SeriesDetailsPlan : SeriesDetailRows {
     // Set when the answer cannot be stored (an `info` or episode that is not an object, ...).
     QString saveError;
 };

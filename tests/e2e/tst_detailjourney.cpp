@@ -356,7 +356,7 @@ private slots:
             channel.contentType = ContentType::liveStream;
             channel.streamId = QStringLiteral("gone-%1").arg(i);
             channel.name = QStringLiteral("Channel %1").arg(i);
-            ServiceLocator::get<AppDatabase>().insertFavorite(channel).waitForFinished();
+            ServiceLocator::get<AppDatabase>().favorites().insertFavorite(channel).waitForFinished();
         }
         QObject *row = item("watchHistoryScreen")->property("favoriteCards").value<QObject *>();
         QMetaObject::invokeMethod(row, "load");
@@ -416,7 +416,9 @@ private slots:
         QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("favoritePageCard")); // kept on the grid
         STEP(click("removeFavoritePageButton"));
         QTRY_COMPARE(grid->property("count").toInt(), 7);
-        QTRY_COMPARE(ServiceLocator::get<AppDatabase>().getFavoritesByPlaylist(playlistId).result().size(), 9);
+        QTRY_COMPARE(
+            ServiceLocator::get<AppDatabase>().favorites().getFavoritesByPlaylist(playlistId).result().size(),
+            9);
 
         STEP(click("favoritesFilter_movies"));
         QTRY_COMPARE(grid->property("count").toInt(), 1);

@@ -1,6 +1,6 @@
 #include "app/qmlplugins.h"
 #include "app/startup.h"
-#include "epg/guideservice.h"
+#include "guide/guideservice.h"
 #include "support/journey.h"
 #include "support/providerprocess.h"
 #include "support/quickitems.h"

@@ -1,6 +1,6 @@
 #include "core/appstate.h"
-#include "epg/guidegridmodel.h"
-#include "epg/guideservice.h"
+#include "browse/guidegridmodel.h"
+#include "guide/guideservice.h"
 #include "player/videoplayer.h"
 #include "support/journey.h"
 #include "support/providerprocess.h"

@@ -370,7 +370,7 @@ private slots:
         PlayerController *controller = playerController();
         QTRY_COMPARE(playerctl({"status"}), QString("Playing"));
         QTRY_COMPARE(playerctl({"metadata", "title"}), controller->contentItem().name());
-        QCOMPARE(playerctl({"metadata", "artist"}), QString("Canlı Yayın"));
+        QCOMPARE(playerctl({"metadata", "artist"}), qtTrId("live_stream_content_type"));
         playerctl({"play-pause"});
         QTRY_VERIFY(controller->player()->paused());
         QTRY_COMPARE(playerctl({"status"}), QString("Paused"));
@@ -525,7 +525,7 @@ private slots:
     void m3uLoaderOpensTheM3uHome() {
         const Playlist playlist{"m3u_0", "Local list", PlaylistType::m3u,           QString("/tmp/list.m3u"),
                                 {},      {},           QDateTime::currentDateTime()};
-        ServiceLocator::get<AppDatabase>().insertPlaylist(playlist).waitForFinished();
+        ServiceLocator::get<AppDatabase>().playlists().insertPlaylist(playlist).waitForFinished();
         const QString text = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",News One\nhttp://h/live/1.ts\n"
                              "#EXTINF:-1 group-title=\"Films\",A Film\nhttp://h/movie/2.mkv\n";
         auto *failing = new M3uController(playlist, {}, nullptr, this);
@@ -559,7 +559,7 @@ private slots:
         auto idsByName = [] {
             QHash<QString, QString> ids;
             const QList<M3uItem> stored =
-                ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist("m3u_0").result();
+                ServiceLocator::get<AppDatabase>().m3u().getM3uItemsByPlaylist("m3u_0").result();
             for (const M3uItem &entry : stored)
                 ids.insert(entry.name.value_or(QString()), entry.id);
             return ids;
@@ -609,14 +609,16 @@ private slots:
         QCOMPARE(after.value("News One"), before.value("News One"));
         QCOMPARE(after.value("A Film"), before.value("A Film"));
         QVERIFY(!before.values().contains(after.value("News Two")));
-        QCOMPARE(ServiceLocator::get<AppDatabase>().getCategoriesByPlaylist("m3u_0").result().size(), 2);
+        QCOMPARE(
+            ServiceLocator::get<AppDatabase>().playlists().getCategoriesByPlaylist("m3u_0").result().size(),
+            2);
     }
 
     // An M3U entry without a group plays in the M3U player and reopens where it was left.
     void m3uEntryPlaysAndResumes() {
         const Playlist playlist{"m3u_1", "Demo list", PlaylistType::m3u,           QString("/tmp/demo.m3u"),
                                 {},      {},          QDateTime::currentDateTime()};
-        ServiceLocator::get<AppDatabase>().insertPlaylist(playlist).waitForFinished();
+        ServiceLocator::get<AppDatabase>().playlists().insertPlaylist(playlist).waitForFinished();
         const QString text =
             "#EXTM3U\n#EXTINF:-1,Demo Film\n" + m_provider->baseUrl() + "/movie/demo/demo/5.mkv\n";
         auto *loading = new M3uController(playlist, M3uParser::parseM3u("m3u_1", text), nullptr, this);

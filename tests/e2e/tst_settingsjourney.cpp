@@ -4,7 +4,7 @@
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
-#include "epg/guideservice.h"
+#include "guide/guideservice.h"
 #include "player/playercontroller.h"
 #include "prefs/userpreferences.h"
 #include "store/appdatabase.h"
@@ -43,7 +43,7 @@ class TestSettingsJourney : public testsupport::Journey {
         return ids;
     }
     static QList<Playlist> storedPlaylists() {
-        return ServiceLocator::get<AppDatabase>().getAllPlaylists().result();
+        return ServiceLocator::get<AppDatabase>().playlists().getAllPlaylists().result();
     }
     // Every text shown inside an item, its own included.
     static QStringList shownTexts(QQuickItem *from) {
@@ -199,6 +199,7 @@ private slots:
         STEP(click("category_" + hidden + "Switch"));
         QTRY_VERIFY(!item("category_" + hidden + "Switch")->property("checked").toBool());
         QTRY_COMPARE(ServiceLocator::get<AppDatabase>()
+                         .playlists()
                          .getHiddenCategories(AppState::instance().currentPlaylistId())
                          .result(),
                      QStringList{hidden});
@@ -299,7 +300,7 @@ private slots:
         STEP(click("refreshContentEntry"));
         QTRY_VERIFY_WITH_TIMEOUT(oldHome.isNull() && visible("m3UHomeScreen"), 30000);
         QCOMPARE(AppState::instance().currentPlaylistId(), id);
-        QCOMPARE(ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size(), 2);
+        QCOMPARE(ServiceLocator::get<AppDatabase>().m3u().getM3uItemsByPlaylist(id).result().size(), 2);
     }
 
     // A file of the shared data: added and browsed; its refresh asks for the file again, and cancelling
@@ -316,7 +317,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(visible("m3UHomeScreen"), 120000);
         STEP(idle());
         const QString id = AppState::instance().currentPlaylistId();
-        const int entries = ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size();
+        const int entries =
+            ServiceLocator::get<AppDatabase>().m3u().getM3uItemsByPlaylist(id).result().size();
         QVERIFY(entries > 100);
         STEP(click("railItem_1"));
         QTRY_VERIFY(visible("allPage"));
@@ -335,7 +337,7 @@ private slots:
         QVERIFY(!visible("loadingDialog"));
         QVERIFY(!item("m3uDataLoaderScreen"));
         QVERIFY(home && home->isVisible());
-        QCOMPARE(ServiceLocator::get<AppDatabase>().getM3uItemsByPlaylist(id).result().size(), entries);
+        QCOMPARE(ServiceLocator::get<AppDatabase>().m3u().getM3uItemsByPlaylist(id).result().size(), entries);
     }
 
     // The language entry of the settings page switches the whole window at once, keeps the choice under

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 template <typename T> T await(QFuture<T> f) {
@@ -45,7 +46,22 @@ struct RawDb {
 };
 
 const QString kNow = QStringLiteral("D=CAST(strftime('%s', CURRENT_TIMESTAMP) AS INTEGER)");
+
+// A column as RawDb::describe writes it, from one query on the file.
+QString describeColumn(const char *table, const char *column) {
+    return QString("SELECT name || ' ' || type || CASE WHEN \"notnull\" THEN ' NN' ELSE '' END || "
+                   "CASE WHEN dflt_value IS NOT NULL THEN ' D=' || dflt_value ELSE '' END || "
+                   "CASE WHEN pk THEN ' PK' || pk ELSE '' END FROM pragma_table_info('%1') WHERE name = '%2'")
+        .arg(QLatin1String(table), QLatin1String(column));
+}
+
+// What a row of the upgrade table reads through the store, and one-value queries on the upgraded
+// file with the text each must give.
+using StoreCheck = std::function<void(AppDatabase &)>;
+using Expectations = QList<std::pair<QString, QString>>;
 } // namespace
+
+Q_DECLARE_METATYPE(StoreCheck)
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -62,7 +78,7 @@ private slots:
         {
             AppDatabase db;
             QVERIFY(!QFileInfo::exists(expected)); // constructing opens nothing
-            QCOMPARE(await(db.getAllPlaylists()).size(), 0);
+            QCOMPARE(await(db.playlists().getAllPlaylists()).size(), 0);
         }
         QVERIFY(QFileInfo::exists(expected));
         QCOMPARE(QFileInfo(expected).permissions() &
@@ -251,7 +267,7 @@ private slots:
         const QString path = freshPath();
         {
             AppDatabase db(path);
-            await(db.getAllPlaylists());
+            await(db.playlists().getAllPlaylists());
         }
         RawDb raw(path);
         QCOMPARE(raw.describe(table), columns);
@@ -338,209 +354,199 @@ private slots:
                    std::nullopt,
                    std::nullopt,
                    QDateTime::fromSecsSinceEpoch(1700000000)};
-        await(db.insertPlaylist(p));
-        QCOMPARE(await(db.getPlaylistById("abc_0")), std::optional<Playlist>(p));
-        QCOMPARE(await(db.getPlaylistById("missing")), std::nullopt);
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.insertPlaylist(p))); // duplicate id
-        await(db.deletePlaylistById("abc_0"));
-        QCOMPARE(await(db.getAllPlaylists()).size(), 0);
+        await(db.playlists().insertPlaylist(p));
+        QCOMPARE(await(db.playlists().getPlaylistById("abc_0")), std::optional<Playlist>(p));
+        QCOMPARE(await(db.playlists().getPlaylistById("missing")), std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.playlists().insertPlaylist(p))); // duplicate id
+        await(db.playlists().deletePlaylistById("abc_0"));
+        QCOMPARE(await(db.playlists().getAllPlaylists()).size(), 0);
     }
 
-    void upgradeFromVersion2() {
-        const QString path = freshPath();
-        {
-            RawDb raw(path);
-            raw.db.exec(
-                "CREATE TABLE playlists (id TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL, url TEXT, "
-                "username TEXT, password TEXT, created_at INTEGER NOT NULL, PRIMARY KEY (id))");
-            raw.db.exec(
-                "CREATE TABLE series_streams (series_id TEXT NOT NULL, name TEXT NOT NULL, cover TEXT, "
-                "plot TEXT, \"cast\" TEXT, director TEXT, genre TEXT, release_date TEXT, rating TEXT, "
-                "rating5based REAL, youtube_trailer TEXT, episode_run_time TEXT, category_id TEXT, "
-                "playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL DEFAULT 0, last_modified TEXT, "
-                "backdrop_path TEXT, PRIMARY KEY (series_id, playlist_id))");
-            raw.db.exec(
-                "INSERT INTO series_streams (series_id, name, playlist_id, last_modified, backdrop_path) "
-                "VALUES ('s1', 'Show', 'p', NULL, '[\"http://b/1.jpg\"]'), "
-                "('s2', 'Kept', 'p', '123', '[\"x\"]')");
-            raw.db.exec("INSERT INTO playlists VALUES ('p', 'Old', 'PlaylistType.xstream', 'http://h', 'u', "
-                        "'pw', 1)");
-            raw.db.setUserVersion(2);
-        }
-        {
-            AppDatabase db(path);
-            const auto playlist = await(db.getPlaylistById("p"));
-            QVERIFY(playlist);
-            QCOMPARE(playlist->type, PlaylistType::xtream); // the misspelt type of version 3 is repaired too
-        }
-        RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
-        QCOMPARE(
-            raw.scalar(
-                   "SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s1'")
-                .toString(),
-            QString("0|[]"));
-        QCOMPARE(
-            raw.scalar(
-                   "SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE series_id='s2'")
-                .toString(),
-            QString("123|[\"x\"]"));
-        // vod_streams was created by the upgrade in its current form; the column step skips existing columns.
-        QCOMPARE(raw.describe("vod_streams").filter("genre").size(), 1);
-        QCOMPARE(
-            raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
-                .toInt(),
-            17);
-    }
+    // Each row builds a file as an older version left it (from today's tables with what the version
+    // lacked taken out, or by hand), opens it through the store, and checks the upgraded file.
+    void upgrade_data() {
+        QTest::addColumn<bool>("currentTables");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<StoreCheck>("storeCheck");
+        QTest::addColumn<Expectations>("expected");
 
-    void upgradeFromVersion3RenamesPlaylistType() {
-        const QString path = freshPath();
-        {
-            RawDb raw(path);
-            AppDatabase::createAllTables(raw.db);
-            raw.db.exec("DROP TABLE favorites");
-            raw.db.exec("INSERT INTO playlists VALUES ('x', 'Old', 'PlaylistType.xstream', 'http://h', 'u', "
-                        "NULL, 1)");
-            raw.db.setUserVersion(3);
-        }
-        AppDatabase db(path);
-        const auto playlist = await(db.getPlaylistById("x"));
-        QVERIFY(playlist);
-        QCOMPARE(playlist->type, PlaylistType::xtream);
-        QCOMPARE(await(db.run([](SqliteConnection &c) { return c.tableExists("favorites"); })), true);
-    }
-
-    void upgradeFromVersion6RebuildsM3uItems() {
-        const QString path = freshPath();
-        {
-            RawDb raw(path);
-            raw.db.exec(
-                "CREATE TABLE playlists (id TEXT NOT NULL PRIMARY KEY, name TEXT NOT NULL, type TEXT NOT "
-                "NULL, url TEXT, username TEXT, password TEXT, created_at INTEGER NOT NULL)");
-            raw.db.exec(
-                "CREATE TABLE vod_streams (stream_id TEXT NOT NULL, name TEXT NOT NULL, stream_icon TEXT NOT "
-                "NULL, category_id TEXT NOT NULL, rating TEXT NOT NULL, rating5based REAL NOT NULL, "
-                "container_extension TEXT NOT NULL, playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL "
-                "DEFAULT 0, PRIMARY KEY (stream_id, playlist_id))");
-            raw.db.exec(
-                "CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT NULL, url TEXT "
-                "NOT NULL, name TEXT)");
-            raw.db.exec(
-                "INSERT INTO m3u_items VALUES ('1', 'p', 'http://a', 'A'), ('2', 'p', 'http://b', 'B')");
-            raw.db.exec(
-                "CREATE TABLE m3u_series (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, name TEXT NOT "
-                "NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id))");
-            raw.db.exec(
-                "CREATE TABLE m3u_episodes (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, "
-                "season_number INTEGER NOT NULL, episode_number INTEGER NOT NULL, name TEXT NOT NULL, url "
-                "TEXT NOT NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, series_id, "
-                "season_number, episode_number))");
-            raw.db.setUserVersion(6);
-        }
-        {
-            AppDatabase db(path);
-            await(db.getAllPlaylists());
-        }
-        RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
-        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM m3u_items").toInt(), 0);
-        QVERIFY(raw.scalar("SELECT sql FROM sqlite_master WHERE name='m3u_items'")
-                    .toString()
-                    .contains("CHECK (LENGTH(url) > 0)"));
-        for (const char *t : {"m3u_series", "m3u_episodes", "favorites"})
-            QVERIFY2(raw.scalar(QString("SELECT 1 FROM sqlite_master WHERE name='%1'").arg(t)).isValid(), t);
-        const QStringList vod = raw.describe("vod_streams");
-        QVERIFY(vod.contains("genre TEXT"));
-        QVERIFY(vod.contains("youtube_trailer TEXT"));
-        QVERIFY(vod.contains("added INTEGER"));
-    }
-
-    // Version 9 adds the watched marks and brings the history written before them under the same
-    // rules: positions within the length, episodes with their series, finished items marked.
-    void upgradeFromVersion8MarksWatchedAndRepairsHistory() {
-        const QString path = freshPath();
-        {
-            RawDb raw(path);
-            AppDatabase::createAllTables(raw.db);
-            raw.db.exec("DROP TABLE watched_marks");
-            raw.db.exec(
-                "INSERT INTO episodes (series_id, episode_id, episode_num, title, season, playlist_id) "
-                "VALUES ('77', 'e201', 1, 'S02E01', 2, 'p'), ('78', 'e201', 1, 'Other list', 2, 'q')");
-            raw.db.exec("INSERT INTO m3u_items (id, playlist_id, url, content_type) "
-                        "VALUES ('m1', 'm', 'http://h/show.s01e01.mkv', 2)");
-            raw.db.exec(
-                "INSERT INTO m3u_episodes (playlist_id, series_id, season_number, episode_number, name, url) "
-                "VALUES ('m', 'show', 1, 1, 'Show S01E01', 'http://h/show.s01e01.mkv')");
-            // playlist, type, stream, series, position, length, last watched, title
-            raw.db.exec("INSERT INTO watch_histories (playlist_id, content_type, stream_id, series_id, "
-                        "watch_duration, "
-                        "total_duration, last_watched, title) VALUES "
-                        "('p', 2, 'e201', '', 30500, 30021, 1700000100, 'past its end'), "
-                        "('q', 2, 'e201', NULL, 1000, 30021, 1700000200, 'same id, other playlist'), "
-                        "('p', 2, 'e999', NULL, 27019, 30021, 1700000300, 'unknown episode at 90 %'), "
-                        "('p', 2, 'e998', 'kept', 27018, 30021, 1700000400, 'just below 90 %'), "
-                        "('m', 2, 'm1', NULL, 5000, 60000, 1700000500, 'M3U episode'), "
-                        "('p', 1, 'f1', NULL, 95000, 100000, 1700000600, 'film at 95 %'), "
-                        "('p', 1, 'f2', NULL, 5000, 0, 1700000700, 'film without length'), "
-                        "('p', 0, 'l1', NULL, 60000, 60000, 1700000800, 'live channel')");
-            raw.db.setUserVersion(8);
-        }
-        {
-            AppDatabase db(path);
-            await(db.getAllPlaylists());
-        }
-        RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
-        const auto row = [&](const char *playlist, const char *stream) {
-            return raw
-                .scalar(QString("SELECT IFNULL(series_id, '-') || '|' || watch_duration FROM watch_histories "
-                                "WHERE playlist_id = '%1' AND stream_id = '%2'")
-                            .arg(playlist, stream))
-                .toString();
+        const auto playlistIsXtream = [](const char *id) {
+            return StoreCheck([id](AppDatabase &db) {
+                const auto playlist = await(db.playlists().getPlaylistById(QString::fromLatin1(id)));
+                QVERIFY(playlist);
+                QCOMPARE(playlist->type, PlaylistType::xtream);
+            });
         };
-        QCOMPARE(row("p", "e201"), QString("77|30021"));
-        QCOMPARE(row("q", "e201"), QString("78|1000"));
-        QCOMPARE(row("p", "e999"), QString("-|27019"));
-        QCOMPARE(row("p", "e998"), QString("kept|27018"));
-        QCOMPARE(row("m", "m1"), QString("show|5000"));
-        QCOMPARE(row("p", "f2"), QString("-|5000"));
-        SqliteStatement marks =
-            raw.db.prepare("SELECT playlist_id || '/' || stream_id || '/' || content_type || '/' || "
-                           "IFNULL(series_id, '-') || "
-                           "'/' || watched_at FROM watched_marks ORDER BY playlist_id, stream_id");
-        QStringList found;
-        while (marks.step())
-            found << marks.text(0);
-        QCOMPARE(found,
-                 (QStringList{"p/e201/2/77/1700000100", "p/e999/2/-/1700000300", "p/f1/1/-/1700000600"}));
+        const Expectations allTables{
+            {"SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", "17"}};
+
+        QTest::newRow("2: series columns filled, later tables made, misspelt type repaired")
+            << false
+            << QStringList{"CREATE TABLE playlists (id TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT "
+                           "NULL, url TEXT, username TEXT, password TEXT, created_at INTEGER NOT NULL, "
+                           "PRIMARY KEY (id))",
+                           "CREATE TABLE series_streams (series_id TEXT NOT NULL, name TEXT NOT NULL, cover "
+                           "TEXT, plot TEXT, \"cast\" TEXT, director TEXT, genre TEXT, release_date TEXT, "
+                           "rating TEXT, rating5based REAL, youtube_trailer TEXT, episode_run_time TEXT, "
+                           "category_id TEXT, playlist_id TEXT NOT NULL, created_at INTEGER NOT NULL "
+                           "DEFAULT 0, last_modified TEXT, backdrop_path TEXT, PRIMARY KEY (series_id, "
+                           "playlist_id))",
+                           "INSERT INTO series_streams (series_id, name, playlist_id, last_modified, "
+                           "backdrop_path) VALUES ('s1', 'Show', 'p', NULL, '[\"http://b/1.jpg\"]'), ('s2', "
+                           "'Kept', 'p', '123', '[\"x\"]')",
+                           "INSERT INTO playlists VALUES ('p', 'Old', 'PlaylistType.xstream', 'http://h', "
+                           "'u', 'pw', 1)"}
+            << 2 << playlistIsXtream("p")
+            << allTables +
+                   Expectations{
+                       {"SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE "
+                        "series_id='s1'",
+                        "0|[]"},
+                       {"SELECT last_modified || '|' || backdrop_path FROM series_streams WHERE "
+                        "series_id='s2'",
+                        "123|[\"x\"]"},
+                       // vod_streams was created by the upgrade in its current form; the column step skips
+                       // existing columns.
+                       {"SELECT COUNT(*) FROM pragma_table_info('vod_streams') WHERE name LIKE '%genre%'",
+                        "1"}};
+
+        QTest::newRow("3: playlist type renamed, favourites made")
+            << true
+            << QStringList{"DROP TABLE favorites",
+                           "INSERT INTO playlists VALUES ('x', 'Old', 'PlaylistType.xstream', 'http://h', "
+                           "'u', NULL, 1)"}
+            << 3 << playlistIsXtream("x")
+            << Expectations{
+                   {"SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='favorites'", "1"}};
+
+        QTest::newRow("6: M3U entries rebuilt, film columns added")
+            << false
+            << QStringList{"CREATE TABLE playlists (id TEXT NOT NULL PRIMARY KEY, name TEXT NOT NULL, type "
+                           "TEXT NOT NULL, url TEXT, username TEXT, password TEXT, created_at INTEGER NOT "
+                           "NULL)",
+                           "CREATE TABLE vod_streams (stream_id TEXT NOT NULL, name TEXT NOT NULL, "
+                           "stream_icon TEXT NOT NULL, category_id TEXT NOT NULL, rating TEXT NOT NULL, "
+                           "rating5based REAL NOT NULL, container_extension TEXT NOT NULL, playlist_id TEXT "
+                           "NOT NULL, created_at INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (stream_id, "
+                           "playlist_id))",
+                           "CREATE TABLE m3u_items (id TEXT NOT NULL PRIMARY KEY, playlist_id TEXT NOT "
+                           "NULL, url TEXT NOT NULL, name TEXT)",
+                           "INSERT INTO m3u_items VALUES ('1', 'p', 'http://a', 'A'), ('2', 'p', "
+                           "'http://b', 'B')",
+                           "CREATE TABLE m3u_series (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, "
+                           "name TEXT NOT NULL, category_id TEXT, cover TEXT, PRIMARY KEY (playlist_id, "
+                           "series_id))",
+                           "CREATE TABLE m3u_episodes (playlist_id TEXT NOT NULL, series_id TEXT NOT NULL, "
+                           "season_number INTEGER NOT NULL, episode_number INTEGER NOT NULL, name TEXT NOT "
+                           "NULL, url TEXT NOT NULL, category_id TEXT, cover TEXT, PRIMARY KEY "
+                           "(playlist_id, series_id, season_number, episode_number))"}
+            << 6 << StoreCheck()
+            << Expectations{{"SELECT COUNT(*) FROM m3u_items", "0"},
+                            {"SELECT instr(sql, 'CHECK (LENGTH(url) > 0)') > 0 FROM sqlite_master WHERE "
+                             "name='m3u_items'",
+                             "1"},
+                            {"SELECT 1 FROM sqlite_master WHERE name='m3u_series'", "1"},
+                            {"SELECT 1 FROM sqlite_master WHERE name='m3u_episodes'", "1"},
+                            {"SELECT 1 FROM sqlite_master WHERE name='favorites'", "1"},
+                            {describeColumn("vod_streams", "genre"), "genre TEXT"},
+                            {describeColumn("vod_streams", "youtube_trailer"), "youtube_trailer TEXT"},
+                            {describeColumn("vod_streams", "added"), "added INTEGER"}};
+
+        // Version 9 adds the watched marks and brings the history written before them under the same
+        // rules: positions within the length, episodes with their series, finished items marked.
+        const auto history = [](const char *playlist, const char *stream) {
+            return QString("SELECT IFNULL(series_id, '-') || '|' || watch_duration FROM watch_histories "
+                           "WHERE playlist_id = '%1' AND stream_id = '%2'")
+                .arg(playlist, stream);
+        };
+        QTest::newRow("8: watched marks made, history repaired")
+            << true
+            << QStringList{"DROP TABLE watched_marks",
+                           "INSERT INTO episodes (series_id, episode_id, episode_num, title, season, "
+                           "playlist_id) VALUES ('77', 'e201', 1, 'S02E01', 2, 'p'), ('78', 'e201', 1, "
+                           "'Other list', 2, 'q')",
+                           "INSERT INTO m3u_items (id, playlist_id, url, content_type) VALUES ('m1', 'm', "
+                           "'http://h/show.s01e01.mkv', 2)",
+                           "INSERT INTO m3u_episodes (playlist_id, series_id, season_number, "
+                           "episode_number, name, url) VALUES ('m', 'show', 1, 1, 'Show S01E01', "
+                           "'http://h/show.s01e01.mkv')",
+                           // playlist, type, stream, series, position, length, last watched, title
+                           "INSERT INTO watch_histories (playlist_id, content_type, stream_id, series_id, "
+                           "watch_duration, total_duration, last_watched, title) VALUES ('p', 2, 'e201', "
+                           "'', 30500, 30021, 1700000100, 'past its end'), ('q', 2, 'e201', NULL, 1000, "
+                           "30021, 1700000200, 'same id, other playlist'), ('p', 2, 'e999', NULL, 27019, "
+                           "30021, 1700000300, 'unknown episode at 90 %'), ('p', 2, 'e998', 'kept', 27018, "
+                           "30021, 1700000400, 'just below 90 %'), ('m', 2, 'm1', NULL, 5000, 60000, "
+                           "1700000500, 'M3U episode'), ('p', 1, 'f1', NULL, 95000, 100000, 1700000600, "
+                           "'film at 95 %'), ('p', 1, 'f2', NULL, 5000, 0, 1700000700, 'film without "
+                           "length'), ('p', 0, 'l1', NULL, 60000, 60000, 1700000800, 'live channel')"}
+            << 8 << StoreCheck()
+            << Expectations{
+                   {history("p", "e201"), "77|30021"},
+                   {history("q", "e201"), "78|1000"},
+                   {history("p", "e999"), "-|27019"},
+                   {history("p", "e998"), "kept|27018"},
+                   {history("m", "m1"), "show|5000"},
+                   {history("p", "f2"), "-|5000"},
+                   {"SELECT group_concat(mark, ',') FROM (SELECT playlist_id || '/' || stream_id || '/' || "
+                    "content_type || '/' || IFNULL(series_id, '-') || '/' || watched_at AS mark FROM "
+                    "watched_marks ORDER BY playlist_id, stream_id)",
+                    "p/e201/2/77/1700000100,p/e999/2/-/1700000300,p/f1/1/-/1700000600"}};
+
+        // Version 10 keeps the provider's time a film was added, and hidden categories per playlist.
+        QTest::newRow("9: film time and hidden categories")
+            << true
+            << QStringList{"DROP TABLE hidden_categories", "ALTER TABLE vod_streams DROP COLUMN added",
+                           "INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, "
+                           "rating5based, container_extension, playlist_id, created_at) VALUES ('1', 'Old "
+                           "film', '', '7', '', 0, 'mkv', 'p', 1700000000)"}
+            << 9 << StoreCheck([](AppDatabase &db) {
+                   const auto films = await(db.catalogue().getVodStreamsByCategoryAndPlaylistId("7", "p"));
+                   QCOMPARE(films.size(), 1);
+                   QVERIFY(!films.first().added); // unknown: readers fall back to the store time
+                   QCOMPARE(films.first().addedOrStored(), QDateTime::fromSecsSinceEpoch(1700000000));
+                   await(db.playlists().setHiddenCategories("p", {"7", "2"}));
+                   QCOMPARE(await(db.playlists().getHiddenCategories("p")), (QStringList{"7", "2"}));
+               })
+            << Expectations{{describeColumn("vod_streams", "added"), "added INTEGER"},
+                            {"SELECT added IS NULL FROM vod_streams WHERE stream_id = '1'", "1"}};
+
+        QTest::newRow("11, above the current: set to the current")
+            << true << QStringList() << 11 << StoreCheck() << Expectations();
     }
 
-    // Version 10 keeps the provider's time a film was added, and hidden categories per playlist.
-    void upgradeFromVersion9AddsFilmTimeAndHiddenCategories() {
+    void upgrade() {
+        QFETCH(bool, currentTables);
+        QFETCH(QStringList, statements);
+        QFETCH(int, version);
+        QFETCH(StoreCheck, storeCheck);
+        QFETCH(Expectations, expected);
         const QString path = freshPath();
         {
             RawDb raw(path);
-            AppDatabase::createAllTables(raw.db);
-            raw.db.exec("DROP TABLE hidden_categories");
-            raw.db.exec("ALTER TABLE vod_streams DROP COLUMN added");
-            raw.db.exec("INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, rating5based, "
-                        "container_extension, playlist_id, created_at) "
-                        "VALUES ('1', 'Old film', '', '7', '', 0, 'mkv', 'p', 1700000000)");
-            raw.db.setUserVersion(9);
+            if (currentTables)
+                AppDatabase::createAllTables(raw.db);
+            for (const QString &sql : std::as_const(statements))
+                raw.db.exec(sql);
+            raw.db.setUserVersion(version);
         }
         {
             AppDatabase db(path);
-            const auto films = await(db.getVodStreamsByCategoryAndPlaylistId("7", "p"));
-            QCOMPARE(films.size(), 1);
-            QVERIFY(!films.first().added); // unknown: readers fall back to the store time
-            QCOMPARE(films.first().addedOrStored(), QDateTime::fromSecsSinceEpoch(1700000000));
-            await(db.setHiddenCategories("p", {"7", "2"}));
-            QCOMPARE(await(db.getHiddenCategories("p")), (QStringList{"7", "2"}));
+            await(db.playlists().getAllPlaylists()); // the first job opens and upgrades the file
+            if (storeCheck) {
+                storeCheck(db);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         RawDb raw(path);
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
-        QVERIFY(raw.describe("vod_streams").contains("added INTEGER"));
-        QVERIFY(raw.scalar("SELECT added IS NULL FROM vod_streams WHERE stream_id = '1'").toBool());
+        for (const auto &[query, value] : std::as_const(expected)) {
+            const QString found = raw.scalar(query).toString();
+            QVERIFY2(found == value,
+                     qPrintable(QString("%1\n  gave \"%2\", expected \"%3\"").arg(query, found, value)));
+        }
     }
 
     void failedUpgradeKeepsOldVersionAndReportsEveryStatement() {
@@ -556,27 +562,13 @@ private slots:
         }
         {
             AppDatabase db(path);
-            QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.getAllPlaylists()));
-            QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.getPlaylistById("p")));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.playlists().getAllPlaylists()));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.playlists().getPlaylistById("p")));
         }
         RawDb raw(path);
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 6);
         QCOMPARE(raw.scalar("SELECT COUNT(*) FROM m3u_items").toInt(), 1); // rolled back whole
         QVERIFY(!raw.scalar("SELECT 1 FROM sqlite_master WHERE name='favorites'").isValid());
-    }
-
-    void versionAboveCurrentIsSetToCurrent() {
-        const QString path = freshPath();
-        {
-            RawDb raw(path);
-            AppDatabase::createAllTables(raw.db);
-            raw.db.setUserVersion(11);
-        }
-        {
-            AppDatabase db(path);
-            await(db.getAllPlaylists());
-        }
-        QCOMPARE(RawDb(path).scalar("PRAGMA user_version").toInt(), 10);
     }
 
     void jobsRunInArrivalOrderOnOneThread() {

@@ -28,10 +28,13 @@ private slots:
         QCOMPARE(ServiceLocator::get<MyAudioHandler>().playbackState().processingState, AudioProcessingState::idle);
         auto &db = ServiceLocator::get<AppDatabase>();
         const QDateTime now = QDateTime::currentDateTime();
-        db.insertPlaylist({"x_0", "Xtream one", PlaylistType::xtream, QString("http://h"), QString("u"),
-                           QString("p"), now})
+        db.playlists()
+            .insertPlaylist({"x_0", "Xtream one", PlaylistType::xtream, QString("http://h"), QString("u"),
+                             QString("p"), now})
             .waitForFinished();
-        db.insertPlaylist({"m_0", "M3U one", PlaylistType::m3u, QString("file.m3u"), std::nullopt, std::nullopt, now})
+        db.playlists()
+            .insertPlaylist(
+                {"m_0", "M3U one", PlaylistType::m3u, QString("file.m3u"), std::nullopt, std::nullopt, now})
             .waitForFinished();
     }
 

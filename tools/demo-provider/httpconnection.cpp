@@ -8,6 +8,8 @@ namespace {
 constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
 constexpr qint64 kSliceBytes = 256 * 1024;
 constexpr qint64 kHighWater = 1024 * 1024;
+// Bodies are read and dropped (panels answer GET and POST alike); a larger one is no client of ours.
+constexpr qint64 kMaxBodyBytes = 1024 * 1024;
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket *socket, HttpServer::Handler handler, QObject *parent)
@@ -57,7 +59,12 @@ bool HttpConnection::parseOneRequest() {
         failRequest(501); // nobody sends us chunked bodies; refusing keeps the parser honest
         return false;
     }
-    const qint64 bodyLength = request.headers.value("content-length", "0").toLongLong();
+    bool lengthOk = false;
+    const qint64 bodyLength = request.headers.value("content-length", "0").toLongLong(&lengthOk);
+    if (!lengthOk || bodyLength < 0 || bodyLength > kMaxBodyBytes) {
+        failRequest(400);
+        return false;
+    }
     if (m_buffer.size() < headerEnd + 4 + bodyLength)
         return false; // the body (ignored) has not arrived yet
     m_buffer.remove(0, headerEnd + 4 + bodyLength);

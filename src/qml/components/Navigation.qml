@@ -41,16 +41,17 @@ QtObject {
     function pushImmediate(path, properties) {
         whenIdle(() => stack.push(url(path), properties || {}, StackView.Immediate))
     }
-    // Opens what a card, a row or a history entry stands for (see ContentNavigation::toVariant).
+    // Opens what a card, a row or a history entry stands for (see ContentNavigation::toVariant). The
+    // playback routes carry the request made in C++; it goes to the player as it is.
     function openContent(decision) {
         if (!decision || !decision.route)
             return
         switch (decision.route) {
         case "liveStream":
-            pushImmediate("player/LiveStreamScreen.qml", { contentItem: decision.item })
+            pushImmediate("player/LiveStreamScreen.qml", { request: decision.request })
             break
         case "m3uPlayer":
-            pushImmediate("player/M3uPlayerScreen.qml", { contentItem: decision.item })
+            pushImmediate("player/M3uPlayerScreen.qml", { request: decision.request })
             break
         case "movie":
             // The page reads the film's whole category itself, the player's queue.
@@ -61,7 +62,7 @@ QtObject {
             break
         case "episode":
             // Every episode of the series is the queue; the player starts at the chosen one.
-            pushImmediate("player/EpisodeScreen.qml", { contentItem: decision.item, episodes: decision.episodes })
+            pushImmediate("player/EpisodeScreen.qml", { request: decision.request })
             break
         }
     }

@@ -16,7 +16,7 @@ Item {
         width: 30
         height: 30
         // The ring of the word mark only: its left 40 of 160 units.
-        source: Qt.resolvedUrl("../iconos/orvinalogo.svg")
+        source: Qt.resolvedUrl("../icons/orvinalogo.svg")
         sourceSize: Qt.size(240, 60)
         sourceClipRect: Qt.rect(0, 0, 60, 60)
         fillMode: Image.PreserveAspectFit

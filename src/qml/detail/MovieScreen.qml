@@ -16,7 +16,7 @@ Page {
 
     // Drawn dark whatever the theme: white text over the darkened backdrop.
     Material.theme: Material.Dark
-    readonly property bool wide: width > 700
+    readonly property bool wide: ResponsiveHelper.detailSideBySide(width)
     readonly property string backdropSource: controller.backdropCandidates.length > 0 ? controller.backdropCandidates[0] : ""
     background: Rectangle { color: "black" }
 
@@ -40,8 +40,7 @@ Page {
     }
 
     function openPlayer() {
-        Navigation.replaceTop("player/MoviePlayerPage.qml",
-                              { contentItem: root.item, contentItems: controller.queue() })
+        Navigation.replaceTop("player/MoviePlayerPage.qml", { request: controller.playRequest() })
     }
     function openTrailer() {
         if (!controller.openTrailer() && root.StackView.status === StackView.Active)

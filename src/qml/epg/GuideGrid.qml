@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvina
-import Orvina.Epg
+import Orvina.Browse
 
 // Channels down, time across: a fixed column of channels, a ruler of half hours that stays on top, one
 // cell per programme as wide as it lasts, and a line at the current time. Rows are built only where

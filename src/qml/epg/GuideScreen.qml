@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
-import Orvina.Epg
+import Orvina.Guide
 
 // The programme guide of one live category: its channels by time, a day switcher, and the focused
 // programme's details at the bottom. Enter plays the channel with the category as the player's queue.
@@ -21,6 +21,7 @@ Page {
         categoryId: root.section.categoryId || ""
         categoryName: root.section.categoryName || ""
         categoryType: root.section.categoryType !== undefined ? root.section.categoryType : 0
+        forGuide: true
         onChanged: if (bodyState === "grid" && !grid.activeFocus) Qt.callLater(root.focusBody)
     }
     GuideGridModel {

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvina
-import Orvina.Epg
+import Orvina.Guide
 
 // A thin bar above a home screen while the programme guide refreshes in the background, and its
 // failure with a way to try again; no room at all otherwise.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Orvina.Epg
+import Orvina.Guide
 
 // The programme on air on a channel and how far it has run; takes no room when the guide has none.
 Column {

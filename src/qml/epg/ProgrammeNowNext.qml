@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvina.Epg
+import Orvina.Guide
 
 // The programme on air on a channel (title, times, progress, description) and the one after it.
 ColumnLayout {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvina.Epg
+import Orvina.Guide
 import Orvina.Player
 
 // For a few seconds after the player moves to a live channel: its name and what is on now and next.

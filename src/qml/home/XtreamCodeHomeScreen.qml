@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
-import Orvina.Epg
+import Orvina.Guide
 
 // The home of an Xtream playlist: History, Live, Movies, Series and Settings, kept alive together.
 Page {
@@ -55,7 +55,7 @@ Page {
             visible: root.desktop
             Layout.fillHeight: true
             Layout.preferredWidth: width
-            wide: root.width >= 1200
+            wide: ResponsiveHelper.railExtended(root.width)
             items: root.navItems
             currentIndex: controller.pageIndex
             focusHighlight: true

@@ -22,7 +22,7 @@ Page {
                 return
             root.succeeded = true
             // The controller has made the playlist current and remembered it; no pause here.
-            Navigation.replaceAll("home/M3UHomeScreen.qml")
+            Navigation.replaceAll("home/M3uHomeScreen.qml")
         }
     }
     Connections {
@@ -33,7 +33,7 @@ Page {
                 return
             }
             root.succeeded = true
-            Navigation.replaceAll("home/M3UHomeScreen.qml")
+            Navigation.replaceAll("home/M3uHomeScreen.qml")
         }
     }
     Component.onCompleted: {

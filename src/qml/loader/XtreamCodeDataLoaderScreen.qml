@@ -34,24 +34,6 @@ Page {
         }
     }
 
-    function localizedError() {
-        const key = controller.errorKey
-        const detail = controller.error
-        switch (key) {
-        case "": return detail
-        case "preparing_user_info_exception_1": return qsTrId("preparing_user_info_exception_1")
-        case "preparing_user_info_exception_2": return qsTrId("preparing_user_info_exception_2").arg(detail)
-        case "preparing_categories_exception": return qsTrId("preparing_categories_exception").arg(detail)
-        case "preparing_live_streams_exception_1": return qsTrId("preparing_live_streams_exception_1")
-        case "preparing_live_streams_exception_2": return qsTrId("preparing_live_streams_exception_2").arg(detail)
-        case "preparing_movies_exception_1": return qsTrId("preparing_movies_exception_1")
-        case "preparing_movies_exception_2": return qsTrId("preparing_movies_exception_2").arg(detail)
-        case "preparing_series_exception_1": return qsTrId("preparing_series_exception_1")
-        case "preparing_series_exception_2": return qsTrId("preparing_series_exception_2").arg(detail)
-        default: return detail
-        }
-    }
-
     CatalogueLoaderView {
         anchors.fill: parent
         currentStep: controller.currentStep
@@ -60,7 +42,7 @@ Page {
         finished: root.succeeded
         failed: controller.error !== ""
         errorTitle: qsTrId("error_occurred")
-        errorText: root.localizedError()
+        errorText: controller.errorMessage
         backButtonText: qsTrId("back_to_playlists")
         onBackToPlaylists: Navigation.replaceAll("playlists/PlaylistScreen.qml")
     }

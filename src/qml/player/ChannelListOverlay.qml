@@ -20,20 +20,8 @@ SidePanel {
     }
     onCloseRequested: hide()
     property PlayerController controller
-    readonly property var queue: controller ? controller.queue : []
-    readonly property int selected: {
-        const current = PlayerState.currentContent
-        const index = controller ? controller.currentItemIndex : 0
-        if (current && index < queue.length && queue[index].id === current.id)
-            return index
-        if (current) {
-            for (let i = 0; i < queue.length; ++i) {
-                if (queue[i].id === current.id)
-                    return i
-            }
-        }
-        return index
-    }
+    // The queue position playing; the controller keeps it with its current item.
+    readonly property int selected: controller ? controller.currentItemIndex : 0
     // Queue positions, one per channel.
     readonly property var rows: ChannelSelector.queueRows
     // The playing entry is the row of its channel (see queueRows).
@@ -69,7 +57,7 @@ SidePanel {
             id: row
             required property int modelData // the queue position shown
             required property int index
-            readonly property var item: root.queue[modelData]
+            readonly property var item: root.controller.queueItem(modelData)
             readonly property int variantCount: ChannelSelector.variantCount(modelData)
             readonly property bool isSelected: index === root.selectedRow
             objectName: "channelListRow_" + index

@@ -3,5 +3,4 @@ import QtQuick
 // One M3U entry, without a queue.
 PlayerPage {
     objectName: "m3uPlayerScreen"
-    queue: []
 }

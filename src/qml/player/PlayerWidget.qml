@@ -9,15 +9,14 @@ import Orvina.Player
 FocusScope {
     id: root
     objectName: "playerWidget"
-    property var contentItem
-    property var queue: []
+    // The PlaybackRequest the page was opened with; the controller resolves its queue.
+    property var request
     property alias controller: controller
     signal backRequested()
 
     PlayerController {
         id: controller
-        contentItem: root.contentItem
-        queue: root.queue || []
+        request: root.request
         onSnackMessage: function(text, tone, durationMs) {
             snack.durationMs = durationMs
             snack.show(text, tone === "offline" ? "#c62828" : tone === "online" ? "#2e7d32" : "#323232")

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvina
 import Orvina.App
 import Orvina.Player
-import Orvina.Epg
+import Orvina.Guide
 
 // What is known of the current item, one row per known value; the series id can be copied. A channel
 // with variants lists them first, the playing one marked: Enter or a tap plays another.

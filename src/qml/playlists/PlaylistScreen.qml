@@ -234,7 +234,7 @@ Page {
                 messageBar.show(qsTrId("playlist_deleted").arg(root.deletedName), "#4CAF50")
         }
         function onPlaylistOpened(id, isM3u) {
-            Navigation.replaceTop(isM3u ? "home/M3UHomeScreen.qml" : "home/XtreamCodeHomeScreen.qml")
+            Navigation.replaceTop(isM3u ? "home/M3uHomeScreen.qml" : "home/XtreamCodeHomeScreen.qml")
         }
     }
 }

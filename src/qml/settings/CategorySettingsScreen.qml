@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
+import Orvina.Settings
 
 // Hides categories of the current Xtream playlist from its home pages. Closes with whether anything
 // was changed; the general settings then reload the catalogue.

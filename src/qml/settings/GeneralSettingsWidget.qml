@@ -6,7 +6,8 @@ import QtQml.Models
 import Orvina
 import Orvina.App
 import Orvina.Browse
-import Orvina.Epg
+import Orvina.Settings
+import Orvina.Guide
 
 // The general settings of the current playlist: back to the playlist list, refresh, the category
 // visibility screen (Xtream), the player switches and the version.

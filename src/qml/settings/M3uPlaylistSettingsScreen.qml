@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
+import Orvina.Settings
 
 // Settings page of the M3U home: the general settings and the playlist information.
 Page {

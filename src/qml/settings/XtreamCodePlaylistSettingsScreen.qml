@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvina
 import Orvina.Browse
+import Orvina.Settings
 
 // Settings page of the Xtream home: connection status, the general settings, playlist and
 // subscription information.

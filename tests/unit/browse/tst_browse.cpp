@@ -1,7 +1,7 @@
 #include "browse/imageurl.h"
-#include "browse/livechannelfilter.h"
+#include "player/livechannelfilter.h"
 #include "browse/m3uitemsmodel.h"
-#include "browse/playbackqueue.h"
+#include "player/playbackqueue.h"
 #include "core/appstate.h"
 #include "store/schema.h"
 #include "browse/responsivehelper.h"
@@ -39,15 +39,19 @@ private slots:
         QTest::addColumn<int>("cardHeight");
         QTest::addColumn<int>("columns");
         QTest::addColumn<bool>("desktop");
-        QTest::newRow("399") << 399 << 110 << 160 << 2 << false;
-        QTest::newRow("400") << 400 << 110 << 160 << 3 << false;
-        QTest::newRow("599") << 599 << 110 << 160 << 3 << false;
-        QTest::newRow("600") << 600 << 130 << 190 << 4 << false;
-        QTest::newRow("899") << 899 << 130 << 190 << 4 << false;
-        QTest::newRow("900") << 900 << 130 << 190 << 5 << true;
-        QTest::newRow("1000") << 1000 << 130 << 190 << 5 << true;
-        QTest::newRow("1199") << 1199 << 130 << 190 << 5 << true;
-        QTest::newRow("1200") << 1200 << 160 << 220 << 6 << true;
+        QTest::addColumn<bool>("railExtended");
+        QTest::addColumn<bool>("detailSideBySide");
+        QTest::newRow("399") << 399 << 110 << 160 << 2 << false << false << false;
+        QTest::newRow("400") << 400 << 110 << 160 << 3 << false << false << false;
+        QTest::newRow("599") << 599 << 110 << 160 << 3 << false << false << false;
+        QTest::newRow("600") << 600 << 130 << 190 << 4 << false << false << false;
+        QTest::newRow("700") << 700 << 130 << 190 << 4 << false << false << false;
+        QTest::newRow("701") << 701 << 130 << 190 << 4 << false << false << true;
+        QTest::newRow("899") << 899 << 130 << 190 << 4 << false << false << true;
+        QTest::newRow("900") << 900 << 130 << 190 << 5 << true << false << true;
+        QTest::newRow("1000") << 1000 << 130 << 190 << 5 << true << false << true;
+        QTest::newRow("1199") << 1199 << 130 << 190 << 5 << true << false << true;
+        QTest::newRow("1200") << 1200 << 160 << 220 << 6 << true << true << true;
     }
     void windowMetrics() {
         QFETCH(int, width);
@@ -55,10 +59,14 @@ private slots:
         QFETCH(int, cardHeight);
         QFETCH(int, columns);
         QFETCH(bool, desktop);
+        QFETCH(bool, railExtended);
+        QFETCH(bool, detailSideBySide);
         QCOMPARE(ResponsiveHelper::getCardWidth(width), cardWidth);
         QCOMPARE(ResponsiveHelper::getCardHeight(width), cardHeight);
         QCOMPARE(ResponsiveHelper::getCrossAxisCount(width), columns);
         QCOMPARE(ResponsiveHelper::isDesktopOrTV(width), desktop);
+        QCOMPARE(ResponsiveHelper::isRailExtended(width), railExtended);
+        QCOMPARE(ResponsiveHelper::isDetailSideBySide(width), detailSideBySide);
     }
 
     void separators_data() {

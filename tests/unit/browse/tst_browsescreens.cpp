@@ -71,7 +71,7 @@ private slots:
             f->playlistId = "x";
             f->categoryId = "v";
         }
-        m_db->insertVodStreams({a, b}).waitForFinished();
+        m_db->catalogue().insertVodStreams({a, b}).waitForFinished();
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(1000, 700);
         m_window->show();

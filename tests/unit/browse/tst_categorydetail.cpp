@@ -302,11 +302,12 @@ private slots:
             f1.categoryId = f2.categoryId = "v";
             SeriesStream show = series("Show", "2020-01-01");
             show.categoryId = "s";
-            m_db->insertVodStreams({f1, f2}).waitForFinished();
-            m_db->insertSeriesStreams({show}).waitForFinished();
-            m_db->insertLiveStreams({LiveStream{"1", "One", "", "l", "", "x"},
-                                     LiveStream{"2", " ## SPORT ##", "", "l", "", "x"},
-                                     LiveStream{"3", "Two", "", "l", "", "x"}})
+            m_db->catalogue().insertVodStreams({f1, f2}).waitForFinished();
+            m_db->catalogue().insertSeriesStreams({show}).waitForFinished();
+            m_db->catalogue()
+                .insertLiveStreams({LiveStream{"1", "One", "", "l", "", "x"},
+                                    LiveStream{"2", " ## SPORT ##", "", "l", "", "x"},
+                                    LiveStream{"3", "Two", "", "l", "", "x"}})
                 .waitForFinished();
         }
         auto repository =
@@ -349,13 +350,11 @@ private slots:
     void opensItems() {
         const auto controller = loaded(ContentService::filmItems({film("B"), film("A")}));
         controller->sortItems("ascending");
-        // A film plays with the category, in its shown order, as its queue.
+        // A film opens its page, which asks for playback with the queue it lists itself.
         const QVariantMap decision = controller->openItem(1);
         QCOMPARE(decision.value("route").toString(), QString("movie"));
         QCOMPARE(decision.value("item").value<ContentItem>().name(), QString("B"));
-        const QVariantList queue = decision.value("queue").toList();
-        QCOMPARE(queue.size(), 2);
-        QCOMPARE(queue.first().value<ContentItem>().name(), QString("A"));
+        QVERIFY(!decision.contains("request"));
         QVERIFY(controller->openItem(2).isEmpty());
     }
 

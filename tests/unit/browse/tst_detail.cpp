@@ -197,7 +197,7 @@ private slots:
         WatchHistory h = entry("1", ContentType::vod);
         h.watchDuration = std::chrono::milliseconds(watched);
         h.totalDuration = total < 0 ? std::nullopt : std::optional(std::chrono::milliseconds(total));
-        m_db->insertVodStreams({film("1")}).waitForFinished();
+        m_db->catalogue().insertVodStreams({film("1")}).waitForFinished();
         WatchHistoryService(*m_db).saveWatchHistory(h).waitForFinished();
         MovieDetailController page(WatchHistoryService(*m_db), nullptr);
         page.setContentItem(ContentItem("1", "Film 1", "", ContentType::vod, {.vodStream = film("1")}));
@@ -331,14 +331,15 @@ private slots:
         for (int i = 0; i < 200; ++i)
             films << film(QString::number(i));
         films << film("lonely", "elsewhere");
-        m_db->insertVodStreams(films).waitForFinished();
+        m_db->catalogue().insertVodStreams(films).waitForFinished();
         serve("{\"info\":[]}");
         MovieDetailController page(WatchHistoryService(*m_db),
                                    HomeState::xtreamRepositoryForCurrentPlaylist());
         page.setContentItem(ContentItem("7", "Film 7", "", ContentType::vod, {.vodStream = films.at(7)}));
         page.start();
         QTRY_COMPARE(page.queueSize(), 200);
-        QCOMPARE(page.queue().size(), 200);
+        QCOMPARE(page.playRequest().queue->size(), 200);
+        QCOMPARE(page.playRequest().item.id(), QString("7"));
 
         VodStream homeless = film("gone", "");
         MovieDetailController alone(WatchHistoryService(*m_db),
@@ -346,8 +347,8 @@ private slots:
         alone.setContentItem(ContentItem("gone", "Gone", "", ContentType::vod, {.vodStream = homeless}));
         alone.start();
         QTRY_VERIFY(alone.vodInfo().has_value());
-        QCOMPARE(alone.queue().size(), 1);
-        QCOMPARE(alone.queue().first().value<ContentItem>().id(), QString("gone"));
+        QCOMPARE(alone.playRequest().queue->size(), 1);
+        QCOMPARE(alone.playRequest().queue->first().id(), QString("gone"));
     }
 
     // Seasons without episodes are left out; the continue button names the newest episode of this
@@ -380,7 +381,10 @@ private slots:
         QCOMPARE(page.sheetEpisodes().size(), 1);
         const QVariantMap decision = page.openSheetEpisode(0);
         QCOMPARE(decision.value("route").toString(), QString("episode"));
-        QCOMPARE(decision.value("episodes").toList().size(), 3);
+        const PlaybackRequest request = decision.value("request").value<PlaybackRequest>();
+        QCOMPARE(request.source, PlaybackRequest::Source::season);
+        QCOMPARE(request.queue->size(), 3);
+        QCOMPARE(request.item.id(), QString("201"));
         QCOMPARE(decision.value("item").value<ContentItem>().id(), QString("201"));
         QCOMPARE(decision.value("item").value<ContentItem>().season(), std::optional<int>(2));
         QCOMPARE(page.lastOpenedSeason(), QString("2")); // named at once, before any history is written
@@ -650,13 +654,13 @@ private slots:
     void reopening() {
         serve(kSeriesAnswer);
         VodStream f = film("f1");
-        m_db->insertVodStreams({f}).waitForFinished();
+        m_db->catalogue().insertVodStreams({f}).waitForFinished();
         LiveStream channel;
         channel.streamId = "l1";
         channel.name = "Channel";
         channel.categoryId = "lc";
         channel.playlistId = P;
-        m_db->insertLiveStreams({channel}).waitForFinished();
+        m_db->catalogue().insertLiveStreams({channel}).waitForFinished();
         // The series details are stored by a first read, as the series page does.
         QVERIFY(
             QCoro::waitFor(HomeState::xtreamRepositoryForCurrentPlaylist()->getSeriesInfo("s1")).has_value());
@@ -681,7 +685,8 @@ private slots:
 
         decision = reopen(entry("102", ContentType::series));
         QCOMPARE(decision.value("route").toString(), QString("episode"));
-        QCOMPARE(decision.value("episodes").toList().size(), 3);
+        QCOMPARE(decision.value("request").value<PlaybackRequest>().queue->size(), 3);
+        QCOMPARE(decision.value("request").value<PlaybackRequest>().source, PlaybackRequest::Source::history);
         QCOMPARE(decision.value("item").value<ContentItem>().id(), QString("102"));
         QCOMPARE(decision.value("item").value<ContentItem>().containerExtension(),
                  std::optional<QString>("mp4"));
@@ -689,6 +694,9 @@ private slots:
         decision = reopen(entry("l1", ContentType::liveStream));
         QCOMPARE(decision.value("route").toString(), QString("liveStream"));
         QCOMPARE(decision.value("item").value<ContentItem>().liveStream()->categoryId, QString("lc"));
+        // The player reads the channel's category itself: the request carries no queue.
+        QVERIFY(!decision.value("request").value<PlaybackRequest>().queue.has_value());
+        QCOMPARE(decision.value("request").value<PlaybackRequest>().start, PlaybackRequest::Start::live);
 
         decision = reopen(entry("missing", ContentType::vod));
         QVERIFY(decision.isEmpty());
@@ -716,7 +724,7 @@ private slots:
         const M3uItem b = makeEntry("b", ContentType::vod, "g1");
         const M3uItem other = makeEntry("c", ContentType::vod, "g2");
         const M3uItem episode = makeEntry("e", ContentType::series, "g3");
-        m_db->insertM3uItems({a, b, other, episode}).waitForFinished();
+        m_db->m3u().insertM3uItems({a, b, other, episode}).waitForFinished();
         HomeState::setCurrentM3uRepository(std::make_shared<M3uRepository>(QString("m"), m_db.get()));
         WatchHistoryService service(*m_db);
         service.saveWatchHistory(entry("a", ContentType::vod, 0, "m")).waitForFinished();

@@ -65,9 +65,11 @@ private slots:
         ServiceLocator::registerSingleton<AppDatabase>(m_db);
         AppState::instance().setCurrentPlaylist(xtreamPlaylist());
 
-        m_db->insertCategories({category("l1", "News", CategoryType::live), category("l2", "Headers", CategoryType::live),
-                                category("l3", "Hidden", CategoryType::live), category("l4", "Empty", CategoryType::live),
-                                category("v1", "Action", CategoryType::vod), category("s1", "Drama", CategoryType::series)})
+        m_db->playlists()
+            .insertCategories(
+                {category("l1", "News", CategoryType::live), category("l2", "Headers", CategoryType::live),
+                 category("l3", "Hidden", CategoryType::live), category("l4", "Empty", CategoryType::live),
+                 category("v1", "Action", CategoryType::vod), category("s1", "Drama", CategoryType::series)})
             .waitForFinished();
         QList<LiveStream> channels;
         for (int i = 0; i < 12; ++i)
@@ -76,12 +78,14 @@ private slots:
         for (int i = 0; i < 10; ++i)
             channels << live(QString("h%1").arg(i), "##########", "l2");
         channels << live("h10", "Real channel", "l2") << live("hid", "Secret", "l3");
-        m_db->insertLiveStreams(channels).waitForFinished();
-        m_db->insertVodStreams({film("f1", "Film One", "v1", "7,5"), film("f2", "Film Two", "v1", "0")})
+        m_db->catalogue().insertLiveStreams(channels).waitForFinished();
+        m_db->catalogue()
+            .insertVodStreams({film("f1", "Film One", "v1", "7,5"), film("f2", "Film Two", "v1", "0")})
             .waitForFinished();
-        m_db->insertSeriesStreams({series("s1a", "Show", "s1", QDate::currentDate().toString(Qt::ISODate))})
+        m_db->catalogue()
+            .insertSeriesStreams({series("s1a", "Show", "s1", QDate::currentDate().toString(Qt::ISODate))})
             .waitForFinished();
-        m_db->setHiddenCategories("x", {"l3"}).waitForFinished();
+        m_db->playlists().setHiddenCategories("x", {"l3"}).waitForFinished();
     }
 
     void xtreamSections() {
@@ -223,8 +227,9 @@ private slots:
         separator.id = "e3";
         separator.url = "http://h/3.ts";
         separator.name = "## G ##";
-        m_db->replaceM3uCatalogue("m2", {news, film, separator},
-                                  {Category{"g1", "G", 0, "m2", CategoryType::live, {}, {}}}, {}, {})
+        m_db->m3u()
+            .replaceM3uCatalogue("m2", {news, film, separator},
+                                 {Category{"g1", "G", 0, "m2", CategoryType::live, {}, {}}}, {}, {})
             .waitForFinished();
         AppState::instance().setCurrentPlaylist(m3u);
         HomeState::setCurrentM3uRepository(std::make_shared<M3uRepository>(QString("m2"), m_db));

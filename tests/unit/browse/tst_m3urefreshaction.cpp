@@ -35,8 +35,9 @@ private slots:
         // The controllers' texts as the Turkish interface shows them.
         testsupport::installCatalogue(QStringLiteral("tr"));
         m_db = std::make_unique<AppDatabase>(m_dir.filePath("refresh.sqlite"));
-        m_db->insertPlaylist(playlist("/lists/m.m3u")).waitForFinished();
-        m_db->insertM3uItems({stored("kept-1", "One", "http://h/1"), stored("kept-2", "Two", "http://h/2")})
+        m_db->playlists().insertPlaylist(playlist("/lists/m.m3u")).waitForFinished();
+        m_db->m3u()
+            .insertM3uItems({stored("kept-1", "One", "http://h/1"), stored("kept-2", "Two", "http://h/2")})
             .waitForFinished();
     }
 

@@ -62,18 +62,18 @@ private slots:
                  << LiveStream{"s2", "  ### news", "", "c", "", "x"};
         channels << LiveStream{"r", "Newsroom", "", "c", "", "x"}
                  << LiveStream{"w", "World news", "", "c", "", "x"};
-        m_db->insertLiveStreams(channels).waitForFinished();
+        m_db->catalogue().insertLiveStreams(channels).waitForFinished();
         VodStream film;
         film.streamId = "f";
         film.name = "The News Film";
         film.playlistId = "x";
         film.categoryId = "v";
-        m_db->insertVodStreams({film}).waitForFinished();
+        m_db->catalogue().insertVodStreams({film}).waitForFinished();
         SeriesStream show;
         show.playlistId = "x";
         show.seriesId = "s";
         show.name = "Newsreaders";
-        m_db->insertSeriesStreams({show}).waitForFinished();
+        m_db->catalogue().insertSeriesStreams({show}).waitForFinished();
     }
     void cleanupTestCase() { delete m_db; }
 
@@ -176,7 +176,7 @@ private slots:
         const QVariantMap decision = controller.openItem(0);
         QCOMPARE(decision.value("route").toString(), QString("movie"));
         QCOMPARE(decision.value("item").value<ContentItem>().name(), QString("found film"));
-        QCOMPARE(decision.value("queue").toList().size(), 1);
+        QVERIFY(!decision.contains("request")); // the film's page asks for playback itself
         QVERIFY(controller.openItem(1).isEmpty());
     }
 };

@@ -103,7 +103,7 @@ private slots:
         stored.playlistId = playlistId;
         stored.categoryId = "101";
         stored.containerExtension = "mp4";
-        m_db->insertVodStreams({stored}).waitForFinished();
+        m_db->catalogue().insertVodStreams({stored}).waitForFinished();
         QList<SeriesStream> shows;
         for (const char *id : {"s1", "s2", "s3"}) {
             SeriesStream show;
@@ -113,7 +113,7 @@ private slots:
             show.playlistId = playlistId;
             shows << show;
         }
-        m_db->insertSeriesStreams(shows).waitForFinished();
+        m_db->catalogue().insertSeriesStreams(shows).waitForFinished();
         QCoro::waitFor(repository.addFavorite(film("9")));
         QCoro::waitFor(repository.addFavorite(film("404")));
         QCoro::waitFor(repository.addFavorite(ContentItem("s2", "Show s2", "", ContentType::series)));

@@ -84,7 +84,7 @@ private slots:
 
     void init() {
         m_db = std::make_unique<AppDatabase>(m_dir.filePath(QStringLiteral("db%1.sqlite").arg(m_counter++)));
-        await(m_db->insertPlaylist(m3uPlaylist(QStringLiteral("p1"))));
+        await(m_db->playlists().insertPlaylist(m3uPlaylist(QStringLiteral("p1"))));
     }
 
     void cleanup() { m_db.reset(); }
@@ -100,7 +100,7 @@ private slots:
 
         QCOMPARE(names(controller.categories()),
                  QStringList({"Haber/live", "Spor/live", "Bilim Kurgu/vod", "Diziler/series"}));
-        const QList<Category> stored = await(m_db->getCategoriesByPlaylist(QStringLiteral("p1")));
+        const QList<Category> stored = await(m_db->playlists().getCategoriesByPlaylist(QStringLiteral("p1")));
         QCOMPARE(stored, controller.categories());
         QSet<QString> categoryIds;
         for (const Category &c : stored) {
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(categoryIds.size(), 4);
 
         // Entries are stored per kind (live, films, series) with the category of their kind.
-        const QList<M3uItem> items = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        const QList<M3uItem> items = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
         QCOMPARE(ids(items), QStringList({parsed[0].id, parsed[1].id, parsed[5].id, parsed[2].id,
                                           parsed[3].id, parsed[4].id}));
         const QString haber = stored[0].categoryId;
@@ -128,10 +128,10 @@ private slots:
         const M3uSerie serie = controller.series().first();
         QCOMPARE(serie.name, QStringLiteral("Dark"));
         QCOMPARE(serie.categoryId, stored[3].categoryId);
-        QCOMPARE(await(m_db->getM3uSeriesByCategoryId(QStringLiteral("p1"), stored[3].categoryId)),
+        QCOMPARE(await(m_db->m3u().getM3uSeriesByCategoryId(QStringLiteral("p1"), stored[3].categoryId)),
                  controller.series());
         const QList<M3uEpisode> episodes =
-            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), serie.seriesId));
+            await(m_db->m3u().getM3uEpisodesBySeriesId(QStringLiteral("p1"), serie.seriesId));
         QCOMPARE(episodes.size(), 2);
         QCOMPARE(episodes[1].seasonNumber, 1);
         QCOMPARE(episodes[1].episodeNumber, 2);
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(controller.movies()[0].categoryId, vod);
         QCOMPARE(controller.liveChannels()[1].categoryId, std::nullopt);
         QCOMPARE(controller.liveChannels()[2].categoryId, std::nullopt);
-        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        const QList<M3uItem> stored = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
         QCOMPARE(stored.size(), 4);
         QCOMPARE(stored[2].categoryId, std::nullopt);
     }
@@ -211,17 +211,17 @@ private slots:
 
         const QString showId = controller.series()[0].seriesId;
         const QList<M3uEpisode> episodes =
-            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), showId));
+            await(m_db->m3u().getM3uEpisodesBySeriesId(QStringLiteral("p1"), showId));
         QCOMPARE(episodes.size(), 1); // the later S01 E01 replaced the earlier one
         QCOMPARE(episodes[0].url, QStringLiteral("http://h/series/4"));
-        const QList<M3uEpisode> other =
-            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), controller.series()[1].seriesId));
+        const QList<M3uEpisode> other = await(
+            m_db->m3u().getM3uEpisodesBySeriesId(QStringLiteral("p1"), controller.series()[1].seriesId));
         QCOMPARE(other.size(), 1);
         QCOMPARE(other[0].seasonNumber, 2);
         QCOMPARE(other[0].episodeNumber, 3);
         // The unrecognised entry stays an entry of kind series, with its category.
         const auto plain =
-            await(m_db->getM3uItemsByUrlAndPlaylist(QStringLiteral("p1"), "http://h/series/5"));
+            await(m_db->m3u().getM3uItemsByUrlAndPlaylist(QStringLiteral("p1"), "http://h/series/5"));
         QVERIFY(plain);
         QCOMPARE(plain->contentType, ContentType::series);
         QCOMPARE(plain->categoryId, y);
@@ -230,7 +230,7 @@ private slots:
     void emptyListFailsAndKeepsTheStoredCatalogue() {
         M3uController first(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
         QVERIFY(load(first));
-        const QList<M3uItem> before = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        const QList<M3uItem> before = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
 
         M3uController controller(m3uPlaylist(QStringLiteral("p1")), {}, m_db.get());
         QSignalSpy errors(&controller, &M3uController::errorChanged);
@@ -241,14 +241,14 @@ private slots:
         QVERIFY(errors.count() >= 1);
         QVERIFY(!controller.m3uItems());
         QVERIFY(!await(controller.loadCategories())); // nothing to build from
-        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), before);
-        QCOMPARE(await(m_db->getCategoriesByPlaylist(QStringLiteral("p1"))), first.categories());
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))), before);
+        QCOMPARE(await(m_db->playlists().getCategoriesByPlaylist(QStringLiteral("p1"))), first.categories());
     }
 
     void failedWriteKeepsTheStoredCatalogue() {
         M3uController first(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
         QVERIFY(load(first));
-        const QList<M3uItem> before = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        const QList<M3uItem> before = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
 
         QList<M3uItem> clashing = fixtureItems();
         clashing[1].id = clashing[0].id; // the store refuses two entries with one identifier
@@ -256,11 +256,11 @@ private slots:
         QVERIFY(!load(controller));
         QCOMPARE(controller.errorKey(), QStringLiteral("preparing_series_exception_2"));
         QVERIFY(controller.error() && !controller.error()->isEmpty());
-        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), before);
-        QCOMPARE(await(m_db->getCategoriesByPlaylist(QStringLiteral("p1"))), first.categories());
-        QCOMPARE(
-            await(m_db->getM3uEpisodesBySeriesId(QStringLiteral("p1"), first.series()[0].seriesId)).size(),
-            2);
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))), before);
+        QCOMPARE(await(m_db->playlists().getCategoriesByPlaylist(QStringLiteral("p1"))), first.categories());
+        QCOMPARE(await(m_db->m3u().getM3uEpisodesBySeriesId(QStringLiteral("p1"), first.series()[0].seriesId))
+                     .size(),
+                 2);
     }
 
     void reloadingReplacesInsteadOfAccumulating() {
@@ -271,12 +271,14 @@ private slots:
         M3uController other(m3uPlaylist(QStringLiteral("p2")), fixtureItems(QStringLiteral("p2")),
                             m_db.get());
         QVERIFY(load(other));
-        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))).size(), 6);
-        const QList<Category> categories = await(m_db->getCategoriesByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))).size(), 6);
+        const QList<Category> categories =
+            await(m_db->playlists().getCategoriesByPlaylist(QStringLiteral("p1")));
         QCOMPARE(categories.size(), 4);
-        QCOMPARE(await(m_db->getM3uSeriesByCategoryId(QStringLiteral("p1"), categories[3].categoryId)).size(),
+        QCOMPARE(await(m_db->m3u().getM3uSeriesByCategoryId(QStringLiteral("p1"), categories[3].categoryId))
+                     .size(),
                  1);
-        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p2"))).size(), 6);
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p2"))).size(), 6);
     }
 
     void startOpensThePlaylistOnlyOnSuccess() {
@@ -376,7 +378,7 @@ private slots:
         const Playlist playlist = m3uPlaylist(QStringLiteral("p1"), server.url());
         M3uController first(playlist, earlier, m_db.get());
         QVERIFY(load(first));
-        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        const QList<M3uItem> stored = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
         QCOMPARE(stored.size(), 6);
 
         const M3uRefreshOutcome again = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
@@ -391,7 +393,7 @@ private slots:
         QCOMPARE(ids(again.items), expected);
         M3uController loader(playlist, again.items, m_db.get());
         QVERIFY(load(loader));
-        QStringList reread = ids(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))));
+        QStringList reread = ids(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))));
         reread.sort();
         expected.sort();
         QCOMPARE(reread, expected);
@@ -423,7 +425,7 @@ private slots:
         QVERIFY(first.isReady());
         M3uController loader(playlist, first.items, m_db.get());
         QVERIFY(load(loader));
-        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        const QList<M3uItem> stored = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
 
         // Reordered: both keep their identifiers, so history and favourites stay attached.
         full.reply = CannedServer::answer(200, "OK", "#EXTINF:-1,B\nhttp://h/b\n#EXTINF:-1,A\nhttp://h/a\n");
@@ -437,7 +439,7 @@ private slots:
         QVERIFY(empty.items.isEmpty());
         M3uController emptyLoader(playlist, empty.items, m_db.get());
         QVERIFY(!load(emptyLoader));
-        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
 
         full.reply = CannedServer::answer(500, "Oops", "");
         const M3uRefreshOutcome failed = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
@@ -470,7 +472,7 @@ private slots:
         const Playlist playlist = m3uPlaylist(QStringLiteral("p1"), server.url());
         M3uController first(playlist, await(M3uRefresh::refreshM3uPlaylist(playlist, {})).items, m_db.get());
         QVERIFY(load(first));
-        const QList<M3uItem> stored = await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1")));
+        const QList<M3uItem> stored = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
         QCOMPARE(stored.size(), 2);
 
         Playlist faulty = playlist;
@@ -489,14 +491,14 @@ private slots:
             QCOMPARE(outcome.status, M3uRefreshOutcome::Status::failed);
             QVERIFY2(outcome.error.startsWith(error), qPrintable(outcome.error));
         }
-        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
 
         server.reply = good;
         const M3uRefreshOutcome retry = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
         QVERIFY(retry.isReady());
         M3uController loader(playlist, retry.items, m_db.get());
         QVERIFY(load(loader));
-        QCOMPARE(await(m_db->getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
     }
 
     void repositoryReads() {

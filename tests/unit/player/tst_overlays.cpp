@@ -1,4 +1,5 @@
 #include "browse/homestate.h"
+#include "browse/playlistlivecatalogue.h"
 #include "core/appstate.h"
 #include "core/eventbus.h"
 #include "core/servicelocator.h"
@@ -65,8 +66,10 @@ class TestOverlays : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     AppDatabase *m_db = nullptr;
-    QList<int> m_requests;   // player_content_item_index_changed
-    QStringList m_announced; // player_content_item
+    PlaylistLiveCatalogue m_catalogue;
+    QList<int> m_requests;           // player_content_item_index_changed
+    QList<PlaybackRequest> m_played; // what the selector asked the player for
+    QStringList m_announced;         // player_content_item
     EventSubscription m_requestSubscription;
     EventSubscription m_itemSubscription;
 
@@ -82,15 +85,20 @@ private slots:
         m_db = new AppDatabase(m_dir.filePath("overlays.sqlite"));
         ServiceLocator::registerSingleton<AppDatabase>(m_db);
         AppState::instance().setCurrentPlaylist(xtreamPlaylist());
-        m_db->insertCategories(
+        ChannelSelector::instance().setCatalogue(&m_catalogue);
+        m_db->playlists()
+            .insertCategories(
                 {Category{"news", "News", 0, "x", CategoryType::live, std::nullopt, std::nullopt},
                  Category{"sport", "Sport", 0, "x", CategoryType::live, std::nullopt, std::nullopt}})
             .waitForFinished();
-        m_db->insertLiveStreams({live("n1", "news"), live("n2", "news"), live("n3", "news"),
-                                 live("s1", "sport"), live("s2", "sport")})
+        m_db->catalogue()
+            .insertLiveStreams({live("n1", "news"), live("n2", "news"), live("n3", "news"),
+                                live("s1", "sport"), live("s2", "sport")})
             .waitForFinished();
         HomeState::setCurrentXtreamRepository(
             std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db));
+        connect(&ChannelSelector::instance(), &ChannelSelector::playRequested, this,
+                [this](const PlaybackRequest &request) { m_played << request; });
         m_requestSubscription = EventBus::instance().on<int>(
             "player_content_item_index_changed", [this](const int &index) { m_requests << index; });
         m_itemSubscription = EventBus::instance().on<ContentItem>(
@@ -101,6 +109,7 @@ private slots:
         ChannelSelector::instance().hideOverlay();
         m_requests.clear();
         m_announced.clear();
+        m_played.clear();
     }
 
     void timestamps_data() {
@@ -201,15 +210,17 @@ private slots:
         QCOMPARE(selector.selectedRow(), -1); // the current channel is not in this list
         QCOMPARE(selector.counter(), QString());
 
+        // The channel goes to the player with its category, which becomes the queue.
         selector.activate(1);
-        const PlayerState &state = PlayerState::instance();
-        QCOMPARE(state.currentQueue->size(), 2);
-        QCOMPARE(state.currentQueue->first().id(), QString("s1"));
-        QCOMPARE(state.currentIndex, std::optional<int>(1));
-        QCOMPARE(state.currentContent->id(), QString("s2"));
-        QTRY_COMPARE(m_requests, (QList<int>{1}));
-        QTRY_COMPARE(m_announced, (QStringList{"s2"}));
-        QVERIFY(selector.isOpen()); // stays open after a tap
+        QCOMPARE(m_played.size(), 1);
+        const PlaybackRequest &request = m_played.first();
+        QCOMPARE(request.item.id(), QString("s2"));
+        QCOMPARE(request.source, PlaybackRequest::Source::selector);
+        QCOMPARE(request.start, PlaybackRequest::Start::live);
+        QCOMPARE(request.queue->size(), 2);
+        QCOMPARE(request.queue->first().id(), QString("s1"));
+        QVERIFY(m_requests.isEmpty()); // straight to the player, not round the event bus
+        QVERIFY(selector.isOpen());    // stays open after a tap
 
         selector.hideOverlay();
         QVERIFY(!selector.isOpen());
@@ -223,11 +234,12 @@ private slots:
         openSelector();
         QCOMPARE(rowNames(ChannelSelector::instance()), (QStringList{"Channel s1", "Channel s2"}));
         ChannelSelector::instance().hideOverlay();
-        m_db->insertLiveStreams({live("s3", "sport")}).waitForFinished();
+        m_db->catalogue().insertLiveStreams({live("s3", "sport")}).waitForFinished();
         HomeState::setCurrentXtreamRepository(
             std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db));
         openSelector();
-        QCOMPARE(rowNames(ChannelSelector::instance()), (QStringList{"Channel s1", "Channel s2", "Channel s3"}));
+        QCOMPARE(rowNames(ChannelSelector::instance()),
+                 (QStringList{"Channel s1", "Channel s2", "Channel s3"}));
     }
 
     void liveWithUnknownCategoryOpensOnCategories() {
@@ -247,8 +259,11 @@ private slots:
         QCOMPARE(selector.counter(), QString("3 / 4"));
         QVERIFY(!selector.showBack());
         QCOMPARE(selector.data(selector.index(0), ChannelSelector::DetailRole).toString(), QString("Movie"));
+        // An entry of the player's own queue: the request names it and brings no queue.
         selector.activate(3);
-        QTRY_COMPARE(m_requests, (QList<int>{3}));
+        QCOMPARE(m_played.size(), 1);
+        QCOMPARE(m_played.first().item.id(), QString("d"));
+        QVERIFY(!m_played.first().queue.has_value());
         QVERIFY(m_announced.isEmpty()); // the player announces the film once it plays
     }
 
@@ -282,8 +297,10 @@ private slots:
 
         selector.activate(0);
         QCOMPARE(rowNames(selector).size(), 5);
-        selector.activate(4); // the fifth episode of season 1 is the queue's fifth entry
-        QTRY_COMPARE(m_requests, (QList<int>{4}));
+        selector.activate(4); // the fifth episode of season 1
+        QCOMPARE(m_played.size(), 1);
+        QCOMPARE(m_played.first().item.id(), QString("s1e5"));
+        QVERIFY(!m_played.first().queue.has_value());
         QCOMPARE(*selector.selectedSeason(), 1);
     }
 
@@ -308,9 +325,10 @@ private slots:
         const QList<LiveStream> uk = {
             live("u1", "BBC One HD", "uk", "bbc1"), live("u2", "BBC Two", "uk", "bbc2"),
             live("u3", "BBC One", "uk", "bbc1"), live("u4", "BBC One FHD", "uk", "bbc1")};
-        m_db->insertCategories({Category{"uk", "UK", 0, "x", CategoryType::live, std::nullopt, std::nullopt}})
+        m_db->playlists()
+            .insertCategories({Category{"uk", "UK", 0, "x", CategoryType::live, std::nullopt, std::nullopt}})
             .waitForFinished();
-        m_db->insertLiveStreams(uk).waitForFinished();
+        m_db->catalogue().insertLiveStreams(uk).waitForFinished();
         HomeState::setCurrentXtreamRepository(
             std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db));
         QList<ContentItem> queue;
@@ -328,8 +346,9 @@ private slots:
 
         // A row plays the entry it shows, at its place in the category.
         selector.activate(1);
-        QCOMPARE(PlayerState::instance().currentIndex, std::optional<int>(1));
-        QTRY_COMPARE(m_requests, (QList<int>{1}));
+        QCOMPARE(m_played.size(), 1);
+        QCOMPARE(m_played.first().item.id(), QString("u2"));
+        QCOMPARE(m_played.first().queue->indexOf(m_played.first().item), 1);
         selector.hideOverlay();
 
         playing(queue[3], queue, 3);
@@ -369,7 +388,7 @@ private slots:
         QCOMPARE(changes.size(), 1);
 
         selector.requestQueuePosition(2);
-        QTRY_COMPARE(m_requests, (QList<int>{1, 2}));
+        QTRY_COMPARE(m_requests, (QList<int>{2}));
     }
 
     void cleanupTestCase() {

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(playlist.type, PlaylistType::m3u);
         QCOMPARE(playlist.url.value_or(QString()), server.url());
         QCOMPARE(list.count(), 1);
-        QCOMPARE(m_db->getM3uItemsByPlaylist(playlist.id).result().size(), 2);
+        QCOMPARE(m_db->m3u().getM3uItemsByPlaylist(playlist.id).result().size(), 2);
         QCOMPARE(UserPreferences::getLastPlaylist().value_or(QString()), playlist.id);
         QCOMPARE(AppState::instance().currentPlaylistId(), playlist.id);
 

@@ -1,14 +1,14 @@
 #include "support/catalogue.h"
 #include "core/appstate.h"
 #include "core/servicelocator.h"
-#include "epg/guidedatabase.h"
-#include "epg/guideservice.h"
+#include "guide/guideservice.h"
 #include "playlists/appplaylists.h"
 #include "playlists/playlistcontroller.h"
 #include "playlists/playlistservice.h"
 #include "playlists/playlisttype.h"
 #include "prefs/userpreferences.h"
 #include "store/appdatabase.h"
+#include "store/guidedatabase.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
@@ -57,12 +57,12 @@ class TestPlaylistController : public QObject {
         AppDatabase db(path);
         Playlist kept{"kept",       "Kept",       PlaylistType::xtream,        QString("http://h"),
                       QString("u"), QString("p"), QDateTime::currentDateTime()};
-        db.insertPlaylist(kept).waitForFinished();
+        db.playlists().insertPlaylist(kept).waitForFinished();
         QList<LiveStream> channels;
         for (int i = 0; i < 3000; ++i)
             channels << LiveStream{
                 QString::number(i), QStringLiteral("Channel %1").arg(i), "", "1", "", "kept"};
-        db.replaceLiveStreams("kept", channels).waitForFinished();
+        db.catalogue().replaceLiveStreams("kept", channels).waitForFinished();
         return path;
     }
     int m_damaged = 0;
@@ -217,11 +217,14 @@ private slots:
 
     void loadOrdersByCreationTime() {
         const QDateTime base = QDateTime::currentDateTime().addDays(-3);
-        m_db->insertPlaylist({"a", "Oldest", PlaylistType::xtream, QString("http://h"), {}, {}, base})
+        m_db->playlists()
+            .insertPlaylist({"a", "Oldest", PlaylistType::xtream, QString("http://h"), {}, {}, base})
             .waitForFinished();
-        m_db->insertPlaylist({"b", "Newest", PlaylistType::m3u, QString("f.m3u"), {}, {}, base.addDays(2)})
+        m_db->playlists()
+            .insertPlaylist({"b", "Newest", PlaylistType::m3u, QString("f.m3u"), {}, {}, base.addDays(2)})
             .waitForFinished();
-        m_db->insertPlaylist(
+        m_db->playlists()
+            .insertPlaylist(
                 {"c", "Middle", PlaylistType::xtream, QString("http://h"), {}, {}, base.addDays(1)})
             .waitForFinished();
         PlaylistController controller;
@@ -307,14 +310,14 @@ private slots:
                 ->run([id](EpgStore &store) {
                     store.replaceGuide(
                         id,
-                        [](const XmltvReader::ChannelSink &onChannel, const XmltvReader::ProgrammeSink &onProgramme) {
+                        [](const EpgChannelSink &onChannel, const EpgProgrammeSink &onProgramme) {
                             onChannel(EpgChannel{"news.tr", "News", ""});
                             EpgProgramme programme;
                             programme.channelId = "news.tr";
                             programme.start = 2000000000;
                             programme.title = "Bulletin";
                             onProgramme(programme);
-                            XmltvReader::Result result;
+                            EpgReadResult result;
                             result.complete = true;
                             return result;
                         },
@@ -347,7 +350,7 @@ private slots:
         const Playlist playlist{
             QStringLiteral("p_%1").arg(type), "Some", PlaylistType(type), QString("http://h"), {}, {},
             QDateTime::currentDateTime()};
-        m_db->insertPlaylist(playlist).waitForFinished();
+        m_db->playlists().insertPlaylist(playlist).waitForFinished();
         PlaylistController controller;
         QCoro::waitFor(controller.loadPlaylists());
         QSignalSpy opened(&controller, &PlaylistController::playlistOpened);

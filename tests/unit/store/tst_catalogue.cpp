@@ -110,14 +110,14 @@ private slots:
 
     void recordsSurviveTheirRows() {
         const LiveStream live = channel("1", "Kanal D");
-        await(db().insertLiveStreams({live}));
-        QCOMPARE(await(db().findLiveStreamById("1", P)), std::optional<LiveStream>(live));
+        await(db().catalogue().insertLiveStreams({live}));
+        QCOMPARE(await(db().catalogue().findLiveStreamById("1", P)), std::optional<LiveStream>(live));
 
         VodStream movie = film("7", "Film");
         movie.genre.reset(); // unknown genre and trailer are stored as ""
         movie.youtubeTrailer.reset();
-        await(db().insertVodStreams({movie}));
-        const VodStream stored = *await(db().findMovieById("7", P));
+        await(db().catalogue().insertVodStreams({movie}));
+        const VodStream stored = *await(db().catalogue().findMovieById("7", P));
         QVERIFY(stored.createdAt && stored.createdAt->secsTo(QDateTime::currentDateTime()) < 60);
         QCOMPARE(stored.genre, std::optional<QString>(""));
         QCOMPARE(stored.youtubeTrailer, std::optional<QString>(""));
@@ -129,22 +129,23 @@ private slots:
         // The provider's time a film was added, through both ways a film row is read.
         VodStream dated = film("8", "Dated");
         dated.added = QDateTime::fromSecsSinceEpoch(1535126376);
-        await(db().insertVodStreams({dated}));
-        QCOMPARE(await(db().findMovieById("8", P))->added, dated.added);
+        await(db().catalogue().insertVodStreams({dated}));
+        QCOMPARE(await(db().catalogue().findMovieById("8", P))->added, dated.added);
         QStringList addedByFilm;
-        for (const VodStream &v : await(db().getVodStreamsByCategoryAndPlaylistId(dated.categoryId, P)))
+        for (const VodStream &v :
+             await(db().catalogue().getVodStreamsByCategoryAndPlaylistId(dated.categoryId, P)))
             addedByFilm << v.streamId + "=" + (v.added ? QString::number(v.added->toSecsSinceEpoch()) : "-");
         QCOMPARE(addedByFilm, (QStringList{"7=-", "8=1535126376"}));
 
         SeriesStream show = series("s1", "Show");
-        await(db().insertSeriesStreams({show}));
-        QCOMPARE(await(db().getSeriesStreamsByPlaylistId(P)), QList<SeriesStream>{show});
+        await(db().catalogue().insertSeriesStreams({show}));
+        QCOMPARE(await(db().catalogue().getSeriesStreamsByPlaylistId(P)), QList<SeriesStream>{show});
         QCOMPARE(
             scalar("SELECT backdrop_path = '[\"http://b/1.jpg\",\"http://b/2.jpg\"]' FROM series_streams"),
             1);
         show.seriesId = "s2";
         show.backdropPath.clear();
-        await(db().insertSeriesStreams({show}));
+        await(db().catalogue().insertSeriesStreams({show}));
         QCOMPARE(scalar("SELECT COUNT(*) FROM series_streams WHERE backdrop_path = ''"), 1);
 
         // Every column of an entry, non-ASCII and empty texts included; absent ones stay NULL.
@@ -164,9 +165,9 @@ private slots:
         item.contentType = ContentType::series;
         M3uItem bare = entry("e2", "http://a/2.ts");
         bare.name.reset();
-        await(db().insertM3uItems({item, bare}));
-        QCOMPARE(await(db().getM3uItemsByIdAndPlaylist(P, "e1")), std::optional<M3uItem>(item));
-        QCOMPARE(await(db().getM3uItemsByIdAndPlaylist(P, "e2")), std::optional<M3uItem>(bare));
+        await(db().m3u().insertM3uItems({item, bare}));
+        QCOMPARE(await(db().m3u().getM3uItemsByIdAndPlaylist(P, "e1")), std::optional<M3uItem>(item));
+        QCOMPARE(await(db().m3u().getM3uItemsByIdAndPlaylist(P, "e2")), std::optional<M3uItem>(bare));
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE name IS NULL AND tvg_name IS NULL"), 1);
         QCOMPARE(
             scalar(
@@ -175,8 +176,8 @@ private slots:
 
         const Favorite favorite{"f1",         P,      ContentType::series, "s1", QString("ep9"),
                                 std::nullopt, "Show", QString("img"),      {},   {}};
-        await(db().insertFavorite(favorite));
-        const QList<Favorite> favorites = await(db().getFavoritesByPlaylist(P));
+        await(db().favorites().insertFavorite(favorite));
+        const QList<Favorite> favorites = await(db().favorites().getFavoritesByPlaylist(P));
         QCOMPARE(favorites, QList<Favorite>{favorite});
         QCOMPARE(favorites.first().name, "Show");
         QVERIFY(favorites.first().createdAt.isValid());
@@ -185,49 +186,52 @@ private slots:
     // ---- The three write modes ----------------------------------------------------------------
 
     void upsertKeepsFirstSeenTime() {
-        await(db().insertLiveStreams({channel("1", "One"), channel("2", "Two")}));
+        await(db().catalogue().insertLiveStreams({channel("1", "One"), channel("2", "Two")}));
         exec("UPDATE live_streams SET created_at = 1000"); // as if written long ago
-        await(db().insertLiveStreams(
+        await(db().catalogue().insertLiveStreams(
             {channel("1", "One renamed"), channel("2", "Two"), channel("3", "Three")}));
         QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), 3);
         QCOMPARE(scalar("SELECT created_at FROM live_streams WHERE stream_id = '1'"), 1000);
-        QCOMPARE(await(db().findLiveStreamById("1", P))->name, "One renamed");
+        QCOMPARE(await(db().catalogue().findLiveStreamById("1", P))->name, "One renamed");
         QVERIFY(scalar("SELECT created_at FROM live_streams WHERE stream_id = '3'") > 1000);
     }
 
     void upsertRefreshesCategoryUpdateTime() {
-        await(db().insertCategories({category("1", "News", CategoryType::live)}));
+        await(db().playlists().insertCategories({category("1", "News", CategoryType::live)}));
         exec("UPDATE categories SET created_at = 1000, updated_at = 1000");
-        await(db().insertCategories({category("1", "News & Weather", CategoryType::live),
-                                     category("1", "Films", CategoryType::vod)})); // same id, other kind
+        await(db().playlists().insertCategories(
+            {category("1", "News & Weather", CategoryType::live),
+             category("1", "Films", CategoryType::vod)})); // same id, other kind
         QCOMPARE(scalar("SELECT COUNT(*) FROM categories"), 2);
         QCOMPARE(scalar("SELECT created_at FROM categories WHERE type = 'live'"), 1000);
         QVERIFY(scalar("SELECT updated_at FROM categories WHERE type = 'live'") > 1000);
-        QCOMPARE(await(db().getCategoriesByTypeAndPlaylist(P, CategoryType::live)).first().categoryName,
+        QCOMPARE(await(db().playlists().getCategoriesByTypeAndPlaylist(P, CategoryType::live))
+                     .first()
+                     .categoryName,
                  "News & Weather");
     }
 
     void insertOrReplaceReplacesWholeRows() {
-        await(db().insertM3uEpisodes({episode("s", 1, 1, "Pilot"), episode("s", 1, 2, "Second")}));
+        await(db().m3u().insertM3uEpisodes({episode("s", 1, 1, "Pilot"), episode("s", 1, 2, "Second")}));
         M3uEpisode again = episode("s", 1, 1, "Pilot (HD)");
         again.categoryId.reset();
-        await(db().insertM3uEpisodes({again}));
-        const auto episodes = await(db().getM3uEpisodesBySeriesId(P, "s"));
+        await(db().m3u().insertM3uEpisodes({again}));
+        const auto episodes = await(db().m3u().getM3uEpisodesBySeriesId(P, "s"));
         QCOMPARE(episodes.size(), 2);
         QVERIFY(episodes.contains(again)); // no column of the old row survives
-        await(db().insertM3uSeries({M3uSerie{P, "s", "Show", QString("c1"), QString("cover")}}));
-        await(db().insertM3uSeries({M3uSerie{P, "s", "Show", std::nullopt, std::nullopt}}));
-        QCOMPARE(await(db().getM3uSeriesByCategoryId(P, "c1")).size(), 0);
+        await(db().m3u().insertM3uSeries({M3uSerie{P, "s", "Show", QString("c1"), QString("cover")}}));
+        await(db().m3u().insertM3uSeries({M3uSerie{P, "s", "Show", std::nullopt, std::nullopt}}));
+        QCOMPARE(await(db().m3u().getM3uSeriesByCategoryId(P, "c1")).size(), 0);
     }
 
     void plainInsertRefusesDuplicatesWholeBatch() {
-        QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 await(db().insertM3uItems({entry("a", "http://1"), entry("b", "http://2"),
-                                                            entry("a", "http://3")})));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, await(db().m3u().insertM3uItems(
+                               {entry("a", "http://1"), entry("b", "http://2"), entry("a", "http://3")})));
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items"), 0);
         const Favorite f{"f", P, ContentType::vod, "7", {}, {}, "F", {}, {}, {}};
-        await(db().insertFavorite(f));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db().insertFavorite(f)));
+        await(db().favorites().insertFavorite(f));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db().favorites().insertFavorite(f)));
     }
 
     // ---- Reads ----------------------------------------------------------------------------------
@@ -237,23 +241,24 @@ private slots:
         for (int i = 0; i < 5; ++i)
             channels << channel(QString::number(i), QString("C%1").arg(i));
         channels << channel("x", "Elsewhere", "2") << channel("y", "Other playlist", "1", Other);
-        await(db().insertLiveStreams(channels));
-        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1"))),
+        await(db().catalogue().insertLiveStreams(channels));
+        QCOMPARE(names(await(db().catalogue().getLiveStreamsByCategoryId(P, "1"))),
                  (QStringList{"C0", "C1", "C2", "C3", "C4"}));
-        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1", 2))), (QStringList{"C0", "C1"}));
+        QCOMPARE(names(await(db().catalogue().getLiveStreamsByCategoryId(P, "1", 2))),
+                 (QStringList{"C0", "C1"}));
 
-        await(db().insertVodStreams({film("1", "A"), film("2", "B"), film("3", "C")}));
-        QCOMPARE(await(db().getVodStreamsByCategoryAndPlaylistId("10", P, 1)).size(), 1);
-        await(db().insertSeriesStreams({series("1", "A"), series("2", "B")}));
-        QCOMPARE(await(db().getSeriesStreamsByCategoryAndPlaylistId("20", P, 1)).size(), 1);
-        QCOMPARE(await(db().getSeriesStreamsByCategoryAndPlaylistId("20", P)).size(), 2);
+        await(db().catalogue().insertVodStreams({film("1", "A"), film("2", "B"), film("3", "C")}));
+        QCOMPARE(await(db().catalogue().getVodStreamsByCategoryAndPlaylistId("10", P, 1)).size(), 1);
+        await(db().catalogue().insertSeriesStreams({series("1", "A"), series("2", "B")}));
+        QCOMPARE(await(db().catalogue().getSeriesStreamsByCategoryAndPlaylistId("20", P, 1)).size(), 1);
+        QCOMPARE(await(db().catalogue().getSeriesStreamsByCategoryAndPlaylistId("20", P)).size(), 2);
 
         M3uItem live = entry("l", "http://l");
         live.contentType = ContentType::liveStream;
-        await(db().insertM3uItems({entry("a", "http://a"), entry("b", "http://b"), live}));
-        QCOMPARE(await(db().getM3uItemsByCategoryId(P, "c1")).size(), 3);
-        QCOMPARE(await(db().getM3uItemsByCategoryId(P, "c1", ContentType::vod)).size(), 2);
-        QCOMPARE(await(db().getM3uItemsByCategoryId(P, "c1", ContentType::vod, 1)).size(), 1);
+        await(db().m3u().insertM3uItems({entry("a", "http://a"), entry("b", "http://b"), live}));
+        QCOMPARE(await(db().m3u().getM3uItemsByCategoryId(P, "c1")).size(), 3);
+        QCOMPARE(await(db().m3u().getM3uItemsByCategoryId(P, "c1", ContentType::vod)).size(), 2);
+        QCOMPARE(await(db().m3u().getM3uItemsByCategoryId(P, "c1", ContentType::vod, 1)).size(), 1);
     }
 
     void searchSemantics_data() {
@@ -282,12 +287,12 @@ private slots:
             shows << series(QString::number(i), all[i]);
         }
         films << film("other", "alpha in another playlist", Other);
-        await(db().insertVodStreams(films));
-        await(db().insertLiveStreams(channels));
-        await(db().insertSeriesStreams(shows));
-        QCOMPARE(names(await(db().searchMovie(P, query))), expected);
-        QCOMPARE(names(await(db().searchLiveStreams(P, query))), expected);
-        QCOMPARE(names(await(db().searchSeries(P, query))), expected);
+        await(db().catalogue().insertVodStreams(films));
+        await(db().catalogue().insertLiveStreams(channels));
+        await(db().catalogue().insertSeriesStreams(shows));
+        QCOMPARE(names(await(db().catalogue().searchMovie(P, query))), expected);
+        QCOMPARE(names(await(db().catalogue().searchLiveStreams(P, query))), expected);
+        QCOMPARE(names(await(db().catalogue().searchSeries(P, query))), expected);
     }
 
     void searchStopsAtTwentyInNameOrder() {
@@ -297,23 +302,23 @@ private slots:
             films << film(QString::number(i), QString("Movie %1").arg(i, 2, 10, QChar('0')));
         for (int i = 1; i <= 20; ++i)
             expected << QString("Movie %1").arg(i, 2, 10, QChar('0'));
-        await(db().insertVodStreams(films));
-        QCOMPARE(names(await(db().searchMovie(P, "movie"))), expected);
-        QCOMPARE(await(db().searchMovie(P, "")).size(), 20);
+        await(db().catalogue().insertVodStreams(films));
+        QCOMPARE(names(await(db().catalogue().searchMovie(P, "movie"))), expected);
+        QCOMPARE(await(db().catalogue().searchMovie(P, "")).size(), 20);
     }
 
     void categoryMapHasEveryKindInNameOrder() {
-        const auto empty = await(db().getAllCategoriesByPlaylist(P));
+        const auto empty = await(db().playlists().getAllCategoriesByPlaylist(P));
         QCOMPARE(empty.keys(),
                  (QList<CategoryType>{CategoryType::live, CategoryType::vod, CategoryType::series}));
         for (const auto &list : empty)
             QVERIFY(list.isEmpty());
 
-        await(db().insertCategories(
+        await(db().playlists().insertCategories(
             {category("1", "Sports", CategoryType::live), category("2", "News", CategoryType::live),
              category("3", "Drama", CategoryType::series), category("4", "action", CategoryType::live),
              category("5", "Elsewhere", CategoryType::vod, Other)}));
-        const auto map = await(db().getAllCategoriesByPlaylist(P));
+        const auto map = await(db().playlists().getAllCategoriesByPlaylist(P));
         QCOMPARE(map.size(), 3);
         QStringList live;
         for (const Category &c : map[CategoryType::live])
@@ -321,47 +326,47 @@ private slots:
         QCOMPARE(live, (QStringList{"News", "Sports", "action"})); // byte order
         QCOMPARE(map[CategoryType::vod].size(), 0);
         QCOMPARE(map[CategoryType::series].size(), 1);
-        QCOMPARE(await(db().getCategoriesByPlaylist(P)).size(), 4);
+        QCOMPARE(await(db().playlists().getCategoriesByPlaylist(P)).size(), 4);
     }
 
     void accountInformationIsOneRowPerPlaylist() {
         UserInfo user{P,   "u",           "secret-pw", "", 1, "Active", "1767542400", "0", "1", "1735084800",
                       "5", {"m3u8", "ts"}};
-        QVERIFY(await(db().insertOrUpdateUserInfo(user)) > 0); // new row id
+        QVERIFY(await(db().playlists().insertOrUpdateUserInfo(user)) > 0); // new row id
         user.status = "Expired";
         user.allowedOutputFormats = {};
-        QCOMPARE(await(db().insertOrUpdateUserInfo(user)), 1); // rows updated
+        QCOMPARE(await(db().playlists().insertOrUpdateUserInfo(user)), 1); // rows updated
         QCOMPARE(scalar("SELECT COUNT(*) FROM user_infos"), 1);
-        const UserInfo stored = *await(db().getUserInfoByPlaylistId(P));
+        const UserInfo stored = *await(db().playlists().getUserInfoByPlaylistId(P));
         QCOMPARE(stored.status, "Expired");
         QCOMPARE(stored.allowedOutputFormats, QStringList{});
         QCOMPARE(stored.password, ""); // the playlist keeps the password, never the account row
         QCOMPARE(scalar("SELECT COUNT(*) FROM user_infos WHERE password = ''"), 1);
         user.allowedOutputFormats = {"m3u8", "ts", "rtmp"};
-        await(db().insertOrUpdateUserInfo(user));
-        QCOMPARE(await(db().getUserInfoByPlaylistId(P))->allowedOutputFormats,
+        await(db().playlists().insertOrUpdateUserInfo(user));
+        QCOMPARE(await(db().playlists().getUserInfoByPlaylistId(P))->allowedOutputFormats,
                  (QStringList{"m3u8", "ts", "rtmp"}));
 
         ServerInfo server{P, "h", "80", "443", "http", "1935", "UTC", 1740599153, "2025-02-26 19:45:53"};
-        QVERIFY(await(db().insertOrUpdateServerInfo(server)) > 0);
+        QVERIFY(await(db().playlists().insertOrUpdateServerInfo(server)) > 0);
         server.port = "8080";
-        QCOMPARE(await(db().insertOrUpdateServerInfo(server)), 1);
-        QCOMPARE(await(db().getServerInfoByPlaylistId(P)), std::optional<ServerInfo>(server));
-        QCOMPARE(await(db().getServerInfoByPlaylistId(Other)), std::nullopt);
+        QCOMPARE(await(db().playlists().insertOrUpdateServerInfo(server)), 1);
+        QCOMPARE(await(db().playlists().getServerInfoByPlaylistId(P)), std::optional<ServerInfo>(server));
+        QCOMPARE(await(db().playlists().getServerInfoByPlaylistId(Other)), std::nullopt);
     }
 
     void seriesDetailsAreClearedPerSeries() {
         for (const QString &id : {QString("s1"), QString("s2")}) {
             SeriesInfosInsert info;
             info.set(u"series_id", id).set(u"name", "Show " + id).set(u"playlist_id", P);
-            QVERIFY(await(db().insertSeriesInfo(info)) > 0);
+            QVERIFY(await(db().catalogue().insertSeriesInfo(info)) > 0);
             SeasonsInsert season;
             season.set(u"series_id", id)
                 .set(u"season_id", 1)
                 .set(u"name", "1")
                 .set(u"season_number", 1)
                 .set(u"playlist_id", P);
-            await(db().insertSeason(season));
+            await(db().catalogue().insertSeason(season));
             for (int n = 1; n <= 2; ++n) {
                 EpisodesInsert e;
                 e.set(u"series_id", id)
@@ -370,86 +375,91 @@ private slots:
                     .set(u"title", "E")
                     .set(u"season", 1)
                     .set(u"playlist_id", P);
-                await(db().insertEpisode(e));
+                await(db().catalogue().insertEpisode(e));
             }
         }
-        QCOMPARE(await(db().getEpisodesBySeason("s1", 1, P)).size(), 2);
-        QCOMPARE(await(db().findEpisodesById("s12", P))->text(u"series_id"), "s1");
-        QCOMPARE(await(db().clearSeriesData("s1", P)), 1);
-        QCOMPARE(await(db().getSeriesInfo("s1", P)), std::nullopt);
-        QCOMPARE(await(db().getSeasonsBySeriesId("s1", P)).size(), 0);
-        QCOMPARE(await(db().getEpisodesBySeriesId("s1", P)).size(), 0);
-        QCOMPARE(await(db().getEpisodesBySeriesId("s2", P)).size(), 2);
-        QCOMPARE(await(db().getSeriesInfo("s2", P))->text(u"name"), "Show s2");
-        QCOMPARE(await(db().clearSeriesData("missing", P)), 0);
+        QCOMPARE(await(db().catalogue().getEpisodesBySeason("s1", 1, P)).size(), 2);
+        QCOMPARE(await(db().catalogue().findEpisodesById("s12", P))->text(u"series_id"), "s1");
+        QCOMPARE(await(db().catalogue().clearSeriesData("s1", P)), 1);
+        QCOMPARE(await(db().catalogue().getSeriesInfo("s1", P)), std::nullopt);
+        QCOMPARE(await(db().catalogue().getSeasonsBySeriesId("s1", P)).size(), 0);
+        QCOMPARE(await(db().catalogue().getEpisodesBySeriesId("s1", P)).size(), 0);
+        QCOMPARE(await(db().catalogue().getEpisodesBySeriesId("s2", P)).size(), 2);
+        QCOMPARE(await(db().catalogue().getSeriesInfo("s2", P))->text(u"name"), "Show s2");
+        QCOMPARE(await(db().catalogue().clearSeriesData("missing", P)), 0);
 
         // Two information rows for one series break the single-row rule loudly.
         SeriesInfosInsert duplicate;
         duplicate.set(u"series_id", "s2").set(u"name", "again").set(u"playlist_id", P);
-        await(db().insertSeriesInfo(duplicate));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db().getSeriesInfo("s2", P)));
+        await(db().catalogue().insertSeriesInfo(duplicate));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db().catalogue().getSeriesInfo("s2", P)));
     }
 
     void favouritesMatchEpisodesExactly() {
         const Favorite episodeFavorite{"f1", P, ContentType::series, "s1", QString("e1"), {}, "Ep", {},
                                        {},   {}};
-        await(db().insertFavorite(episodeFavorite));
-        QVERIFY(
-            !await(db().isFavorite(P, "s1", ContentType::series))); // no episode given: only NULL episodes
-        QVERIFY(await(db().isFavorite(P, "s1", ContentType::series, QString("e1"))));
-        QVERIFY(!await(db().isFavorite(P, "s1", ContentType::series, QString("e2"))));
-        QVERIFY(!await(db().isFavorite(P, "s1", ContentType::vod, QString("e1"))));
+        await(db().favorites().insertFavorite(episodeFavorite));
+        QVERIFY(!await(db().favorites().isFavorite(
+            P, "s1", ContentType::series))); // no episode given: only NULL episodes
+        QVERIFY(await(db().favorites().isFavorite(P, "s1", ContentType::series, QString("e1"))));
+        QVERIFY(!await(db().favorites().isFavorite(P, "s1", ContentType::series, QString("e2"))));
+        QVERIFY(!await(db().favorites().isFavorite(P, "s1", ContentType::vod, QString("e1"))));
         // Favourites carry no uniqueness on their stream: two matches are still a plain yes.
-        await(db().insertFavorite(Favorite{"f2", P, ContentType::vod, "7", {}, {}, "Film", {}, {}, {}}));
-        await(db().insertFavorite(Favorite{"f3", P, ContentType::vod, "7", {}, {}, "Film", {}, {}, {}}));
-        QVERIFY(await(db().isFavorite(P, "7", ContentType::vod)));
-        QVERIFY(!await(db().isFavorite(Other, "7", ContentType::vod)));
+        await(db().favorites().insertFavorite(
+            Favorite{"f2", P, ContentType::vod, "7", {}, {}, "Film", {}, {}, {}}));
+        await(db().favorites().insertFavorite(
+            Favorite{"f3", P, ContentType::vod, "7", {}, {}, "Film", {}, {}, {}}));
+        QVERIFY(await(db().favorites().isFavorite(P, "7", ContentType::vod)));
+        QVERIFY(!await(db().favorites().isFavorite(Other, "7", ContentType::vod)));
 
         exec("UPDATE favorites SET created_at = 100 WHERE id = 'f1'");
         exec("UPDATE favorites SET created_at = 300 WHERE id = 'f2'");
         exec("UPDATE favorites SET created_at = 200 WHERE id = 'f3'");
         QStringList order;
-        for (const Favorite &f : await(db().getFavoritesByPlaylist(P)))
+        for (const Favorite &f : await(db().favorites().getFavoritesByPlaylist(P)))
             order << f.id;
         QCOMPARE(order, (QStringList{"f2", "f3", "f1"})); // newest first
-        await(db().deleteFavorite("f2"));
-        QCOMPARE(await(db().getFavoritesByPlaylist(P)).size(), 2);
+        await(db().favorites().deleteFavorite("f2"));
+        QCOMPARE(await(db().favorites().getFavoritesByPlaylist(P)).size(), 2);
     }
 
     void addressListedTwiceIsNoFailure() {
-        await(db().insertM3uItems({entry("a", "http://same"), entry("b", "http://same")}));
-        const auto found = await(db().getM3uItemsByUrlAndPlaylist(P, "http://same"));
+        await(db().m3u().insertM3uItems({entry("a", "http://same"), entry("b", "http://same")}));
+        const auto found = await(db().m3u().getM3uItemsByUrlAndPlaylist(P, "http://same"));
         QVERIFY(found);
         QCOMPARE(found->url, "http://same");
-        QCOMPARE(await(db().getM3uItemsByUrlAndPlaylist(Other, "http://same")), std::nullopt);
-        QCOMPARE(await(db().deleteAllM3uItems(P)), 2);
+        QCOMPARE(await(db().m3u().getM3uItemsByUrlAndPlaylist(Other, "http://same")), std::nullopt);
+        QCOMPARE(await(db().m3u().deleteAllM3uItems(P)), 2);
     }
 
     // ---- Replacing a kind in one transaction --------------------------------------------------
 
     void replaceSwapsOnlyThatKind() {
-        await(db().insertCategories({category("1", "Old live", CategoryType::live),
-                                     category("2", "Films", CategoryType::vod),
-                                     category("1", "Other playlist", CategoryType::live, Other)}));
-        await(db().replaceCategories(P, CategoryType::live, {category("9", "New live", CategoryType::live)}));
-        const auto map = await(db().getAllCategoriesByPlaylist(P));
+        await(db().playlists().insertCategories(
+            {category("1", "Old live", CategoryType::live), category("2", "Films", CategoryType::vod),
+             category("1", "Other playlist", CategoryType::live, Other)}));
+        await(db().playlists().replaceCategories(P, CategoryType::live,
+                                                 {category("9", "New live", CategoryType::live)}));
+        const auto map = await(db().playlists().getAllCategoriesByPlaylist(P));
         QCOMPARE(map[CategoryType::live].size(), 1);
         QCOMPARE(map[CategoryType::live].first().categoryName, "New live");
         QCOMPARE(map[CategoryType::vod].size(), 1);
-        QCOMPARE(await(db().getCategoriesByPlaylist(Other)).size(), 1);
+        QCOMPARE(await(db().playlists().getCategoriesByPlaylist(Other)).size(), 1);
 
-        await(db().insertLiveStreams({channel("1", "Old"), channel("2", "Kept elsewhere", "1", Other)}));
-        await(db().replaceLiveStreams(
+        await(db().catalogue().insertLiveStreams(
+            {channel("1", "Old"), channel("2", "Kept elsewhere", "1", Other)}));
+        await(db().catalogue().replaceLiveStreams(
             P, {channel("5", "New"), channel("5", "New twice")})); // duplicates collapse
-        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1"))), QStringList{"New twice"});
-        QCOMPARE(await(db().getLiveStreamsByCategoryId(Other, "1")).size(), 1);
-        await(db().replaceVodStreams(P, {}));
-        await(db().insertVodStreams({film("1", "Old")}));
-        await(db().replaceVodStreams(P, {film("2", "New")}));
-        QCOMPARE(names(await(db().getVodStreamsByCategoryAndPlaylistId("10", P))), QStringList{"New"});
-        await(db().insertSeriesStreams({series("1", "Old")}));
-        await(db().replaceSeriesStreams(P, {series("2", "New")}));
-        QCOMPARE(names(await(db().getSeriesStreamsByPlaylistId(P))), QStringList{"New"});
+        QCOMPARE(names(await(db().catalogue().getLiveStreamsByCategoryId(P, "1"))), QStringList{"New twice"});
+        QCOMPARE(await(db().catalogue().getLiveStreamsByCategoryId(Other, "1")).size(), 1);
+        await(db().catalogue().replaceVodStreams(P, {}));
+        await(db().catalogue().insertVodStreams({film("1", "Old")}));
+        await(db().catalogue().replaceVodStreams(P, {film("2", "New")}));
+        QCOMPARE(names(await(db().catalogue().getVodStreamsByCategoryAndPlaylistId("10", P))),
+                 QStringList{"New"});
+        await(db().catalogue().insertSeriesStreams({series("1", "Old")}));
+        await(db().catalogue().replaceSeriesStreams(P, {series("2", "New")}));
+        QCOMPARE(names(await(db().catalogue().getSeriesStreamsByPlaylistId(P))), QStringList{"New"});
     }
 
     void failedReplaceKeepsOldRows_data() {
@@ -478,21 +488,21 @@ private slots:
             newFilms << film(QString("n%1").arg(i), name);
             newSeries << series(QString("n%1").arg(i), name);
         }
-        await(db().insertCategories(oldCategories));
-        await(db().insertLiveStreams(oldChannels));
-        await(db().insertVodStreams(oldFilms));
-        await(db().insertSeriesStreams(oldSeries));
+        await(db().playlists().insertCategories(oldCategories));
+        await(db().catalogue().insertLiveStreams(oldChannels));
+        await(db().catalogue().insertVodStreams(oldFilms));
+        await(db().catalogue().insertSeriesStreams(oldSeries));
         failOnName(db(), kind, kind == "categories" ? "category_name" : "name", "boom");
 
         QFuture<void> replace;
         if (kind == "categories")
-            replace = db().replaceCategories(P, CategoryType::live, newCategories);
+            replace = db().playlists().replaceCategories(P, CategoryType::live, newCategories);
         else if (kind == "live_streams")
-            replace = db().replaceLiveStreams(P, newChannels);
+            replace = db().catalogue().replaceLiveStreams(P, newChannels);
         else if (kind == "vod_streams")
-            replace = db().replaceVodStreams(P, newFilms);
+            replace = db().catalogue().replaceVodStreams(P, newFilms);
         else
-            replace = db().replaceSeriesStreams(P, newSeries);
+            replace = db().catalogue().replaceSeriesStreams(P, newSeries);
         try {
             await(replace);
             QFAIL("the forced failure did not happen");
@@ -506,16 +516,16 @@ private slots:
     }
 
     void failedM3uReplaceKeepsWholeCatalogue() {
-        await(db().insertM3uItems({entry("old1", "http://o/1"), entry("old2", "http://o/2")}));
-        await(db().insertCategories({category("c1", "Group", CategoryType::vod)}));
-        await(db().insertM3uSeries({M3uSerie{P, "s", "Show", {}, {}}}));
-        await(db().insertM3uEpisodes({episode("s", 1, 1, "Pilot")}));
+        await(db().m3u().insertM3uItems({entry("old1", "http://o/1"), entry("old2", "http://o/2")}));
+        await(db().playlists().insertCategories({category("c1", "Group", CategoryType::vod)}));
+        await(db().m3u().insertM3uSeries({M3uSerie{P, "s", "Show", {}, {}}}));
+        await(db().m3u().insertM3uEpisodes({episode("s", 1, 1, "Pilot")}));
         QList<M3uItem> items;
         for (int i = 0; i < 40; ++i)
             items << entry(QString("new%1").arg(i), QString("http://n/%1").arg(i));
         items << entry("new3", "http://n/dup"); // a duplicate id late in the list
         QVERIFY_THROWS_EXCEPTION(
-            DatabaseError, await(db().replaceM3uCatalogue(
+            DatabaseError, await(db().m3u().replaceM3uCatalogue(
                                P, items, {category("c2", "New", CategoryType::vod)},
                                {M3uSerie{P, "s2", "New show", {}, {}}}, {episode("s2", 1, 1, "New pilot")})));
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items"), 2);
@@ -525,24 +535,24 @@ private slots:
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_episodes WHERE name = 'Pilot'"), 1);
 
         items.removeLast();
-        await(db().replaceM3uCatalogue(P, items, {category("c2", "New", CategoryType::vod)},
-                                       {M3uSerie{P, "s2", "New show", {}, {}}},
-                                       {episode("s2", 1, 1, "New pilot")}));
+        await(db().m3u().replaceM3uCatalogue(P, items, {category("c2", "New", CategoryType::vod)},
+                                             {M3uSerie{P, "s2", "New show", {}, {}}},
+                                             {episode("s2", 1, 1, "New pilot")}));
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items"), 40);
         QCOMPARE(scalar("SELECT COUNT(*) FROM categories"), 1);
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_series"), 1);
-        QCOMPARE(names(await(db().getM3uEpisodesBySeriesId(P, "s2"))), QStringList{"New pilot"});
+        QCOMPARE(names(await(db().m3u().getM3uEpisodesBySeriesId(P, "s2"))), QStringList{"New pilot"});
     }
 
     void replaceRefusesForeignRecords() {
-        await(db().insertLiveStreams({channel("1", "Old")}));
-        QVERIFY_THROWS_EXCEPTION(
-            DatabaseError,
-            await(db().replaceLiveStreams(P, {channel("2", "New"), channel("3", "Stray", "1", Other)})));
+        await(db().catalogue().insertLiveStreams({channel("1", "Old")}));
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 await(db().replaceCategories(P, CategoryType::live,
-                                                              {category("1", "Films", CategoryType::vod)})));
-        QCOMPARE(names(await(db().getLiveStreamsByCategoryId(P, "1"))), QStringList{"Old"});
+                                 await(db().catalogue().replaceLiveStreams(
+                                     P, {channel("2", "New"), channel("3", "Stray", "1", Other)})));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 await(db().playlists().replaceCategories(
+                                     P, CategoryType::live, {category("1", "Films", CategoryType::vod)})));
+        QCOMPARE(names(await(db().catalogue().getLiveStreamsByCategoryId(P, "1"))), QStringList{"Old"});
         QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), 1);
     }
 };

@@ -38,7 +38,7 @@ QFuture<void> writeLive(AppDatabase &db, int generation, int count) {
                               P};
     std::puts("writing");
     std::fflush(stdout);
-    return db.replaceLiveStreams(P, streams);
+    return db.catalogue().replaceLiveStreams(P, streams);
 }
 
 QFuture<void> writeM3u(AppDatabase &db, int generation, int count) {
@@ -56,7 +56,7 @@ QFuture<void> writeM3u(AppDatabase &db, int generation, int count) {
     }
     std::puts("writing");
     std::fflush(stdout);
-    return db.replaceM3uCatalogue(P, items, categories(generation, CategoryType::live), {}, {});
+    return db.m3u().replaceM3uCatalogue(P, items, categories(generation, CategoryType::live), {}, {});
 }
 
 // The child: writes one generation of one kind and says how long the write took.

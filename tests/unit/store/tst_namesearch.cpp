@@ -45,7 +45,7 @@ class TestNameSearch : public QObject {
         return out;
     }
     QStringList search(const QString &text, const QString &playlist = "p") {
-        return ids(m_db->searchMovie(playlist, text).result());
+        return ids(m_db->catalogue().searchMovie(playlist, text).result());
     }
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
             films << film(i, name.join(i % 3 ? " " : ""), i % 10 == 0 ? "other" : "p");
         }
         films << film(5000, "") << film(5001, "Night") << film(5002, "Night");
-        m_db->insertVodStreams(films).waitForFinished();
+        m_db->catalogue().insertVodStreams(films).waitForFinished();
         m_oracle.open(m_path);
     }
 
@@ -95,18 +95,18 @@ private slots:
 
     void followsEveryChange() {
         QVERIFY(search("Quokka").isEmpty());
-        m_db->insertVodStreams({film(9000, "The Quokka Story")}).waitForFinished();
+        m_db->catalogue().insertVodStreams({film(9000, "The Quokka Story")}).waitForFinished();
         QCOMPARE(search("quokka"), QStringList{"9000"});
 
         // Another connection writes: the names are read again.
         {
             AppDatabase other(m_path);
-            other.insertVodStreams({film(9001, "Quokka Returns")}).waitForFinished();
+            other.catalogue().insertVodStreams({film(9001, "Quokka Returns")}).waitForFinished();
         }
         QCOMPARE(search("quokka"), (QStringList{"9001", "9000"}));
         QCOMPARE(search("quokka"), like("quokka"));
 
-        m_db->deleteVodStreamsByPlaylistId("p").waitForFinished();
+        m_db->catalogue().deleteVodStreamsByPlaylistId("p").waitForFinished();
         QVERIFY(search("quokka").isEmpty());
         QVERIFY(search("").isEmpty());
         QCOMPARE(search("", "other"), like("", "other")); // the other playlist's names are untouched

@@ -108,8 +108,8 @@ class TestPlaylistDelete : public QObject {
 private slots:
     void everyTableOfThePlaylistIsEmptied() {
         AppDatabase db(m_dir.filePath(QStringLiteral("two.sqlite")));
-        await(db.insertPlaylist(playlist("gone")));
-        await(db.insertPlaylist(playlist("kept")));
+        await(db.playlists().insertPlaylist(playlist("gone")));
+        await(db.playlists().insertPlaylist(playlist("kept")));
         const QHash<QString, QList<Column>> tables = perPlaylistTables(db);
         for (const char *known : {"categories", "live_streams", "vod_streams", "series_streams", "series_infos",
                                   "seasons", "episodes", "user_infos", "server_infos", "watch_histories",
@@ -120,19 +120,19 @@ private slots:
             fill(db, it.key(), it.value(), QStringLiteral("kept"), 2);
         }
 
-        await(db.deletePlaylistById(QStringLiteral("gone")));
+        await(db.playlists().deletePlaylistById(QStringLiteral("gone")));
         for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
             QVERIFY2(rowsOf(db, it.key(), QStringLiteral("gone")) == 0, qPrintable(it.key()));
             QVERIFY2(rowsOf(db, it.key(), QStringLiteral("kept")) == 2, qPrintable(it.key()));
         }
-        QCOMPARE(await(db.getPlaylistById(QStringLiteral("gone"))), std::nullopt);
-        QVERIFY(await(db.getPlaylistById(QStringLiteral("kept"))));
+        QCOMPARE(await(db.playlists().getPlaylistById(QStringLiteral("gone"))), std::nullopt);
+        QVERIFY(await(db.playlists().getPlaylistById(QStringLiteral("kept"))));
     }
 
     // One transaction: a delete that fails halfway keeps every row.
     void failedDeleteKeepsEverything() {
         AppDatabase db(m_dir.filePath(QStringLiteral("fault.sqlite")));
-        await(db.insertPlaylist(playlist("p")));
+        await(db.playlists().insertPlaylist(playlist("p")));
         const QHash<QString, QList<Column>> tables = perPlaylistTables(db);
         for (auto it = tables.cbegin(); it != tables.cend(); ++it)
             fill(db, it.key(), it.value(), QStringLiteral("p"), 1);
@@ -140,7 +140,8 @@ private slots:
             c.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON playlists "
                                   "BEGIN SELECT RAISE(ABORT, 'forced failure'); END"));
         }));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, await(db.deletePlaylistById(QStringLiteral("p"))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 await(db.playlists().deletePlaylistById(QStringLiteral("p"))));
         for (auto it = tables.cbegin(); it != tables.cend(); ++it)
             QVERIFY2(rowsOf(db, it.key(), QStringLiteral("p")) == 1, qPrintable(it.key()));
     }
@@ -151,7 +152,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("large.sqlite"));
         AppDatabase db(path);
         for (const char *id : {"small", "large", "kept"})
-            await(db.insertPlaylist(playlist(QLatin1String(id))));
+            await(db.playlists().insertPlaylist(playlist(QLatin1String(id))));
         auto entries = [&](const QString &playlistId, int count) {
             await(db.run([=](SqliteConnection &c) {
                 SqliteStatement insert = c.prepare(QStringLiteral(
@@ -167,11 +168,11 @@ private slots:
         entries(QStringLiteral("kept"), 2000);
         const qint64 pages = scalar(db, QStringLiteral("PRAGMA page_count"));
 
-        await(db.deletePlaylistById(QStringLiteral("small")));
+        await(db.playlists().deletePlaylistById(QStringLiteral("small")));
         QCOMPARE(scalar(db, QStringLiteral("PRAGMA page_count")), pages);
         QVERIFY(scalar(db, QStringLiteral("PRAGMA freelist_count")) > 0);
 
-        await(db.deletePlaylistById(QStringLiteral("large")));
+        await(db.playlists().deletePlaylistById(QStringLiteral("large")));
         await(db.run([](SqliteConnection &) {})); // the rewrite is the job after the delete
         const qint64 after = scalar(db, QStringLiteral("PRAGMA page_count"));
         QVERIFY2(after * 10 < pages, qPrintable(QStringLiteral("%1 of %2 pages").arg(after).arg(pages)));

@@ -147,8 +147,8 @@ private slots:
 
         // The account row never holds the password in clear.
         UserInfo user{"p1", "user", kPassword, "", 1, "Active", "", "0", "0", "", "1", {"ts"}};
-        awaitFuture(m_db->insertOrUpdateUserInfo(user));
-        QCOMPARE(awaitFuture(m_db->getUserInfoByPlaylistId("p1"))->password, "");
+        awaitFuture(m_db->playlists().insertOrUpdateUserInfo(user));
+        QCOMPARE(awaitFuture(m_db->playlists().getUserInfoByPlaylistId("p1"))->password, "");
         if (kSecretServiceWorks) {
             // Not in any page of the file nor in a frame of its WAL, where a later checkpoint would put it.
             for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
@@ -170,7 +170,7 @@ private slots:
 
     void passwordInTheRowIsHonoured() {
         // A row written before the secret store was in use (or on another system).
-        awaitFuture(m_db->insertPlaylist(xtream("old", QString("from-row"))));
+        awaitFuture(m_db->playlists().insertPlaylist(xtream("old", QString("from-row"))));
         if (kSecretServiceWorks)
             QVERIFY(awaitFuture(m_secrets->writePassword("old", "from-secret-store")));
         QCOMPARE(awaitFuture(DatabaseService::getPlaylistById("old"))->password,

@@ -154,6 +154,8 @@ private slots:
     void faultSwitches();
     void faultSwitchesFromCommandLine();
     void silentServer();
+    void bodyLength_data();
+    void bodyLength();
     void requestLog();
     void fixturesServeARealPanel();
 
@@ -831,6 +833,35 @@ void TestDemoProvider::silentServer() {
     // The control address still answers, so a test can wake the server up.
     QVERIFY(provider.control({{"silent", "0"}}));
     QCOMPARE(fetch(provider.apiUrl()).status, 200);
+}
+
+void TestDemoProvider::bodyLength_data() {
+    QTest::addColumn<QByteArray>("length");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::newRow("none sent") << QByteArray() << QByteArray("HTTP/1.1 200 OK");
+    QTest::newRow("small") << QByteArray("3") << QByteArray("HTTP/1.1 200 OK");
+    QTest::newRow("negative") << QByteArray("-5") << QByteArray("HTTP/1.1 400");
+    QTest::newRow("not a number") << QByteArray("12abc") << QByteArray("HTTP/1.1 400");
+    QTest::newRow("huge") << QByteArray("99999999999999") << QByteArray("HTTP/1.1 400");
+}
+
+// A length the server would wait for forever, or read backwards, is refused at once.
+void TestDemoProvider::bodyLength() {
+    QFETCH(QByteArray, length);
+    QFETCH(QByteArray, statusLine);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_provider->port());
+    QVERIFY(socket.waitForConnected(5000));
+    QByteArray request = "GET " + m_provider->apiUrl().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+                         " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    if (!length.isEmpty())
+        request += "Content-Length: " + length + "\r\n";
+    request += "\r\nabc";
+    socket.write(request);
+    QByteArray received;
+    while (!received.contains("\r\n") && socket.waitForReadyRead(5000))
+        received += socket.readAll();
+    QVERIFY2(received.startsWith(statusLine), received.left(40).constData());
 }
 
 void TestDemoProvider::requestLog() {

@@ -1,4 +1,5 @@
 #include "core/servicelocator.h"
+#include "i18n/apptranslations.h"
 #include "store/appdatabase.h"
 #include "support/providerprocess.h"
 #include "support/testmain.h"
@@ -96,6 +97,7 @@ class TestIptvController : public QObject {
 
 private slots:
     void initTestCase() {
+        AppTranslations::apply(QStringLiteral("en"));
         m_provider = std::make_unique<testsupport::ProviderProcess>(QStringList{"--generate", "300"});
         QVERIFY2(m_provider->isRunning(), qPrintable(m_provider->errorString()));
         m_db = std::make_unique<AppDatabase>(m_dir.filePath("loader.sqlite"));
@@ -205,6 +207,7 @@ private slots:
         QVERIFY(!runLoad(controller));
         QCOMPARE(controller.currentStep(), ProgressStep::userInfo);
         QCOMPARE(controller.errorKey(), QString("preparing_user_info_exception_1"));
+        QCOMPARE(controller.errorMessage(), QString("Could not get user information"));
         QCOMPARE(count(*m_db, "categories", id), 0);
     }
 
@@ -281,6 +284,7 @@ private slots:
         QCOMPARE(refresh.currentStep(), ProgressStep::liveChannels);
         QCOMPARE(refresh.errorKey(), QString("preparing_live_streams_exception_2"));
         QVERIFY2(refresh.error()->contains("disk space"), qPrintable(*refresh.error()));
+        QCOMPARE(refresh.errorMessage(), "Error loading live channels: " + *refresh.error());
         for (const QString &table : tables)
             QCOMPARE(count(db, table, id), before[table]);
 
