@@ -1,8 +1,10 @@
 // orvina-bench player: from the request to open an item to its first picture in the real player (page,
 // controls, render context, libmpv) for a film (MKV), a live MPEG-TS channel and a live HLS channel, the
-// zap to the next channel, and opening a 5,000-channel queue; each beside its floor measured in the same
-// run: bare libmpv (vo=null, ao=null) from loadfile to its first playback restart on the same address, and
-// for the queue the one-lookup-per-channel reading it replaces.
+// zap to the next channel, and opening a 5,000-channel queue; each beside its floors measured in the same
+// run: bare libmpv (vo=null, ao=null) from loadfile to its first playback restart on the same address; the
+// render floor, a bare window with nothing but the player's video item and libmpv behind it (the same
+// options and render API as the player; no page, no store, no queue) from nothing to its first drawn
+// picture and its zap; and for the queue the one-lookup-per-channel reading it replaces.
 //
 //     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
 #include "app/qmlplugins.h"
@@ -18,6 +20,7 @@
 #include "player/channelselector.h"
 #include "player/playercontroller.h"
 #include "player/playerstate.h"
+#include "player/videoview.h"
 #include "store/appdatabase.h"
 
 #include <QCommandLineParser>
@@ -110,6 +113,58 @@ bool waitFor(QObject *sender, const char *signal, int timeoutMs = 10000) {
     return timer.isActive();
 }
 
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The render floor's steps, each from the start of its opening.
+struct FloorOpening {
+    double firstPicture = -1; // player and video item made, render context, first drawn picture
+    double toLoad = -1;
+    double toRestart = -1;
+    double zap = -1; // the next address to its first drawn picture
+    double zapLoad = -1;
+    double zapRestart = -1;
+};
+
+FloorOpening renderFloor(QQuickView &view, const QString &url, const QString &next) {
+    FloorOpening result;
+    QElapsedTimer clock;
+    clock.start();
+    auto *player = new VideoPlayer(VideoPlayer::Output::video);
+    auto *video = new VideoView(view.contentItem());
+    video->setSize(view.contentItem()->size());
+    video->setPlayer(player);
+    bool zapping = false;
+    QObject::connect(player, &VideoPlayer::mediaLoading, player, [&] {
+        double &slot = zapping ? result.zapLoad : result.toLoad;
+        if (slot < 0)
+            slot = clock.nsecsElapsed() / 1e6;
+    });
+    QObject::connect(player, &VideoPlayer::playbackRestarted, player, [&] {
+        double &slot = zapping ? result.zapRestart : result.toRestart;
+        if (slot < 0)
+            slot = clock.nsecsElapsed() / 1e6;
+    });
+    player->openMedia({url});
+    if (waitFor(player, SIGNAL(firstFrameShown())))
+        result.firstPicture = clock.nsecsElapsed() / 1e6;
+    if (!next.isEmpty() && result.firstPicture >= 0) {
+        settle(300); // as the player's zap: the first address plays a moment
+        zapping = true;
+        clock.restart();
+        player->openMedia({next});
+        if (waitFor(player, SIGNAL(firstFrameShown())))
+            result.zap = clock.nsecsElapsed() / 1e6;
+    }
+    delete video;
+    delete player;
+    QCoreApplication::processEvents();
+    return result;
+}
+
 struct Opening {
     double firstPicture = -1; // request to first picture
     double toLoad = -1;       // request to loadfile (page, history, render context)
@@ -148,9 +203,7 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentIt
     if (waitFor(player, SIGNAL(firstFrameShown())))
         result.firstPicture = clock.nsecsElapsed() / 1e6;
     if (zap && result.firstPicture >= 0) {
-        QEventLoop settle; // the first channel plays a moment before the zap
-        QTimer::singleShot(300, &settle, &QEventLoop::quit);
-        settle.exec();
+        settle(300); // the first channel plays a moment before the zap
         clock.restart();
         controller->changeChannel(1);
         QObject::connect(player, &VideoPlayer::mediaLoading, player, [&] {
@@ -210,6 +263,8 @@ int runPlayerBench(const QStringList &arguments) {
                              Kind{"live HLS", {"m3u8"}, true}}) {
         AppState::instance().setCurrentAllowedOutputFormats(kind.formats);
         std::vector<double> floors, pictures, loads, restarts, zaps, zapLoads, zapRestarts, zapFloors;
+        std::vector<double> renderPictures, renderLoads, renderRestarts, renderZaps, renderZapLoads,
+            renderZapRestarts;
         for (int round = -1; round < rounds; ++round) { // round -1 warms up (QML types, shaders)
             QList<ContentItem> queue;
             ContentItem item;
@@ -224,9 +279,18 @@ int runPlayerBench(const QStringList &arguments) {
             }
             const double floor = floorMs(item.url());
             const double zapFloor = kind.isLive ? zapFloorMs(queue[0].url(), queue[1].url()) : -1;
+            const FloorOpening render = renderFloor(view, item.url(), kind.isLive ? queue[1].url() : QString());
             const Opening opening = openInPlayer(view, component, item, queue, kind.isLive);
             if (round < 0)
                 continue;
+            renderPictures.push_back(render.firstPicture);
+            renderLoads.push_back(render.toLoad);
+            renderRestarts.push_back(render.toRestart);
+            if (kind.isLive) {
+                renderZaps.push_back(render.zap);
+                renderZapLoads.push_back(render.zapLoad);
+                renderZapRestarts.push_back(render.zapRestart);
+            }
             floors.push_back(floor);
             pictures.push_back(opening.firstPicture);
             loads.push_back(opening.toLoad);
@@ -238,16 +302,19 @@ int runPlayerBench(const QStringList &arguments) {
                 zapFloors.push_back(zapFloor);
             }
         }
-        std::printf(
-            "%-13s first picture median %6.1f ms (loadfile at %5.1f, playback at %5.1f) | floor libmpv "
-            "%5.1f ms | above floor %6.1f ms (goal < 300 ms from the request)\n",
-            kind.name, median(pictures), median(loads), median(restarts), median(floors),
-            median(pictures) - median(floors));
+        std::printf("%-13s first picture median %6.1f ms (loadfile at %5.1f, playback at %5.1f) | floor libmpv "
+                    "%5.1f ms | render floor %5.1f ms (loadfile at %5.1f, playback at %5.1f) | ratio %.2f "
+                    "(goal < 150 ms and < 2x the render floor)\n",
+                    kind.name, median(pictures), median(loads), median(restarts), median(floors),
+                    median(renderPictures), median(renderLoads), median(renderRestarts),
+                    median(pictures) / median(renderPictures));
         if (kind.isLive) {
-            std::printf(
-                "%-13s zap to the next channel median %6.1f ms (loadfile at %5.1f, playback at %5.1f) "
-                "| floor libmpv zap %5.1f ms (goal < 300 ms)\n",
-                kind.name, median(zaps), median(zapLoads), median(zapRestarts), median(zapFloors));
+            std::printf("%-13s zap to the next channel median %6.1f ms (loadfile at %5.1f, playback at %5.1f) "
+                        "| floor libmpv zap %5.1f ms | render floor %5.1f ms (loadfile at %5.1f, playback at "
+                        "%5.1f) | ratio %.2f (goal < 80 ms and < 1.3x the render floor)\n",
+                        kind.name, median(zaps), median(zapLoads), median(zapRestarts), median(zapFloors),
+                        median(renderZaps), median(renderZapLoads), median(renderZapRestarts),
+                        median(zaps) / median(renderZaps));
             std::printf("%-13s zaps:", kind.name);
             for (const double zap : zaps)
                 std::printf(" %.0f", zap);

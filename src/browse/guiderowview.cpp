@@ -103,7 +103,7 @@ GuideRowView::GuideRowView(QQuickItem *parent) : QQuickItem(parent) {
 }
 
 QList<GuideRowView::Box> GuideRowView::layout(const QList<Cell> &cells, double origin, double pixelsPerSecond,
-                                              double timeX, double viewWidth) {
+                                              double timeX, double viewWidth, bool mirrored) {
     QList<Box> out;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const Cell &cell = cells.at(i);
@@ -112,7 +112,7 @@ QList<GuideRowView::Box> GuideRowView::layout(const QList<Cell> &cells, double o
         if (x + width <= 0 || x >= viewWidth)
             continue;
         const double titleX = std::max(kTitleInset, std::min(-x + kTitleInset, width - kTitleRoom));
-        out << Box{int(i), x, width, titleX};
+        out << Box{int(i), mirrored ? viewWidth - x - width : x, width, titleX};
     }
     return out;
 }
@@ -129,6 +129,14 @@ void GuideRowView::setCells(const QVariantList &cells) {
             map.value(QStringLiteral("title")).toString()};
     }
     emit cellsChanged();
+    update();
+}
+
+void GuideRowView::setMirrored(bool v) {
+    if (m_mirrored == v)
+        return;
+    m_mirrored = v;
+    emit layoutChanged();
     update();
 }
 
@@ -172,7 +180,7 @@ QSGNode *GuideRowView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
 
     QVarLengthArray<QRectF, 16> fills[3];
     int titles = 0;
-    for (const Box &box : layout(m_cells, m_origin, m_pixelsPerSecond, m_timeX, viewWidth)) {
+    for (const Box &box : layout(m_cells, m_origin, m_pixelsPerSecond, m_timeX, viewWidth, m_mirrored)) {
         const Cell &cell = m_cells.at(box.cell);
         const bool current = m_currentStart >= 0 && cell.start == m_currentStart;
         const bool onAir = cell.start <= m_now && m_now < cell.stop;
@@ -218,8 +226,10 @@ QSGNode *GuideRowView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
         }
         ++titles;
         image->setTexture(title.texture);
-        image->setRect(QRectF(snap(box.x + box.titleX), snap((height() - title.size.height()) / 2),
-                              title.size.width(), title.size.height()));
+        const double titleLeft =
+            m_mirrored ? box.x + box.width - box.titleX - title.size.width() : box.x + box.titleX;
+        image->setRect(QRectF(snap(titleLeft), snap((height() - title.size.height()) / 2), title.size.width(),
+                              title.size.height()));
     }
     while (node->titleNodes.size() > titles) {
         QSGImageNode *extra = node->titleNodes.takeLast();

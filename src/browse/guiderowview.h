@@ -22,6 +22,8 @@ class GuideRowView : public QQuickItem {
     Q_PROPERTY(double pixelsPerSecond MEMBER m_pixelsPerSecond WRITE setPixelsPerSecond NOTIFY layoutChanged)
     Q_PROPERTY(double timeX MEMBER m_timeX WRITE setTimeX NOTIFY layoutChanged)
     Q_PROPERTY(double now MEMBER m_now WRITE setNow NOTIFY layoutChanged)
+    // Right to left: time runs from the right edge, and a title starts at its cell's right edge.
+    Q_PROPERTY(bool mirrored MEMBER m_mirrored WRITE setMirrored NOTIFY layoutChanged)
     // The focused programme's start on this row, -1 for none.
     Q_PROPERTY(double currentStart MEMBER m_currentStart WRITE setCurrentStart NOTIFY layoutChanged)
     Q_PROPERTY(QColor cellColor MEMBER m_cellColor WRITE setCellColor NOTIFY styleChanged)
@@ -38,7 +40,8 @@ public:
         double to = 0;
         QString title;
     };
-    // Where a cell shows, in the row's own coordinates, and where its title starts inside it.
+    // Where a cell shows, in the row's own coordinates (x is its left edge either way), and how far its
+    // title starts from the cell's start edge (the left one, or the right one when mirrored).
     struct Box {
         int cell = 0;
         double x = 0;
@@ -50,7 +53,7 @@ public:
     // The cells that show in [0, viewWidth) at this scroll. A programme that began left of the view
     // keeps its title in sight, as long as the programme leaves room for it.
     static QList<Box> layout(const QList<Cell> &cells, double origin, double pixelsPerSecond, double timeX,
-                             double viewWidth);
+                             double viewWidth, bool mirrored = false);
 
     explicit GuideRowView(QQuickItem *parent = nullptr);
 
@@ -61,6 +64,7 @@ public:
     void setTimeX(double v) { setLayoutValue(m_timeX, v); }
     void setNow(double v) { setLayoutValue(m_now, v); }
     void setCurrentStart(double v) { setLayoutValue(m_currentStart, v); }
+    void setMirrored(bool v);
     void setCellColor(const QColor &c) { setStyleValue(m_cellColor, c); }
     void setOnAirColor(const QColor &c) { setStyleValue(m_onAirColor, c); }
     void setCurrentColor(const QColor &c) { setStyleValue(m_currentColor, c); }
@@ -94,6 +98,7 @@ private:
     double m_timeX = 0;
     double m_now = 0;
     double m_currentStart = -1;
+    bool m_mirrored = false;
     QColor m_cellColor = Qt::lightGray;
     QColor m_onAirColor = Qt::lightGray;
     QColor m_currentColor = Qt::gray;

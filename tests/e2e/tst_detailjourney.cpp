@@ -114,6 +114,7 @@ private slots:
         STEP(idle());
         QTRY_VERIFY(focusIsIn("moviePlayButton"));
         STEP(shot("film-page-wide"));
+        STEP(shotIn({"de", "ar"}, "film-page-wide"));
         m_window->resize(600, 800);
         QTRY_VERIFY(!item("movieScreen")->property("wide").toBool());
         STEP(shot("film-page-narrow"));
@@ -189,6 +190,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page->sheetLoading() && !page->sheetEpisodes().isEmpty(), 10000);
         QTRY_VERIFY(focusIsIn("episodeList"));
         STEP(shot("series-page-sheet"));
+        STEP(shotIn({"de", "ar"}, "series-page-sheet"));
 
         // Escape closes the sheet and keeps the page; Enter opens it again.
         QTest::keyClick(m_window, Qt::Key_Escape);

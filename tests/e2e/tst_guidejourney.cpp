@@ -1,7 +1,9 @@
+#include "app/localeprovider.h"
 #include "core/appstate.h"
 #include "browse/guidegridmodel.h"
 #include "guide/guideservice.h"
 #include "player/videoplayer.h"
+#include "prefs/userpreferences.h"
 #include "support/journey.h"
 #include "support/providerprocess.h"
 #include "support/quickitems.h"
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 // The real window against the demo provider: the demo guide refreshed behind the home, a live category's
 // guide opened from its page by keyboard, the focus moved through channels and programmes, and Enter plays
@@ -113,6 +116,30 @@ private slots:
         QVERIFY2(left.x() < m_window->width(), "the focused programme was not scrolled into view");
         QTest::keyClick(m_window, Qt::Key_Home);
         QTRY_COMPARE(model->currentStart(), start);
+
+        // Right to left: the channels on the right, time running leftwards from them, and Left is later.
+        const QString language = UserPreferences::getLocale().value_or(QString());
+        const auto restore = qScopeGuard([language] { LocaleProvider::instance().setLocale(language); });
+        LocaleProvider::instance().setLocale("ar");
+        QTRY_VERIFY(item("guideGrid")->property("mirrored").toBool());
+        const double gridLeft = item("guideGrid")->mapToScene(QPointF(0, 0)).x();
+        QTRY_COMPARE(item("guideRuler")->mapToScene(QPointF(0, 0)).x(), gridLeft);
+        const double stripRight = gridLeft + item("guideRuler")->width();
+        QTRY_VERIFY((cell = item("guideCurrentCell")) != nullptr);
+        const double onAirLeft = cell->mapToScene(QPointF(0, 0)).x();
+        QVERIFY(onAirLeft < stripRight);
+        STEP(shot("guide-grid-ar"));
+        QTest::keyClick(m_window, Qt::Key_Left);
+        QTRY_VERIFY(model->currentStart() > start);
+        QTRY_VERIFY((cell = item("guideCurrentCell")) != nullptr);
+        QTRY_VERIFY2(cell->mapToScene(QPointF(0, 0)).x() < onAirLeft, "a later programme shows left of the one before");
+        QTest::keyClick(m_window, Qt::Key_Home);
+        QTRY_COMPARE(model->currentStart(), start);
+        LocaleProvider::instance().setLocale("de");
+        QTRY_VERIFY(!item("guideGrid")->property("mirrored").toBool());
+        QTRY_COMPARE(item("guideRuler")->mapToScene(QPointF(0, 0)).x(),
+                     gridLeft + item("guideGrid")->property("channelWidth").toDouble());
+        STEP(shot("guide-grid-de"));
     }
 
     void enterPlaysTheFocusedChannel() {

@@ -253,6 +253,7 @@ private slots:
         QCOMPARE(item("channelListCounter")->property("text").toString(),
                  QString("1 / %1").arg(controller->queueLength()));
         STEP(shot("player-channel-list"));
+        STEP(shotIn({"de", "ar"}, "player-channel-list"));
         QTest::keyClick(m_window, Qt::Key_Down);
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_COMPARE(controller->currentItemIndex(), 1);
@@ -398,6 +399,7 @@ private slots:
         if (visible("playerMessage"))
             QVERIFY(!item("playerMessage")->property("text").toString().contains("/demo/demo/"));
         STEP(shot("player-reconnecting"));
+        STEP(shotIn({"de", "ar"}, "player-reconnecting"));
         QVERIFY(m_provider->resetFaults());
         QTRY_VERIFY_WITH_TIMEOUT(!visible("playerReconnecting"), 15000);
         QTRY_VERIFY(controller->player()->isPlaying());

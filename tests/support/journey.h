@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/localeprovider.h"
 #include "app/startup.h"
 #include "player/playercontroller.h"
+#include "prefs/userpreferences.h"
 #include "support/privatebus.h"
 #include "support/providerprocess.h"
 #include "support/quickitems.h"
@@ -85,6 +87,16 @@ protected:
         const QString path = m_shots + "/" + name + ".png";
         QVERIFY(m_window->grabWindow().save(path));
         qInfo("screenshot %s", qPrintable(path));
+    }
+    // The same picture in other languages ("name-de", "name-ar"), then back to the language before.
+    void shotIn(const QStringList &languages, const QString &name) {
+        const QString before = UserPreferences::getLocale().value_or(QString());
+        for (const QString &language : languages) {
+            LocaleProvider::instance().setLocale(language);
+            QTRY_COMPARE(LocaleProvider::instance().languageCode(), language);
+            STEP(shot(name + "-" + language));
+        }
+        LocaleProvider::instance().setLocale(before);
     }
     // One entry of the playlist screen's add menu ("addXtreamMenuItem" or "addM3uMenuItem").
     void chooseAddEntry(const QString &entry) {

@@ -16,6 +16,8 @@ FocusScope {
     signal activated(int row)
     signal back()
 
+    // Right to left: the channels on the right and time running leftwards from them.
+    readonly property bool mirrored: LayoutMirroring.enabled
     readonly property real channelWidth: 220
     readonly property real rowHeight: 64
     readonly property real rulerHeight: 36
@@ -33,6 +35,8 @@ FocusScope {
     readonly property color onAirColor: Material.theme === Material.Dark ? "#1E4A6E" : "#CFE6FB"
     readonly property color currentColor: Material.theme === Material.Dark ? "#2E6DA4" : "#9CCBF5"
 
+    // Where something `w` wide that starts `u` pixels into the strip (in time order) shows.
+    function stripX(u, w) { return mirrored ? stripWidth - u - w : u }
     function scrollTo(x) {
         timeX = Math.max(0, Math.min(x, contentWidth - stripWidth))
     }
@@ -89,8 +93,8 @@ FocusScope {
         activeFocusOnTab: true
         Keys.onUpPressed: root.guide.moveRows(-1)
         Keys.onDownPressed: root.guide.moveRows(1)
-        Keys.onLeftPressed: root.move("left")
-        Keys.onRightPressed: root.move("right")
+        Keys.onLeftPressed: root.move(root.mirrored ? "right" : "left")
+        Keys.onRightPressed: root.move(root.mirrored ? "left" : "right")
         Keys.onPressed: function(event) {
             switch (event.key) {
             case Qt.Key_PageUp: root.guide.moveRows(-root.visibleRows); break
@@ -108,6 +112,7 @@ FocusScope {
 
     // The corner above the channels.
     Rectangle {
+        x: root.mirrored ? root.stripWidth : 0
         width: root.channelWidth
         height: root.rulerHeight
         color: Material.backgroundColor
@@ -118,24 +123,23 @@ FocusScope {
     Item {
         id: ruler
         objectName: "guideRuler"
-        x: root.channelWidth
+        x: root.mirrored ? 0 : root.channelWidth
         width: root.stripWidth
         height: root.rulerHeight
         clip: true
         z: 2
         Rectangle { anchors.fill: parent; color: Material.backgroundColor }
         Item {
-            x: -root.timeX
             height: parent.height
             Repeater {
                 model: root.guide.marks(root.guide.windowFrom, root.guide.windowTo)
                 delegate: Item {
                     required property var modelData
-                    x: (modelData.at - root.guide.origin) * root.pixelsPerSecond
+                    x: root.stripX((modelData.at - root.guide.origin) * root.pixelsPerSecond - root.timeX, 0)
                     height: ruler.height
                     Rectangle { width: 1; height: 8; anchors.bottom: parent.bottom; color: Material.hintTextColor }
                     Label {
-                        x: 6
+                        x: root.mirrored ? -6 - width : 6
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.text
                         font.pixelSize: 13
@@ -165,7 +169,9 @@ FocusScope {
 
         WheelHandler {
             orientation: Qt.Horizontal
-            onWheel: function(event) { root.scrollTo(root.timeX - event.angleDelta.x) }
+            onWheel: function(event) {
+                root.scrollTo(root.timeX + (root.mirrored ? event.angleDelta.x : -event.angleDelta.x))
+            }
         }
         WheelHandler {
             acceptedModifiers: Qt.ShiftModifier
@@ -185,12 +191,13 @@ FocusScope {
 
             Rectangle {
                 id: channel
+                x: root.mirrored ? root.stripWidth : 0
                 width: root.channelWidth
                 height: parent.height
                 color: row.isCurrentRow ? root.onAirColor : Material.backgroundColor
                 Image {
                     id: logo
-                    x: 12
+                    x: root.mirrored ? parent.width - 12 - width : 12
                     anchors.verticalCenter: parent.verticalCenter
                     width: 40
                     height: 40
@@ -202,15 +209,15 @@ FocusScope {
                     visible: status === Image.Ready
                 }
                 Icon {
-                    x: 20
+                    x: root.mirrored ? parent.width - 20 - width : 20
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "live_tv"
                     visible: !logo.visible
                     color: Material.hintTextColor
                 }
                 Label {
-                    x: 64
-                    width: parent.width - x - 8
+                    x: root.mirrored ? 8 : 64
+                    width: parent.width - 72
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
                     elide: Text.ElideRight
@@ -223,7 +230,7 @@ FocusScope {
 
             Item {
                 id: strip
-                x: root.channelWidth
+                x: root.mirrored ? 0 : root.channelWidth
                 width: root.stripWidth
                 height: parent.height
                 clip: true
@@ -236,6 +243,7 @@ FocusScope {
                     origin: root.guide.origin
                     pixelsPerSecond: root.pixelsPerSecond
                     timeX: root.timeX
+                    mirrored: root.mirrored
                     now: root.guide.now
                     currentStart: row.isCurrentRow ? root.guide.currentStart : -1
                     cellColor: root.cellColor
@@ -249,7 +257,7 @@ FocusScope {
                     readonly property string title: root.guide.current.title || ""
                     readonly property real from: Math.max(root.guide.currentStart, root.guide.origin)
                     visible: row.isCurrentRow && row.status === "ready" && root.guide.currentStart >= 0
-                    x: (from - root.guide.origin) * root.pixelsPerSecond - root.timeX
+                    x: root.stripX((from - root.guide.origin) * root.pixelsPerSecond - root.timeX, width)
                     y: 2
                     width: Math.max(1, (root.guide.current.stop - from) * root.pixelsPerSecond - 2)
                     height: root.rowHeight - 4
@@ -261,7 +269,7 @@ FocusScope {
                 Rectangle {
                     objectName: "noProgrammeCell"
                     visible: row.status === "none" || row.status === "empty"
-                    x: 0
+                    x: root.mirrored ? 2 : 0
                     y: 2
                     width: parent.width - 2
                     height: root.rowHeight - 4
@@ -270,7 +278,7 @@ FocusScope {
                     border.color: Material.accentColor
                     border.width: row.isCurrentRow && keys.activeFocus ? 3 : 0
                     Text {
-                        x: 12
+                        x: root.mirrored ? parent.width - 12 - width : 12
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("guide_grid_no_information")
                         color: Material.secondaryTextColor
@@ -281,7 +289,8 @@ FocusScope {
                 Rectangle {
                     visible: row.isCurrentRow && row.status !== "none" && row.status !== "empty"
                              && root.guide.currentStart < 0
-                    x: (root.guide.cursor - root.guide.origin) * root.pixelsPerSecond - root.timeX
+                    x: root.stripX((root.guide.cursor - root.guide.origin) * root.pixelsPerSecond - root.timeX,
+                                   width)
                     y: 2
                     width: 1800 * root.pixelsPerSecond - 2
                     height: root.rowHeight - 4
@@ -293,7 +302,8 @@ FocusScope {
                 // One handler per row, not per cell: a click focuses the programme under it and plays.
                 TapHandler {
                     onTapped: function(point) {
-                        const at = root.guide.origin + (point.position.x + root.timeX) / root.pixelsPerSecond
+                        const u = root.mirrored ? root.stripWidth - point.position.x : point.position.x
+                        const at = root.guide.origin + (u + root.timeX) / root.pixelsPerSecond
                         root.guide.setCursor(row.index, row.status === "ready" ? at : root.guide.cursor)
                         keys.forceActiveFocus()
                         root.activated(row.index)
@@ -312,28 +322,34 @@ FocusScope {
     // The current time across ruler and rows.
     Rectangle {
         objectName: "guideNowLine"
-        readonly property real at: root.channelWidth + (root.guide.now - root.guide.origin) * root.pixelsPerSecond
-                                   - root.timeX
+        readonly property real u: (root.guide.now - root.guide.origin) * root.pixelsPerSecond - root.timeX
+        readonly property real at: root.mirrored ? root.stripWidth - u : root.channelWidth + u
         x: at - 1
         y: 0
         z: 4
         width: 2
         height: rows.y + rows.height
         color: "#E53935"
-        visible: at >= root.channelWidth && at <= root.width
+        visible: u >= 0 && u <= root.stripWidth
     }
 
+    // Mirrored by hand like the strip above it: the later hours towards the left.
     ScrollBar {
         id: hbar
         objectName: "guideTimeBar"
+        LayoutMirroring.enabled: false
         anchors.left: parent.left
-        anchors.leftMargin: root.channelWidth
+        anchors.leftMargin: root.mirrored ? 0 : root.channelWidth
         anchors.right: parent.right
+        anchors.rightMargin: root.mirrored ? root.channelWidth : 0
         anchors.bottom: parent.bottom
         orientation: Qt.Horizontal
         policy: ScrollBar.AlwaysOn
         size: root.stripWidth / root.contentWidth
-        position: root.timeX / root.contentWidth
-        onPositionChanged: if (pressed) root.scrollTo(position * root.contentWidth)
+        position: root.mirrored ? 1 - size - root.timeX / root.contentWidth : root.timeX / root.contentWidth
+        onPositionChanged: {
+            if (pressed)
+                root.scrollTo((root.mirrored ? 1 - size - position : position) * root.contentWidth)
+        }
     }
 }

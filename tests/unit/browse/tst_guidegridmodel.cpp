@@ -202,26 +202,35 @@ private slots:
 
     // A row draws the cells in view at the scroll, 2 px apart; a programme that began left of the view
     // keeps its title 8 px inside the view while it leaves 64 px for it, and never left of its own start.
+    // Mirrored, time runs from the right edge: the same cells, their left edges measured from the right,
+    // and the titles' insets from the cells' right edges.
     void rowLayout_data() {
         QTest::addColumn<double>("timeX");
+        QTest::addColumn<bool>("mirrored");
         QTest::addColumn<QStringList>("boxes"); // "cell: x width titleX"
         // One pixel a second from 0; the view is 1000 px wide.
-        QTest::newRow("from the start") << 0.0 << QStringList{"0: 0 298 8", "1: 300 498 8", "2: 800 398 8"};
+        QTest::newRow("from the start")
+            << 0.0 << false << QStringList{"0: 0 298 8", "1: 300 498 8", "2: 800 398 8"};
         QTest::newRow("a cell cut on the left keeps its title in view")
-            << 400.0 << QStringList{"1: -100 498 108", "2: 400 398 8", "3: 800 998 8"};
+            << 400.0 << false << QStringList{"1: -100 498 108", "2: 400 398 8", "3: 800 998 8"};
         QTest::newRow("the title stops short of the cell's end")
-            << 750.0 << QStringList{"1: -450 498 434", "2: 50 398 8", "3: 450 998 8"};
-        QTest::newRow("cells out of view are left out") << 1300.0 << QStringList{"3: -100 998 108"};
+            << 750.0 << false << QStringList{"1: -450 498 434", "2: 50 398 8", "3: 450 998 8"};
+        QTest::newRow("cells out of view are left out") << 1300.0 << false << QStringList{"3: -100 998 108"};
+        QTest::newRow("mirrored from the start")
+            << 0.0 << true << QStringList{"0: 702 298 8", "1: 202 498 8", "2: -198 398 8"};
+        QTest::newRow("mirrored, a cell cut on the right keeps its title in view")
+            << 400.0 << true << QStringList{"1: 602 498 108", "2: 202 398 8", "3: -798 998 8"};
     }
     void rowLayout() {
         QFETCH(double, timeX);
+        QFETCH(bool, mirrored);
         QFETCH(QStringList, boxes);
         const QList<GuideRowView::Cell> cells{{0, 300, 0, 300, "A"},
                                               {300, 800, 300, 800, "B"},
                                               {800, 1200, 800, 1200, "C"},
                                               {1200, 2200, 1200, 2200, "D"}};
         QStringList made;
-        for (const GuideRowView::Box &b : GuideRowView::layout(cells, 0, 1, timeX, 1000))
+        for (const GuideRowView::Box &b : GuideRowView::layout(cells, 0, 1, timeX, 1000, mirrored))
             made << QStringLiteral("%1: %2 %3 %4").arg(b.cell).arg(b.x).arg(b.width).arg(b.titleX);
         QCOMPARE(made, boxes);
     }

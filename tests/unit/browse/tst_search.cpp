@@ -5,7 +5,10 @@
 #include "support/testmain.h"
 
 #include <QCoreApplication>
+#include <QPromise>
 #include <QTemporaryDir>
+#include <memory>
+#include <qcorofuture.h>
 #include <qcorotimer.h>
 #include <stdexcept>
 
@@ -40,6 +43,36 @@ struct SlowStore {
             film.playlistId = "x";
             co_return ContentService::filmItems({film});
         };
+    }
+};
+// Holds each answer until the test releases it, so the order in which answers arrive is the test's
+// and not the machine's speed.
+struct GatedStore {
+    QStringList asked;
+    QStringList answered;
+    QMap<QString, std::shared_ptr<QPromise<void>>> gates;
+    SearchController::SearchFunction function() {
+        return [this](ContentType, QString text) -> QCoro::Task<QList<ContentItem>> {
+            asked << text;
+            auto gate = std::make_shared<QPromise<void>>();
+            gate->start();
+            gates.insert(text, gate);
+            co_await gate->future();
+            answered << text;
+            VodStream film;
+            film.streamId = film.name = "found " + text;
+            film.playlistId = "x";
+            co_return ContentService::filmItems({film});
+        };
+    }
+    // Lets the answer to `text` arrive and waits until the controller has had it.
+    bool release(const QString &text) {
+        const auto gate = gates.take(text);
+        if (!gate)
+            return false;
+        const qsizetype before = answered.count(text);
+        gate->finish();
+        return QTest::qWaitFor([&] { return answered.count(text) > before; }, 5000);
     }
 };
 } // namespace
@@ -109,37 +142,37 @@ private slots:
     }
 
     void olderAnswersNeverReplaceNewer() {
-        SlowStore store;
-        store.delays = {{"n", 300}, {"ne", 150}, {"new", 10}};
+        GatedStore store;
         SearchController controller(ContentType::vod, store.function());
         controller.startSearch();
         for (const QString text : {"n", "ne", "new"})
             controller.performSearch(text);
         QCOMPARE(store.asked, (QStringList{"n", "ne", "new"})); // every keystroke searches at once
-        QTRY_COMPARE(names(controller.results()->shownItems()), QStringList{"found new"});
+        QVERIFY(store.release("new"));
+        QCOMPARE(names(controller.results()->shownItems()), QStringList{"found new"});
         QVERIFY(!controller.isLoading());
-        // The slower, older answers arrive now and are dropped.
-        QTest::qWait(400);
+        // The older answers arrive after the newest and are dropped.
+        QVERIFY(store.release("ne"));
+        QVERIFY(store.release("n"));
         QCOMPARE(names(controller.results()->shownItems()), QStringList{"found new"});
 
-        // The newest answer may also be the slowest: the screen keeps loading until it comes.
-        store.delays = {{"a", 10}, {"ab", 200}};
+        // The newest answer may also be the last to come: the screen keeps loading until it does.
         controller.performSearch("a");
         controller.performSearch("ab");
-        QTest::qWait(80);
+        QVERIFY(store.release("a"));
         QCOMPARE(controller.bodyState(), QString("loading"));
         QVERIFY(controller.results()->shownItems().isEmpty());
-        QTRY_COMPARE(names(controller.results()->shownItems()), QStringList{"found ab"});
+        QVERIFY(store.release("ab"));
+        QCOMPARE(names(controller.results()->shownItems()), QStringList{"found ab"});
 
         // Emptying the field or closing the search drops the answer still on its way.
-        store.delays = {{"late", 100}};
         controller.performSearch("late");
         controller.performSearch("");
-        QTest::qWait(200);
+        QVERIFY(store.release("late"));
         QCOMPARE(controller.bodyState(), QString("initial"));
         controller.performSearch("late");
         controller.stopSearch();
-        QTest::qWait(200);
+        QVERIFY(store.release("late"));
         QCOMPARE(controller.bodyState(), QString("initial"));
         QVERIFY(!controller.isSearching());
         QVERIFY(controller.hasSearched());
