@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "guide/guidesources.h"
 #include "livecatalogue.h"
+#include "playbackresolver.h"
 #include "playerstate.h"
 #include "videoinfo.h"
 
@@ -15,13 +16,6 @@ const QString kIndexAnnouncement = QStringLiteral("player_content_item_index");
 
 QList<ContentItem> currentQueue() {
     return PlayerState::instance().currentQueue.value_or(QList<ContentItem>());
-}
-
-int indexOfId(const QList<ContentItem> &items, const QString &id) {
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (items.at(i).id() == id)
-            return int(i);
-    return -1;
 }
 
 bool sameList(const QList<ContentItem> &a, const QList<ContentItem> &b) {
@@ -180,7 +174,7 @@ void ChannelSelector::rebuild() {
     } else if (currentIsLive() && m_selectedCategoryId) {
         m_body = Body::items;
         m_items = m_catalogue ? m_catalogue->channelsOf(*m_selectedCategoryId) : QList<ContentItem>();
-        m_selectedRow = indexOfId(m_items, current->id());
+        m_selectedRow = PlaybackResolver::indexOfId(m_items, current->id());
     } else if (currentIsEpisode() && m_showSeasons) {
         m_body = Body::seasons;
         QMap<int, int> episodesBySeason;
@@ -196,11 +190,11 @@ void ChannelSelector::rebuild() {
         for (const ContentItem &item : queue)
             if (item.season() == m_selectedSeason)
                 m_items << item;
-        m_selectedRow = indexOfId(m_items, current->id());
+        m_selectedRow = PlaybackResolver::indexOfId(m_items, current->id());
     } else {
         m_body = Body::items;
         m_items = queue;
-        m_selectedRow = current ? indexOfId(m_items, current->id()) : -1;
+        m_selectedRow = current ? PlaybackResolver::indexOfId(m_items, current->id()) : -1;
         if (m_selectedRow < 0) {
             const int index = PlayerState::instance().currentIndex.value_or(-1);
             m_selectedRow = index >= 0 && index < m_items.size() ? index : -1;
@@ -392,7 +386,7 @@ int ChannelSelector::playingPosition() const {
     const int index = state.currentIndex.value_or(-1);
     if (index >= 0 && index < queue.size() && queue.at(index).id() == state.currentContent->id())
         return index;
-    return indexOfId(queue, state.currentContent->id());
+    return PlaybackResolver::indexOfId(queue, state.currentContent->id());
 }
 
 void ChannelSelector::onPlayerStateChanged() {

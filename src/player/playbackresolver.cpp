@@ -5,14 +5,12 @@
 
 namespace PlaybackResolver {
 
-namespace {
 int indexOfId(const QList<ContentItem> &items, const QString &id) {
     for (qsizetype i = 0; i < items.size(); ++i)
         if (items.at(i).id() == id)
             return int(i);
     return -1;
 }
-} // namespace
 
 QString watchHistoryKey(const ContentItem &item, bool m3uPlaylist) {
     if (m3uPlaylist && item.m3uItem())

@@ -27,6 +27,8 @@ struct ResolvedPlayback {
 namespace PlaybackResolver {
 QCoro::Task<ResolvedPlayback> resolve(PlaybackRequest request, std::optional<Playlist> playlist,
                                       PlaybackStore &store);
+// Where the item with this id stands in the list, or -1.
+int indexOfId(const QList<ContentItem> &items, const QString &id);
 // The watch-history key of an item: its M3U entry's id in an M3U playlist, else its own id.
 QString watchHistoryKey(const ContentItem &item, bool m3uPlaylist);
 // The live category an item belongs to: its live record's, else its M3U entry's.

@@ -27,13 +27,6 @@ std::optional<Playlist> currentPlaylist() {
     return AppState::instance().currentPlaylist();
 }
 
-int indexOfId(const QList<ContentItem> &items, const QString &id) {
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (items.at(i).id() == id)
-            return int(i);
-    return -1;
-}
-
 } // namespace
 
 PlayerController::PlayerController(QObject *parent)
@@ -311,7 +304,7 @@ void PlayerController::play(const PlaybackRequest &request) {
     if (isLive() && request.isLive() && request.queue && !request.queue->isEmpty()) {
         // Another list of channels (the selector's category) becomes the queue, so stepping stays in it.
         QList<ContentItem> list = *request.queue;
-        int index = indexOfId(list, request.item.id());
+        int index = PlaybackResolver::indexOfId(list, request.item.id());
         if (index < 0) {
             list.prepend(request.item);
             index = 0;
@@ -322,7 +315,7 @@ void PlayerController::play(const PlaybackRequest &request) {
         return;
     }
     if (m_queue) {
-        const int index = indexOfId(*m_queue, request.item.id());
+        const int index = PlaybackResolver::indexOfId(*m_queue, request.item.id());
         if (index >= 0)
             onIndexChangeRequest(index);
     }
