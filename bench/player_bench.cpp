@@ -177,11 +177,11 @@ struct Opening {
 Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentItem &item,
                      const QList<ContentItem> &queue, bool zap) {
     Opening result;
-    const QVariantList list = contentItemsToVariant(queue);
+    // The queue the asker holds, as a category page hands it over.
+    const PlaybackRequest request(item, PlaybackRequest::Source::category, queue);
     QElapsedTimer clock;
     clock.start();
-    QObject *object = component.createWithInitialProperties({{"contentItem", QVariant::fromValue(item)},
-                                                             {"queue", list},
+    QObject *object = component.createWithInitialProperties({{"request", QVariant::fromValue(request)},
                                                              {"width", view.width()},
                                                              {"height", view.height()}});
     auto *widget = qobject_cast<QQuickItem *>(object);
