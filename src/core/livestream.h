@@ -14,6 +14,9 @@ struct LiveStream {
     QString categoryId{};
     QString epgChannelId{};
     QString playlistId{};
+    // The panel keeps past programmes of this channel for tvArchiveDuration days (0 when unknown).
+    bool tvArchive = false;
+    int tvArchiveDuration = 0;
 
     bool operator==(const LiveStream &) const = default;
 

@@ -24,6 +24,12 @@ struct M3uItem {
     std::optional<QString> userAgent{};
     std::optional<QString> referrer{};
     std::optional<QString> categoryId{};
+    // Catch-up as the list states it, unchanged: the mode ("catchup", or "catchup-type"), the archive
+    // address template ("catchup-source") and the days kept ("catchup-days", or "timeshift"). An entry
+    // without its own takes the list header's.
+    std::optional<QString> catchup{};
+    std::optional<QString> catchupSource{};
+    std::optional<QString> catchupDays{};
 
     bool operator==(const M3uItem &) const = default;
 };

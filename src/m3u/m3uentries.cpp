@@ -5,6 +5,7 @@
 #include "uuidgenerator.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <simdjson.h>
 
@@ -17,12 +18,35 @@ namespace {
 using Slice = M3uEntries::Slice;
 using Entry = M3uEntries::Entry;
 
-// The attribute names looked up in an information line, in the order of Entry::attributes.
-constexpr std::array<QByteArrayView, M3uEntries::kAttributeCount> kAttributeNames{
-    "tvg-id", "tvg-name", "tvg-logo", "tvg-url", "tvg-rec", "tvg-shift", "group-title", "user-agent"};
+using Attributes = std::array<Slice, M3uEntries::kAttributeCount>;
+using Catchup = M3uEntries::Catchup;
+static_assert(sizeof(Entry) == 112 || sizeof(void *) != 8, "an entry grew: large lists pay it per entry");
+
+// The attribute names looked up in an information line: those of Entry::attributes, those of Catchup,
+// then the synonyms, which fill the catch-up slot of the name they stand for when the line lacks it.
+constexpr int kAttributeCount = M3uEntries::kAttributeCount;
+constexpr int kCatchupCount = M3uEntries::kCatchupCount;
+constexpr int kSynonymCount = 2;
+constexpr int kScannedCount = kAttributeCount + kCatchupCount + kSynonymCount;
+constexpr std::array<QByteArrayView, kScannedCount> kAttributeNames{
+    "tvg-id",     "tvg-name", "tvg-logo",       "tvg-url",      "tvg-rec",      "tvg-shift", "group-title",
+    "user-agent", "catchup",  "catchup-source", "catchup-days", "catchup-type", "timeshift"};
+constexpr std::array<int, kSynonymCount> kSynonymOf{0, 2}; // catchup, catchup-days
 constexpr std::array kAttributeFields{&M3uItem::tvgId,  &M3uItem::tvgName,  &M3uItem::tvgLogo,
                                       &M3uItem::tvgUrl, &M3uItem::tvgRec,   &M3uItem::tvgShift,
                                       &M3uItem::groupTitle, &M3uItem::userAgent};
+constexpr std::array kCatchupFields{&M3uItem::catchup, &M3uItem::catchupSource, &M3uItem::catchupDays};
+// Each name's last letter, tested before the whole name: most names differ there.
+constexpr std::array<char, kScannedCount> kLastLetters = [] {
+    std::array<char, kScannedCount> letters{};
+    for (int i = 0; i < kScannedCount; ++i)
+        letters[size_t(i)] = kAttributeNames[size_t(i)].back();
+    return letters;
+}();
+
+inline bool sameSlice(const Slice &a, const Slice &b) {
+    return a.offset == b.offset && a.size == b.size;
+}
 
 inline bool isAsciiSpace(uchar c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -104,7 +128,8 @@ qsizetype countAddressLines(const uchar *p, const uchar *end) {
 // What the current information line gave, waiting for its address line.
 struct PendingEntry {
     Slice name;
-    std::array<Slice, M3uEntries::kAttributeCount> attributes;
+    Attributes attributes;
+    Catchup catchup;
     Slice groupName;
     void clear() { *this = PendingEntry(); }
 };
@@ -120,21 +145,23 @@ public:
     // An occurrence of name=" ends with =", so visiting every =" in order finds the first occurrence of
     // each name; the value runs to the next double quote. Without a closing quote after the first
     // occurrence no later occurrence can have one either, so only the first occurrence is ever tried.
-    void readAttributes(const uchar *begin, const uchar *end) {
-        std::array<const uchar *, M3uEntries::kAttributeCount> valueStart{};
-        int missing = M3uEntries::kAttributeCount;
+    void readAttributes(const uchar *begin, const uchar *end, Attributes &attributes,
+                        Catchup &catchup) const {
+        std::array<const uchar *, kScannedCount> valueStart{};
+        int missing = kScannedCount;
         const uchar *from = begin;
         while (missing > 0) {
             const uchar *quote = findByte(from, end, '"');
             if (quote == end)
                 break;
             from = quote + 1;
-            if (quote == begin || quote[-1] != '=')
+            if (quote - begin < 2 || quote[-1] != '=')
                 continue;
             const uchar *nameEnd = quote - 1;
-            for (int i = 0; i < M3uEntries::kAttributeCount; ++i) {
+            for (int i = 0; i < kScannedCount; ++i) {
                 const QByteArrayView name = kAttributeNames[size_t(i)];
-                if (valueStart[size_t(i)] || nameEnd - begin < name.size())
+                if (valueStart[size_t(i)] || nameEnd[-1] != uchar(kLastLetters[size_t(i)]) ||
+                    nameEnd - begin < name.size())
                     continue;
                 if (std::memcmp(nameEnd - name.size(), name.data(), size_t(name.size())) == 0) {
                     valueStart[size_t(i)] = quote + 1;
@@ -142,13 +169,22 @@ public:
                 }
             }
         }
-        for (int i = 0; i < M3uEntries::kAttributeCount; ++i) {
+        std::array<Slice, kScannedCount> found{};
+        for (int i = 0; i < kScannedCount; ++i) {
             const uchar *value = valueStart[size_t(i)];
             if (!value)
                 continue;
             const uchar *close = findByte(value, end, '"');
             if (close != end)
-                m_pending.attributes[size_t(i)] = slice(value, close);
+                found[size_t(i)] = slice(value, close);
+        }
+        std::copy_n(found.begin(), kAttributeCount, attributes.begin());
+        std::copy_n(found.begin() + kAttributeCount, kCatchupCount, catchup.begin());
+        // The standard name wins over its synonym on the same line.
+        for (int k = 0; k < kSynonymCount; ++k) {
+            Slice &target = catchup[size_t(kSynonymOf[size_t(k)])];
+            if (!target.present())
+                target = found[size_t(kAttributeCount + kCatchupCount + k)];
         }
     }
 
@@ -161,10 +197,36 @@ public:
             trim(nameBegin, nameEnd);
             m_pending.name = slice(nameBegin, nameEnd);
         }
-        readAttributes(begin, comma);
+        readAttributes(begin, comma, m_pending.attributes, m_pending.catchup);
     }
 
-    void scan(const uchar *p, const uchar *const end, std::vector<Entry> &entries) {
+    // The header line has no name part: its attributes run to the end of the line. Its catch-up
+    // attributes are the defaults of the entries after it, until a later header (of lists joined
+    // into one) sets others.
+    void readHeaderLine(const uchar *begin, const uchar *end) {
+        Attributes ignored;
+        readAttributes(begin, end, ignored, m_defaults);
+    }
+
+    // The entry's own catch-up attributes, else the header's, as an index into the shared sets.
+    quint32 catchupIndex(std::vector<Catchup> &catchups) const {
+        Catchup set = m_pending.catchup;
+        bool any = false;
+        for (int i = 0; i < kCatchupCount; ++i) {
+            Slice &own = set[size_t(i)];
+            if (!own.present())
+                own = m_defaults[size_t(i)];
+            any = any || own.present();
+        }
+        if (!any)
+            return M3uEntries::kNoCatchup;
+        if (catchups.empty() || !std::equal(set.begin(), set.end(), catchups.back().begin(), sameSlice))
+            catchups.push_back(set);
+        return quint32(catchups.size() - 1);
+    }
+
+    void scan(const uchar *p, const uchar *const end, std::vector<Entry> &entries,
+              std::vector<Catchup> &catchups) {
         UuidGenerator &uuids = UuidGenerator::forThisThread();
         while (p < end) {
             const uchar *lineEnd = findByte(p, end, '\n');
@@ -177,6 +239,8 @@ public:
             if (*begin == '#') {
                 if (startsWith(begin, stop, "#EXTINF")) {
                     readInformationLine(begin, stop);
+                } else if (startsWith(begin, stop, "#EXTM3U")) {
+                    readHeaderLine(begin, stop);
                 } else if (startsWith(begin, stop, "#EXTGRP:")) {
                     const uchar *groupBegin = begin + 8;
                     const uchar *groupEnd = stop;
@@ -190,6 +254,7 @@ public:
             entry.name = m_pending.name;
             entry.attributes = m_pending.attributes;
             entry.groupName = m_pending.groupName;
+            entry.catchup = catchupIndex(catchups);
             std::tie(entry.idHigh, entry.idLow) = uuids.nextWords();
             entry.contentType = m3uscan::contentTypeOf(begin, stop - begin);
             m_pending.clear();
@@ -199,6 +264,7 @@ public:
 private:
     const uchar *m_base;
     PendingEntry m_pending;
+    Catchup m_defaults{};
 };
 
 // All texts of one entry (identifier, address, name, attributes, group) share one allocation: each
@@ -258,7 +324,8 @@ private:
     QTypedArrayData<char16_t> *m_header;
 };
 
-void fillItem(M3uItem &item, const Entry &entry, const char *bytes, QStringDecoder &decoder) {
+void fillItem(M3uItem &item, const Entry &entry, const Catchup *catchup, const char *bytes,
+              QStringDecoder &decoder) {
     qsizetype units = EntryBlock::kIdUnits + entry.url.size + 1;
     int fields = 2;
     auto count = [&](const Slice &slice) {
@@ -271,6 +338,9 @@ void fillItem(M3uItem &item, const Entry &entry, const char *bytes, QStringDecod
     for (const Slice &slice : entry.attributes)
         count(slice);
     count(entry.groupName);
+    if (catchup)
+        for (const Slice &slice : *catchup)
+            count(slice);
 
     EntryBlock block(units, fields);
     auto take = [&](const Slice &slice) { return block.takeUtf8(bytes + slice.offset, slice.size, decoder); };
@@ -284,6 +354,10 @@ void fillItem(M3uItem &item, const Entry &entry, const char *bytes, QStringDecod
             item.*kAttributeFields[i] = take(entry.attributes[i]);
     if (entry.groupName.present())
         item.groupName = take(entry.groupName);
+    if (catchup)
+        for (size_t i = 0; i < catchup->size(); ++i)
+            if ((*catchup)[i].present())
+                item.*kCatchupFields[i] = take((*catchup)[i]);
 }
 
 // Every call decodes a whole text; a byte-order mark inside one is a character like any other.
@@ -313,7 +387,7 @@ std::optional<M3uEntries> M3uEntries::parse(const QString &playlistId, QByteArra
     const uchar *end = begin + data->bytes.size();
     data->entries.reserve(size_t(countAddressLines(begin, end)));
     adviseHugePages(data->entries.data(), qsizetype(data->entries.capacity() * sizeof(Entry)));
-    Scanner(begin).scan(begin, end, data->entries);
+    Scanner(begin).scan(begin, end, data->entries, data->catchups);
     M3uEntries entries;
     entries.d = std::move(data);
     return entries;
@@ -323,7 +397,8 @@ M3uItem M3uEntries::at(qsizetype i) const {
     M3uItem item;
     item.playlistId = d->playlistId;
     QStringDecoder decoder = utf8Decoder();
-    fillItem(item, d->entries[size_t(i)], d->bytes.constData(), decoder);
+    const Entry &entry = d->entries[size_t(i)];
+    fillItem(item, entry, catchupOf(entry), d->bytes.constData(), decoder);
     return item;
 }
 
@@ -338,7 +413,7 @@ QList<M3uItem> M3uEntries::toList() const {
     for (const Entry &entry : d->entries) {
         M3uItem &item = items.emplaceBack();
         item.playlistId = d->playlistId;
-        fillItem(item, entry, bytes, decoder);
+        fillItem(item, entry, catchupOf(entry), bytes, decoder);
     }
     return items;
 }

@@ -34,7 +34,10 @@ public:
     QList<M3uItem> toList() const;
 
     // Bytes held beside the text, for measurements.
-    qsizetype entryBytes() const { return d ? qsizetype(d->entries.capacity() * sizeof(Entry)) : 0; }
+    qsizetype entryBytes() const {
+        return d ? qsizetype(d->entries.capacity() * sizeof(Entry) + d->catchups.capacity() * sizeof(Catchup))
+                 : 0;
+    }
 
     // A part of the bytes; size kAbsent marks an attribute the entry does not have.
     struct Slice {
@@ -46,6 +49,12 @@ public:
     // The eight attributes in the order tvg-id, tvg-name, tvg-logo, tvg-url, tvg-rec, tvg-shift,
     // group-title, user-agent.
     static constexpr int kAttributeCount = 8;
+    // The catch-up attributes catchup, catchup-source and catchup-days, after their synonyms and the
+    // header's defaults. Few lists have them, so they live beside the entries, one set shared by the
+    // entries in a row that have the same (all of them, when only the header gives them).
+    static constexpr int kCatchupCount = 3;
+    using Catchup = std::array<Slice, kCatchupCount>;
+    static constexpr quint32 kNoCatchup = 0xFFFFFFFFu;
     struct Entry {
         Slice url;
         Slice name;
@@ -54,13 +63,19 @@ public:
         quint64 idHigh = 0;
         quint64 idLow = 0;
         ContentType contentType = ContentType::liveStream;
+        quint32 catchup = kNoCatchup; // index into the catch-up sets; fills the padding after contentType
     };
 
 private:
+    const Catchup *catchupOf(const Entry &entry) const {
+        return entry.catchup == kNoCatchup ? nullptr : &d->catchups[entry.catchup];
+    }
+
     struct Data {
         QString playlistId;
         QByteArray bytes;
         std::vector<Entry> entries;
+        std::vector<Catchup> catchups;
     };
     std::shared_ptr<const Data> d;
 };

@@ -217,6 +217,21 @@ void AppDatabase::upgrade(SqliteConnection &db, int from) {
             db.exec(QStringLiteral("ALTER TABLE vod_streams ADD COLUMN \"added\" INTEGER"));
         create(schema::hiddenCategories());
     }
+    if (from <= 10) {
+        // Version 11: the archive facts of live channels and the catch-up attributes of M3U entries.
+        // Rows stored before get none (0 and NULL) until their playlist is refreshed.
+        const std::pair<const TableDef *, QStringList> added[] = {
+            {&schema::liveStreams(), {QStringLiteral("tv_archive"), QStringLiteral("tv_archive_duration")}},
+            {&schema::m3uItems(),
+             {QStringLiteral("catchup"), QStringLiteral("catchup_source"), QStringLiteral("catchup_days")}}};
+        for (const auto &[table, columns] : added) {
+            create(*table); // a hand-made file without the table stays upgradable
+            const QStringList existing = db.columnNames(table->name);
+            for (const QString &column : columns)
+                if (!existing.contains(column))
+                    db.exec(table->addColumnSql(column));
+        }
+    }
 }
 
 namespace {

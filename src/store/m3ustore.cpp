@@ -17,14 +17,14 @@ void writeM3uItems(SqliteConnection &db, const QList<M3uItem> &items) {
     SqliteStatement &statement = db.cached(QStringLiteral(
         "INSERT INTO \"m3u_items\" (\"id\",\"playlist_id\",\"url\",\"name\",\"tvg_id\",\"tvg_name\","
         "\"tvg_logo\",\"tvg_url\",\"tvg_rec\",\"tvg_shift\",\"group_title\",\"group_name\",\"user_agent\","
-        "\"referrer\",\"category_id\",\"content_type\",\"created_at\",\"updated_at\") "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        "\"referrer\",\"category_id\",\"catchup\",\"catchup_source\",\"catchup_days\",\"content_type\","
+        "\"created_at\",\"updated_at\") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     // The columns' default, the time of the write, computed once instead of twice per row.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray buffer;
     for (const M3uItem &item : items) {
-        const std::array<const QString *, 15> texts{
+        const std::array<const QString *, 18> texts{
             &item.id,
             &item.playlistId,
             &item.url,
@@ -40,6 +40,9 @@ void writeM3uItems(SqliteConnection &db, const QList<M3uItem> &items) {
             item.userAgent ? &*item.userAgent : nullptr,
             item.referrer ? &*item.referrer : nullptr,
             item.categoryId ? &*item.categoryId : nullptr,
+            item.catchup ? &*item.catchup : nullptr,
+            item.catchupSource ? &*item.catchupSource : nullptr,
+            item.catchupDays ? &*item.catchupDays : nullptr,
         };
         qsizetype room = 0;
         for (const QString *text : texts)
@@ -57,9 +60,10 @@ void writeM3uItems(SqliteConnection &db, const QList<M3uItem> &items) {
             statement.bindStaticUtf8(i + 1, out, end - out);
             out = end;
         }
-        statement.bind(16, qint64(contentTypeIndex(item.contentType)));
-        statement.bind(17, now);
-        statement.bind(18, now);
+        const int next = int(texts.size()) + 1;
+        statement.bind(next, qint64(contentTypeIndex(item.contentType)));
+        statement.bind(next + 1, now);
+        statement.bind(next + 2, now);
         statement.exec();
     }
 }

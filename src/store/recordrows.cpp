@@ -102,6 +102,8 @@ LiveStream liveStreamFromRow(const RowData &row) {
     s.categoryId = row.text(u"category_id");
     s.epgChannelId = row.text(u"epg_channel_id");
     s.playlistId = row.text(u"playlist_id");
+    s.tvArchive = row.integer(u"tv_archive") != 0;
+    s.tvArchiveDuration = int(row.integer(u"tv_archive_duration"));
     return s;
 }
 
@@ -112,7 +114,9 @@ LiveStreamsInsert toRow(const LiveStream &stream) {
         .set(u"stream_icon", text(stream.streamIcon))
         .set(u"category_id", text(stream.categoryId))
         .set(u"epg_channel_id", text(stream.epgChannelId))
-        .set(u"playlist_id", text(stream.playlistId));
+        .set(u"playlist_id", text(stream.playlistId))
+        .set(u"tv_archive", stream.tvArchive ? 1 : 0)
+        .set(u"tv_archive_duration", stream.tvArchiveDuration);
     return c;
 }
 
@@ -336,6 +340,9 @@ M3uItem m3uItemFromRow(const RowData &row) {
     m.referrer = row.optionalText(u"referrer");
     m.categoryId = row.optionalText(u"category_id");
     m.contentType = contentTypeAt(row);
+    m.catchup = row.optionalText(u"catchup");
+    m.catchupSource = row.optionalText(u"catchup_source");
+    m.catchupDays = row.optionalText(u"catchup_days");
     return m;
 }
 

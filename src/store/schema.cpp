@@ -44,27 +44,36 @@ const ColumnDef &TableDef::column(QStringView column) const {
     return columns[size_t(index)];
 }
 
+namespace {
+QString columnSql(const ColumnDef &col) {
+    QString part = QStringLiteral("\"%1\" %2").arg(col.name, typeName(col.type));
+    if (col.notNull)
+        part += QStringLiteral(" NOT NULL");
+    switch (col.defaultValue) {
+    case ColumnDefault::None:
+        break;
+    case ColumnDefault::Zero:
+        part += QStringLiteral(" DEFAULT 0");
+        break;
+    case ColumnDefault::CurrentTime:
+        part += QStringLiteral(" DEFAULT (CAST(strftime('%s', CURRENT_TIMESTAMP) AS INTEGER))");
+        break;
+    case ColumnDefault::AutoIncrement:
+        part += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        break;
+    }
+    return part;
+}
+} // namespace
+
+QString TableDef::addColumnSql(QStringView columnName) const {
+    return QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2;").arg(name, columnSql(column(columnName)));
+}
+
 QString TableDef::createSql() const {
     QStringList parts;
-    for (const ColumnDef &col : columns) {
-        QString part = QStringLiteral("\"%1\" %2").arg(col.name, typeName(col.type));
-        if (col.notNull)
-            part += QStringLiteral(" NOT NULL");
-        switch (col.defaultValue) {
-        case ColumnDefault::None:
-            break;
-        case ColumnDefault::Zero:
-            part += QStringLiteral(" DEFAULT 0");
-            break;
-        case ColumnDefault::CurrentTime:
-            part += QStringLiteral(" DEFAULT (CAST(strftime('%s', CURRENT_TIMESTAMP) AS INTEGER))");
-            break;
-        case ColumnDefault::AutoIncrement:
-            part += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
-            break;
-        }
-        parts << part;
-    }
+    for (const ColumnDef &col : columns)
+        parts << columnSql(col);
     if (!primaryKey.isEmpty()) {
         QStringList quoted;
         for (const QString &key : primaryKey)
@@ -122,7 +131,8 @@ const TableDef &liveStreams() {
     static const TableDef t{QStringLiteral("live_streams"),
                             {c("stream_id", T, NN), c("name", T, NN), c("stream_icon", T, NN),
                              c("category_id", T, NN), c("epg_channel_id", T, NN), c("playlist_id", T, NN),
-                             c("created_at", I, NN, Now)},
+                             c("created_at", I, NN, Now), c("tv_archive", I, NN, ColumnDefault::Zero),
+                             c("tv_archive_duration", I, NN, ColumnDefault::Zero)},
                             {QStringLiteral("stream_id"), QStringLiteral("playlist_id")},
                             {}};
     return t;
@@ -204,7 +214,8 @@ const TableDef &m3uItems() {
                              c("tvg_rec", T, N), c("tvg_shift", T, N), c("group_title", T, N),
                              c("group_name", T, N), c("user_agent", T, N), c("referrer", T, N),
                              c("category_id", T, N), c("content_type", I, NN), c("created_at", I, NN, Now),
-                             c("updated_at", I, NN, Now)},
+                             c("updated_at", I, NN, Now), c("catchup", T, N), c("catchup_source", T, N),
+                             c("catchup_days", T, N)},
                             {QStringLiteral("id")},
                             {QStringLiteral("CHECK (LENGTH(id) > 0)"), QStringLiteral("CHECK (LENGTH(url) > 0)"),
                              QStringLiteral("CHECK (LENGTH(playlist_id) > 0)")}};

@@ -25,10 +25,13 @@ struct TableDef {
     int columnIndex(QStringView column) const;
     const ColumnDef &column(QStringView column) const;
     QString createSql() const;
+    // Adds a column of this declaration to a table made before it existed (a constant default only).
+    QString addColumnSql(QStringView columnName) const;
 };
 
 namespace schema {
-constexpr int kVersion = 10;
+// Columns an upgrade adds come last in their table, where ALTER TABLE puts them: rows are read by position.
+constexpr int kVersion = 11;
 constexpr const char *kFileName = "corvanta.sqlite";
 
 const TableDef &playlists();

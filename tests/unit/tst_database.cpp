@@ -85,7 +85,7 @@ private slots:
                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
         RawDb raw(expected);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 11);
         QCOMPARE(
             raw.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
                 .toInt(),
@@ -126,11 +126,16 @@ private slots:
                            "port TEXT NN",      "https_port TEXT NN",  "server_protocol TEXT NN",
                            "rtmp_port TEXT NN", "timezone TEXT NN",    "timestamp_now INTEGER NN",
                            "time_now TEXT NN"};
-        QTest::newRow("live_streams")
-            << "live_streams" << QStringList{"stream_id TEXT NN PK1",        "name TEXT NN",
-                                             "stream_icon TEXT NN",          "category_id TEXT NN",
-                                             "epg_channel_id TEXT NN",       "playlist_id TEXT NN PK2",
-                                             "created_at INTEGER NN " + kNow};
+        QTest::newRow("live_streams") << "live_streams"
+                                      << QStringList{"stream_id TEXT NN PK1",
+                                                     "name TEXT NN",
+                                                     "stream_icon TEXT NN",
+                                                     "category_id TEXT NN",
+                                                     "epg_channel_id TEXT NN",
+                                                     "playlist_id TEXT NN PK2",
+                                                     "created_at INTEGER NN " + kNow,
+                                                     "tv_archive INTEGER NN D=0",
+                                                     "tv_archive_duration INTEGER NN D=0"};
         QTest::newRow("vod_streams") << "vod_streams"
                                      << QStringList{"stream_id TEXT NN PK1",
                                                     "name TEXT NN",
@@ -230,7 +235,10 @@ private slots:
                                                   "category_id TEXT",
                                                   "content_type INTEGER NN",
                                                   "created_at INTEGER NN " + kNow,
-                                                  "updated_at INTEGER NN " + kNow};
+                                                  "updated_at INTEGER NN " + kNow,
+                                                  "catchup TEXT",
+                                                  "catchup_source TEXT",
+                                                  "catchup_days TEXT"};
         QTest::newRow("m3u_series") << "m3u_series"
                                     << QStringList{"playlist_id TEXT NN PK1", "series_id TEXT NN PK2",
                                                    "name TEXT NN", "category_id TEXT", "cover TEXT"};
@@ -512,8 +520,45 @@ private slots:
             << Expectations{{describeColumn("vod_streams", "added"), "added INTEGER"},
                             {"SELECT added IS NULL FROM vod_streams WHERE stream_id = '1'", "1"}};
 
-        QTest::newRow("11, above the current: set to the current")
-            << true << QStringList() << 11 << StoreCheck() << Expectations();
+        // Version 11 keeps the archive facts of live channels and the catch-up attributes of M3U entries;
+        // rows stored before have no archive until their playlist is refreshed.
+        QTest::newRow("10: archive facts")
+            << true
+            << QStringList{"ALTER TABLE live_streams DROP COLUMN tv_archive",
+                           "ALTER TABLE live_streams DROP COLUMN tv_archive_duration",
+                           "ALTER TABLE m3u_items DROP COLUMN catchup",
+                           "ALTER TABLE m3u_items DROP COLUMN catchup_source",
+                           "ALTER TABLE m3u_items DROP COLUMN catchup_days",
+                           "INSERT INTO live_streams (stream_id, name, stream_icon, category_id, "
+                           "epg_channel_id, playlist_id) VALUES ('1', 'Old channel', '', '4', '', 'p')",
+                           "INSERT INTO m3u_items (id, playlist_id, url, name, category_id, content_type) "
+                           "VALUES ('m1', 'm', 'http://h/1.ts', 'Old entry', 'c', 0)"}
+            << 10 << StoreCheck([](AppDatabase &db) {
+                   const auto channel = await(db.catalogue().findLiveStreamById("1", "p"));
+                   QVERIFY(channel);
+                   QCOMPARE(channel->name, "Old channel");
+                   QCOMPARE(channel->tvArchive, false);
+                   QCOMPARE(channel->tvArchiveDuration, 0);
+                   const auto item = await(db.m3u().getM3uItemsByIdAndPlaylist("m", "m1"));
+                   QVERIFY(item);
+                   QCOMPARE(item->name, "Old entry");
+                   QVERIFY(!item->catchup && !item->catchupSource && !item->catchupDays);
+                   // The new columns take writes at once.
+                   LiveStream archived = *channel;
+                   archived.tvArchive = true;
+                   archived.tvArchiveDuration = 3;
+                   await(db.catalogue().replaceLiveStreams("p", {archived}));
+                   QCOMPARE(await(db.catalogue().findLiveStreamById("1", "p")), std::optional(archived));
+               })
+            << Expectations{{describeColumn("live_streams", "tv_archive"), "tv_archive INTEGER NN D=0"},
+                            {describeColumn("live_streams", "tv_archive_duration"),
+                             "tv_archive_duration INTEGER NN D=0"},
+                            {describeColumn("m3u_items", "catchup"), "catchup TEXT"},
+                            {describeColumn("m3u_items", "catchup_source"), "catchup_source TEXT"},
+                            {describeColumn("m3u_items", "catchup_days"), "catchup_days TEXT"}};
+
+        QTest::newRow("12, above the current: set to the current")
+            << true << QStringList() << 12 << StoreCheck() << Expectations();
     }
 
     void upgrade() {
@@ -541,7 +586,7 @@ private slots:
             }
         }
         RawDb raw(path);
-        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 10);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 11);
         for (const auto &[query, value] : std::as_const(expected)) {
             const QString found = raw.scalar(query).toString();
             QVERIFY2(found == value,

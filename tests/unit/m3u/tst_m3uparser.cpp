@@ -21,20 +21,24 @@ QString none() {
     return QStringLiteral("-");
 }
 
-// One line per entry: every field but the identifier, "-" for an absent one.
+// One line per entry: every field but the identifier, "-" for an absent one; the catch-up fields
+// only when the entry has any, after the word "catchup".
 QString describe(const M3uItem &item) {
     auto o = [](const std::optional<QString> &v) {
         return v ? QLatin1Char('[') + *v + QLatin1Char(']') : none();
     };
     static const char *kinds[] = {"live", "vod", "series"};
-    return QStringList{item.url,          QString::fromLatin1(kinds[int(item.contentType)]),
+    QStringList fields{item.url,          QString::fromLatin1(kinds[int(item.contentType)]),
                        o(item.name),      o(item.tvgId),
                        o(item.tvgName),   o(item.tvgLogo),
                        o(item.tvgUrl),    o(item.tvgRec),
                        o(item.tvgShift),  o(item.groupTitle),
                        o(item.groupName), o(item.userAgent),
-                       o(item.referrer),  o(item.categoryId)}
-        .join(QLatin1Char(' '));
+                       o(item.referrer),  o(item.categoryId)};
+    if (item.catchup || item.catchupSource || item.catchupDays)
+        fields << QStringLiteral("catchup") << o(item.catchup) << o(item.catchupSource)
+               << o(item.catchupDays);
+    return fields.join(QLatin1Char(' '));
 }
 
 QStringList describeAll(const QList<M3uItem> &items) {
@@ -69,18 +73,48 @@ qsizetype referenceAttributeEnd(const QString &line) {
 }
 
 QList<M3uItem> referenceParse(const QString &playlistId, const QString &text) {
-    static const QStringList names{QStringLiteral("tvg-id"),      QStringLiteral("tvg-name"),
-                                   QStringLiteral("tvg-logo"),    QStringLiteral("tvg-url"),
-                                   QStringLiteral("tvg-rec"),     QStringLiteral("tvg-shift"),
-                                   QStringLiteral("group-title"), QStringLiteral("user-agent")};
+    static const QStringList names{
+        QStringLiteral("tvg-id"),       QStringLiteral("tvg-name"),       QStringLiteral("tvg-logo"),
+        QStringLiteral("tvg-url"),      QStringLiteral("tvg-rec"),        QStringLiteral("tvg-shift"),
+        QStringLiteral("group-title"),  QStringLiteral("user-agent"),     QStringLiteral("catchup"),
+        QStringLiteral("catchup-type"), QStringLiteral("catchup-source"), QStringLiteral("catchup-days"),
+        QStringLiteral("timeshift")};
     static const QList<QRegularExpression> patterns = [] {
         QList<QRegularExpression> list;
         for (const QString &n : names)
             list << QRegularExpression(n + QStringLiteral("=\"(.*?)\""));
         return list;
     }();
+    auto readAttributes = [](const QString &part) {
+        QHash<QString, QString> found;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QRegularExpressionMatch m = patterns[i].match(part);
+            if (m.hasMatch())
+                found.insert(names[i], m.captured(1));
+        }
+        return found;
+    };
+    // A catch-up field: the standard name, else its synonym, else what the last header line gave.
+    struct CatchupField {
+        QString name;
+        QString synonym;
+        std::optional<QString> M3uItem::*field;
+    };
+    static const QList<CatchupField> catchupFields{
+        {QStringLiteral("catchup"), QStringLiteral("catchup-type"), &M3uItem::catchup},
+        {QStringLiteral("catchup-source"), QString(), &M3uItem::catchupSource},
+        {QStringLiteral("catchup-days"), QStringLiteral("timeshift"), &M3uItem::catchupDays}};
+    auto catchupOf = [](const QHash<QString, QString> &found,
+                        const CatchupField &f) -> std::optional<QString> {
+        if (found.contains(f.name))
+            return found.value(f.name);
+        if (!f.synonym.isEmpty() && found.contains(f.synonym))
+            return found.value(f.synonym);
+        return std::nullopt;
+    };
     QList<M3uItem> items;
     QHash<QString, QString> attributes;
+    QHash<QString, QString> header;
     std::optional<QString> name;
     for (const QString &raw : text.split(QLatin1Char('\n'))) {
         const QString line = referenceTrim(raw);
@@ -88,12 +122,9 @@ QList<M3uItem> referenceParse(const QString &playlistId, const QString &text) {
             const qsizetype comma = referenceAttributeEnd(line);
             const QString part = comma >= 0 ? line.left(comma) : line;
             name = comma >= 0 ? std::optional(referenceTrim(line.mid(comma + 1))) : std::nullopt;
-            attributes.clear();
-            for (qsizetype i = 0; i < names.size(); ++i) {
-                const QRegularExpressionMatch m = patterns[i].match(part);
-                if (m.hasMatch())
-                    attributes.insert(names[i], m.captured(1));
-            }
+            attributes = readAttributes(part); // a group line before it is forgotten
+        } else if (line.startsWith(QLatin1String("#EXTM3U"))) {
+            header = readAttributes(line);
         } else if (line.startsWith(QLatin1String("#EXTGRP:"))) {
             attributes.insert(QStringLiteral("#group"), referenceTrim(line.mid(8)));
         } else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
@@ -117,6 +148,10 @@ QList<M3uItem> referenceParse(const QString &playlistId, const QString &text) {
             item.groupTitle = get(names[6]);
             item.userAgent = get(names[7]);
             item.groupName = get(QStringLiteral("#group"));
+            for (const CatchupField &f : catchupFields) {
+                const std::optional<QString> own = catchupOf(attributes, f);
+                item.*f.field = own ? own : catchupOf(header, f);
+            }
             items << item;
             attributes.clear();
             name.reset();
@@ -280,6 +315,42 @@ private slots:
              "http://h/live live - - - - - - - - - - - -"});
         row("only comments", "#EXTM3U\n#EXTINF:-1,A\n\n# x\n", {});
         row("empty text", "", {});
+        // Catch-up: the entry's own attributes, else the header's; synonyms where the standard name is
+        // missing on the same line. Fields after "catchup": mode, source, days.
+        row("catch-up attributes of an entry",
+            "#EXTINF:-1 catchup=\"shift\" catchup-source=\"?utc={utc}&lutc={lutc}\" catchup-days=\"3\",A\n"
+            "http://h/1",
+            {"http://h/1 live [A] - - - - - - - - - - - catchup [shift] [?utc={utc}&lutc={lutc}] [3]"});
+        row("header defaults, an entry's own attributes win, tvg-shift stays per entry",
+            "#EXTM3U url-tvg=\"http://g/e.xml\" catchup=\"append\" catchup-source=\"?s={utc}\" "
+            "catchup-days=\"7\" tvg-shift=\"2\"\n#EXTINF:-1,A\nhttp://h/1\n"
+            "#EXTINF:-1 catchup=\"flussonic\" catchup-days=\"1\",B\nhttp://h/2\nhttp://h/3",
+            {"http://h/1 live [A] - - - - - - - - - - - catchup [append] [?s={utc}] [7]",
+             "http://h/2 live [B] - - - - - - - - - - - catchup [flussonic] [?s={utc}] [1]",
+             "http://h/3 live - - - - - - - - - - - - catchup [append] [?s={utc}] [7]"});
+        row("synonyms", "#EXTINF:-1 catchup-type=\"default\" timeshift=\"5\",A\nhttp://h/1",
+            {"http://h/1 live [A] - - - - - - - - - - - catchup [default] - [5]"});
+        row("standard names win over their synonyms",
+            "#EXTINF:-1 timeshift=\"5\" catchup-days=\"2\" catchup-type=\"xc\" catchup=\"fs\",A\nhttp://h/1",
+            {"http://h/1 live [A] - - - - - - - - - - - catchup [fs] - [2]"});
+        row("an entry's synonym wins over the header",
+            "#EXTM3U catchup=\"shift\" catchup-days=\"7\"\n#EXTINF:-1 timeshift=\"3\",A\nhttp://h/1",
+            {"http://h/1 live [A] - - - - - - - - - - - catchup [shift] - [3]"});
+        row("synonyms on the header", "#EXTM3U catchup-type=\"xc\" timeshift=\"4\"\nhttp://h/1",
+            {"http://h/1 live - - - - - - - - - - - - catchup [xc] - [4]"});
+        row("a later header sets the defaults after it",
+            "#EXTM3U catchup=\"shift\"\nhttp://h/1\n#EXTM3U catchup-days=\"2\"\nhttp://h/2",
+            {"http://h/1 live - - - - - - - - - - - - catchup [shift] - -",
+             "http://h/2 live - - - - - - - - - - - - catchup - - [2]"});
+        row("header attributes hold commas; a lower-case header is a comment",
+            "#EXTM3U x-tvg-url=\"a,b\", catchup-source=\"http://a/{utc},{duration}\"\nhttp://h/1\n"
+            "#extm3u catchup=\"shift\"\nhttp://h/2",
+            {"http://h/1 live - - - - - - - - - - - - catchup - [http://a/{utc},{duration}] -",
+             "http://h/2 live - - - - - - - - - - - - catchup - [http://a/{utc},{duration}] -"});
+        row("tvg-shift and timeshift are different things",
+            "#EXTINF:-1 tvg-shift=\"-1\",A\nhttp://h/1\n#EXTINF:-1 timeshift=\"1\",B\nhttp://h/2",
+            {"http://h/1 live [A] - - - - - [-1] - - - - -",
+             "http://h/2 live [B] - - - - - - - - - - - catchup - - [1]"});
         row("non-ASCII names and values", "#EXTINF:-1 tvg-name=\"Çay 📺\",Şehir Ünü\nhttp://h/ğ",
             {"http://h/ğ live [Şehir Ünü] - [Çay 📺] - - - - - - - - -"});
     }
@@ -375,6 +446,11 @@ private slots:
                                  QStringLiteral("group-title=\""),
                                  QStringLiteral("user-agent=\""),
                                  QStringLiteral("tvg-shift=\""),
+                                 QStringLiteral("#EXTM3U "),
+                                 QStringLiteral("catchup=\""),
+                                 QStringLiteral("catchup-type=\""),
+                                 QStringLiteral("catchup-days=\""),
+                                 QStringLiteral("timeshift=\""),
                                  QStringLiteral("x"),
                                  QStringLiteral("tvg-"),
                                  QStringLiteral("#"),

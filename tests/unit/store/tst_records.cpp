@@ -263,7 +263,47 @@ private slots:
             wrap("{\"num\":7,\"name\":\"\",\"stream_id\":22375,\"stream_icon\":null,\"epg_channel_id\":null,"
                  "\"category_id\":null,\"tv_archive_duration\":\"3\"}"));
         QCOMPARE(LiveStream::fromJson(doc.value().value_unsafe(), "p"),
-                 (LiveStream{"22375", "", "", "", "", "p"}));
+                 (LiveStream{"22375", "", "", "", "", "p", false, 3}));
+    }
+
+    // The archive facts as panels send them: numbers, texts of numbers, or anything else for none.
+    void liveStreamArchive_data() {
+        QTest::addColumn<QByteArray>("archive");  // kMissing: the key is absent
+        QTest::addColumn<QByteArray>("duration"); // the same
+        QTest::addColumn<bool>("hasArchive");
+        QTest::addColumn<int>("days");
+        QTest::newRow("numbers") << QByteArray("1") << QByteArray("7") << true << 7;
+        QTest::newRow("texts") << QByteArray("\"1\"") << QByteArray("\" 3 \"") << true << 3;
+        QTest::newRow("mixed, as one answer sends them")
+            << QByteArray("1") << QByteArray("\"5\"") << true << 5;
+        QTest::newRow("none") << QByteArray("0") << QByteArray("0") << false << 0;
+        QTest::newRow("none as texts") << QByteArray("\"0\"") << QByteArray("\"0\"") << false << 0;
+        QTest::newRow("missing") << kMissing << kMissing << false << 0;
+        QTest::newRow("null") << QByteArray("null") << QByteArray("null") << false << 0;
+        QTest::newRow("empty texts") << QByteArray("\"\"") << QByteArray("\"\"") << false << 0;
+        QTest::newRow("garbage") << QByteArray("\"yes\"") << QByteArray("\"n/A\"") << false << 0;
+        QTest::newRow("lists and objects") << QByteArray("[1]") << QByteArray("{\"d\":7}") << false << 0;
+        QTest::newRow("real numbers truncated") << QByteArray("1.0") << QByteArray("\"2.9\"") << true << 2;
+        QTest::newRow("negative is none") << QByteArray("-1") << QByteArray("\"-3\"") << false << 0;
+        QTest::newRow("archive without days") << QByteArray("1") << kMissing << true << 0;
+        QTest::newRow("days without archive") << QByteArray("0") << QByteArray("7") << false << 7;
+        QTest::newRow("beyond an int") << QByteArray("99999999999") << QByteArray("\"99999999999\"") << true
+                                       << std::numeric_limits<int>::max();
+    }
+    void liveStreamArchive() {
+        QFETCH(QByteArray, archive);
+        QFETCH(QByteArray, duration);
+        QFETCH(bool, hasArchive);
+        QFETCH(int, days);
+        QByteArray fields = "\"stream_id\":1";
+        if (!archive.isNull())
+            fields += ",\"tv_archive\":" + archive;
+        if (!duration.isNull())
+            fields += ",\"tv_archive_duration\":" + duration;
+        Doc doc(wrap("{" + fields + "}"));
+        const LiveStream s = LiveStream::fromJson(doc.value().value_unsafe(), "p");
+        QCOMPARE(s.tvArchive, hasArchive);
+        QCOMPARE(s.tvArchiveDuration, days);
     }
 
     void vodStreamReader_data() {
@@ -515,6 +555,17 @@ private slots:
                      readFile(sharedXtream() + "/" + provider + "/get_live_streams.json"), "p"))
                 withoutCategory += s.categoryId.isEmpty();
         QVERIFY(withoutCategory > 0);
+        // Archive channels of two panels, their days sent as texts among numbers.
+        for (const auto &[provider, archived] :
+             {std::pair{"provider-eternal", 18}, {"provider-hellraiser", 39}}) {
+            int withArchive = 0;
+            for (const LiveStream &s : LiveStream::listFromJson(
+                     readFile(sharedXtream() + "/" + provider + "/get_live_streams.json"), "p")) {
+                withArchive += s.tvArchive;
+                QCOMPARE(s.tvArchiveDuration > 0, s.tvArchive);
+            }
+            QCOMPARE(withArchive, archived);
+        }
     }
 
     // ---- Enumerations and small records -------------------------------------------------------
