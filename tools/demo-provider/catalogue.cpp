@@ -16,3 +16,7 @@ void Catalogue::writeXmltv(qint64, const GuideSink &write) const {
 QByteArray Catalogue::shortEpg(const QString &, int, qint64) const {
     return QByteArrayLiteral(R"({"epg_listings":[]})");
 }
+
+int Catalogue::archiveDays(qint64) const {
+    return -1;
+}

@@ -23,6 +23,9 @@ public:
     // The get_short_epg answer of a live stream: at most `limit` programmes of that guide from the one
     // on air at `now`; no programmes for an unknown stream or one without a guide id.
     virtual QByteArray shortEpg(const QString &streamId, int limit, qint64 now) const;
+    // Days of archive of a live stream (tv_archive_duration, when tv_archive is on): 0 for none, -1 for a
+    // stream the catalogue does not list.
+    virtual int archiveDays(qint64 streamId) const;
     // The text drawn on a poster of /images/<kind>/<id>.
     virtual QString imageTitle(const QString &kind, qint64 id) const = 0;
 

@@ -1,5 +1,6 @@
 #include "demoprovider.h"
 
+#include "archiverequest.h"
 #include "jsonwriter.h"
 
 #include <QDateTime>
@@ -72,7 +73,10 @@ QString DemoProvider::faultKey(const HttpRequest &request) {
         const QString action = request.param(QStringLiteral("action"));
         return action.isEmpty() ? QStringLiteral("account") : action;
     }
-    for (const char *prefix : {"live", "movie", "series", "hls", "images"}) {
+    // The two archive forms have keys of their own, so a test can refuse one and keep the other.
+    if (ArchiveRequest::isPhpPath(request.path))
+        return QStringLiteral("timeshift.php");
+    for (const char *prefix : {"live", "movie", "series", "hls", "images", "timeshift"}) {
         if (request.path.startsWith(QLatin1Char('/') + QLatin1String(prefix) + QLatin1Char('/')))
             return QLatin1String(prefix);
     }
@@ -94,12 +98,15 @@ HttpResponse DemoProvider::handle(const HttpRequest &request) {
     // Bounded, so that a long demo session does not grow without end; tests clear it far sooner.
     if (m_requests.size() >= kRequestLogLimit)
         m_requests.removeFirst();
-    m_requests.append(QJsonObject{{"method", QString::fromLatin1(request.method)},
-                                  {"path", request.path},
-                                  {"query", QString::fromLatin1(request.rawQuery)},
-                                  {"params", params},
-                                  {"headers", headers},
-                                  {"atMs", QDateTime::currentMSecsSinceEpoch()}});
+    QJsonObject entry{{"method", QString::fromLatin1(request.method)},
+                      {"path", request.path},
+                      {"query", QString::fromLatin1(request.rawQuery)},
+                      {"params", params},
+                      {"headers", headers},
+                      {"atMs", QDateTime::currentMSecsSinceEpoch()}};
+    if (const auto archive = ArchiveRequest::read(request, m_account.timeZone))
+        entry.insert(QStringLiteral("archive"), archive->toLogJson());
+    m_requests.append(entry);
 
     const FaultSwitches::Fault fault = m_faults.faultFor(faultKey(request));
     if (fault.silent) {
@@ -148,6 +155,8 @@ HttpResponse DemoProvider::route(const HttpRequest &request) {
     const QString top = parts.value(1);
     if (top == QLatin1String("live") || top == QLatin1String("movie") || top == QLatin1String("series"))
         return stream(top, parts, request);
+    if (top == QLatin1String("timeshift") || ArchiveRequest::isPhpPath(request.path))
+        return archive(request);
     if (top == QLatin1String("hls"))
         return hlsSegment(parts, request);
     if (top == QLatin1String("images"))
@@ -162,6 +171,8 @@ HttpResponse DemoProvider::control(const HttpRequest &request) {
             m_faults.reset();
         else if (option == QLatin1String("formats"))
             m_account.outputFormats = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (option == QLatin1String("timezone"))
+            error = setTimeZone(value);
         else
             error = m_faults.apply(option, value);
         if (!error.isEmpty())
@@ -169,6 +180,7 @@ HttpResponse DemoProvider::control(const HttpRequest &request) {
     }
     QJsonObject state = m_faults.toJson();
     state.insert(QStringLiteral("formats"), QJsonArray::fromStringList(m_account.outputFormats));
+    state.insert(QStringLiteral("timezone"), QString::fromLatin1(m_account.timeZone.id()));
     return HttpResponse::json(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
 
@@ -271,9 +283,11 @@ QByteArray DemoProvider::accountAnswer() const {
     json.key("https_port").string("");
     json.key("server_protocol").string("http");
     json.key("rtmp_port").string("");
-    json.key("timezone").string("UTC");
+    json.key("timezone").string(QString::fromLatin1(m_account.timeZone.id()));
     json.key("timestamp_now").number(now.toSecsSinceEpoch());
-    json.key("time_now").string(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    // The panel's wall clock, as panels send it: a client can tell the zone's offset from it.
+    json.key("time_now")
+        .string(now.toTimeZone(m_account.timeZone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     json.key("process").boolean(true);
     json.endObject();
     json.endObject();
@@ -293,7 +307,16 @@ HttpResponse DemoProvider::stream(const QString &kind, const QStringList &parts,
     if (!parseId(dot < 0 ? last : last.left(dot), id))
         return errorPage(404);
 
-    if (kind == QLatin1String("live") && extension == QLatin1String("m3u8")) {
+    if (kind == QLatin1String("live"))
+        return liveMedia(id, extension, request);
+    const QString path = m_media.videoFile(id);
+    if (path.isEmpty())
+        return errorPage(404);
+    return file(path, request);
+}
+
+HttpResponse DemoProvider::liveMedia(qint64 id, const QString &extension, const HttpRequest &request) const {
+    if (extension == QLatin1String("m3u8")) {
         const QByteArray playlist = m_media.hlsPlaylist(id);
         if (playlist.isNull())
             return errorPage(404);
@@ -302,11 +325,39 @@ HttpResponse DemoProvider::stream(const QString &kind, const QStringList &parts,
         response.body = playlist;
         return response;
     }
-    const QString path =
-        kind == QLatin1String("live") ? m_media.liveTransportFile(id) : m_media.videoFile(id);
+    const QString path = m_media.liveTransportFile(id);
     if (path.isEmpty())
         return errorPage(404);
     return file(path, request);
+}
+
+HttpResponse DemoProvider::archive(const HttpRequest &request) {
+    const std::optional<ArchiveRequest> asked = ArchiveRequest::read(request, m_account.timeZone);
+    if (!asked)
+        return errorPage(404);
+    if (!credentialsMatch(asked->user, asked->password))
+        return errorPage(401);
+    if (!asked->start.isValid() || asked->durationMinutes <= 0)
+        return errorPage(400);
+    if (!m_catalogue || asked->streamId < 0 ||
+        (asked->extension != QLatin1String("ts") && asked->extension != QLatin1String("m3u8")))
+        return errorPage(404);
+    // Panels keep the archive of a channel for its tv_archive_duration days back from now.
+    const int days = m_catalogue->archiveDays(asked->streamId);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 start = asked->start.toSecsSinceEpoch();
+    if (days <= 0 || start < now - qint64(days) * 86400 || start > now)
+        return errorPage(404);
+    return liveMedia(asked->streamId, asked->extension, request);
+}
+
+QString DemoProvider::setTimeZone(const QString &ianaId) {
+    const QTimeZone zone(ianaId.trimmed().toLatin1());
+    if (!zone.isValid())
+        return QStringLiteral("timezone wants a time zone name such as Europe/Berlin, got \"%1\"")
+            .arg(ianaId);
+    m_account.timeZone = zone;
+    return {};
 }
 
 HttpResponse DemoProvider::hlsSegment(const QStringList &parts, const HttpRequest &request) {

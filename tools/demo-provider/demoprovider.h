@@ -8,13 +8,15 @@
 
 #include <QJsonArray>
 #include <QStringList>
+#include <QTimeZone>
 #include <memory>
 
 class QTemporaryDir;
 
 // Answers the Xtream Codes addresses: player_api.php, the stream addresses under /live/, /movie/,
-// /series/ (and the HLS segments under /hls/), the posters under /images/, plus two addresses
-// for tests: /__control (fault switches at run time) and /__requests (what was asked so far).
+// /series/ (and the HLS segments under /hls/), the archive under /timeshift/ and
+// /streaming/timeshift.php, the posters under /images/, plus two addresses for tests: /__control
+// (fault switches at run time) and /__requests (what was asked so far).
 class DemoProvider {
 public:
     struct Account {
@@ -23,6 +25,8 @@ public:
         QStringList outputFormats{"m3u8", "ts", "rtmp"};
         QString host; // as clients reach us, for server_info
         quint16 port = 0;
+        // server_info.timezone; archive starts are read as wall-clock times in this zone.
+        QTimeZone timeZone{QByteArrayLiteral("UTC")};
     };
 
     DemoProvider(Account account, MediaLibrary media, FaultSwitches faults);
@@ -31,6 +35,8 @@ public:
     void setCatalogue(std::unique_ptr<Catalogue> catalogue);
     // xmltv.php sends the gzip bytes themselves as the body, as panels do (no Content-Encoding).
     void setGuideGzip(bool gzip);
+    // An IANA name such as "Europe/Berlin"; returns an error text, or an empty one when the zone is known.
+    QString setTimeZone(const QString &ianaId);
     HttpResponse handle(const HttpRequest &request);
 
     static QString faultKey(const HttpRequest &request);
@@ -42,6 +48,8 @@ private:
     HttpResponse playerApi(const HttpRequest &request);
     HttpResponse guide(const HttpRequest &request);
     HttpResponse stream(const QString &kind, const QStringList &parts, const HttpRequest &request);
+    HttpResponse archive(const HttpRequest &request);
+    HttpResponse liveMedia(qint64 id, const QString &extension, const HttpRequest &request) const;
     HttpResponse hlsSegment(const QStringList &parts, const HttpRequest &request);
     HttpResponse image(const QStringList &parts);
     HttpResponse file(const QString &path, const HttpRequest &request) const;

@@ -18,6 +18,15 @@ QString rowId(const QJsonValue &value) {
     return value.isString() ? value.toString().trimmed() : QString::number(value.toVariant().toLongLong());
 }
 
+// 1, "1", "7", 7.0; anything else is 0, as a lenient client reads it.
+int leniently(const QJsonValue &value) {
+    if (value.isDouble())
+        return static_cast<int>(value.toDouble());
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
 // Identifiers become file names only when they are plain numbers.
 bool isPlainId(const QString &id) {
     if (id.isEmpty() || id.size() > 18)
@@ -44,6 +53,17 @@ FixtureCatalogue::FixtureCatalogue(const QString &folder, std::uint64_t seed, st
     }
     indexRows(m_lists.value("get_series"), "series_id", m_seriesRows);
     indexRows(m_lists.value("get_vod_streams"), "stream_id", m_filmRows);
+    QHash<QString, QJsonObject> liveRows;
+    indexRows(m_lists.value("get_live_streams"), "stream_id", liveRows);
+    for (auto it = liveRows.cbegin(); it != liveRows.cend(); ++it) {
+        bool ok = false;
+        const qint64 id = it.key().toLongLong(&ok);
+        if (!ok)
+            continue;
+        const bool archive = leniently(it->value(QLatin1String("tv_archive"))) == 1;
+        m_archiveDays.insert(
+            id, archive ? std::max(0, leniently(it->value(QLatin1String("tv_archive_duration")))) : 0);
+    }
 }
 
 QByteArray FixtureCatalogue::readOptional(const QString &name) const {
@@ -131,4 +151,8 @@ QString FixtureCatalogue::imageTitle(const QString &kind, qint64 id) const {
     if (kind == QLatin1String("movie") && m_filmRows.contains(key))
         return m_filmRows.value(key).value(QStringLiteral("name")).toString();
     return kind + QLatin1Char(' ') + key;
+}
+
+int FixtureCatalogue::archiveDays(qint64 streamId) const {
+    return m_archiveDays.value(streamId, -1);
 }

@@ -24,6 +24,7 @@ public:
     QByteArray seriesInfo(const QString &seriesId) const override;
     QByteArray vodInfo(const QString &vodId) const override;
     QString imageTitle(const QString &kind, qint64 id) const override;
+    int archiveDays(qint64 streamId) const override;
 
 private:
     QByteArray readOptional(const QString &name) const;
@@ -36,6 +37,7 @@ private:
     QHash<QString, QByteArray> m_lists;
     QHash<QString, QJsonObject> m_seriesRows;
     QHash<QString, QJsonObject> m_filmRows;
+    QHash<qint64, int> m_archiveDays; // of every listed live stream, 0 without archive
     QString m_error;
     QStringList m_warnings;
 };

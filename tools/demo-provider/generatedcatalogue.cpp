@@ -101,9 +101,14 @@ GeneratedCatalogue::GeneratedCatalogue(int total, std::uint64_t seed, std::strin
     m_lists.insert("get_series", buildSeries());
     m_lists.insert("get_live_streams", channels.result());
     for (int i = 1; i <= m_liveCount; ++i) {
-        const std::string epgId = channel(i).epgId;
-        if (!epgId.empty())
-            m_guideSources.emplace(epgId, i);
+        const Channel c = channel(i);
+        if (c.epgId.empty())
+            continue;
+        m_guideSources.emplace(c.epgId, i);
+        if (c.archiveDays > 0) {
+            int &days = m_guideArchiveDays[c.epgId];
+            days = std::max(days, c.archiveDays);
+        }
     }
 }
 
@@ -154,7 +159,8 @@ GeneratedCatalogue::Channel GeneratedCatalogue::channel(int streamId) const {
         channel.epgId = epg;
     }
     channel.added = kCatalogueEpoch - random.below(4 * 365) * kDay - random.below(int(kDay));
-    channel.archive = random.percent(10);
+    if (random.percent(10))
+        channel.archiveDays = streamId % 2 == 0 ? 3 : 7;
     return channel;
 }
 
@@ -187,12 +193,13 @@ QByteArray GeneratedCatalogue::buildChannels() const {
             json.key("custom_sid").null();
         else
             json.key("custom_sid").string("");
-        json.key("tv_archive").number(c.archive ? 1 : 0);
+        json.key("tv_archive").number(c.archiveDays > 0 ? 1 : 0);
         json.key("direct_source").string("");
-        if (c.archive && c.streamId % 2 == 0)
-            json.key("tv_archive_duration").string("3");
+        // Some panels send the days as text.
+        if (c.archiveDays > 0 && c.streamId % 2 == 0)
+            json.key("tv_archive_duration").string(std::to_string(c.archiveDays));
         else
-            json.key("tv_archive_duration").number(c.archive ? 7 : 0);
+            json.key("tv_archive_duration").number(c.archiveDays);
         json.endObject();
     }
     json.endArray();
@@ -495,15 +502,18 @@ int GeneratedCatalogue::guideSource(const std::string &epgId) const {
 
 void GeneratedCatalogue::forEachProgramme(int sourceId, qint64 now,
                                           const std::function<bool(const Programme &)> &take) const {
-    // From yesterday on, programmes of 30 to 120 minutes named after the channel's theme; the same
-    // channel and slot always give the same programme.
+    // Programmes of 30 to 120 minutes named after the channel's theme; the same channel and slot always
+    // give the same programme. Archive channels reach back over their window, the others only to
+    // yesterday, so a large catalogue's guide does not grow by a week for every channel.
     static const char *const shows[] = {"Morning Edition", "Headlines",   "Matchday",   "Feature Film",
                                         "Cartoon Time",    "Top Hits",    "Wild World", "Late Show",
                                         "Kitchen Stories", "Local Report"};
     const Channel c = channel(sourceId);
     const int theme = (c.categoryId - 1) % 10;
-    const std::int64_t from = (now / kDay - 1) * kDay;
-    const std::int64_t to = from + m_guideDays * kDay;
+    const auto archive = m_guideArchiveDays.find(c.epgId);
+    const int back = archive == m_guideArchiveDays.end() ? 1 : std::max(1, archive->second);
+    const std::int64_t from = (now / kDay - back) * kDay;
+    const std::int64_t to = (now / kDay - 1) * kDay + m_guideDays * kDay;
     Programme p;
     p.category = std::string(kLiveThemes[size_t(theme)]);
     p.start = from;
@@ -563,6 +573,10 @@ void GeneratedCatalogue::writeXmltv(qint64 now, const GuideSink &write) const {
     }
     out += "</tv>\n";
     write(out);
+}
+
+int GeneratedCatalogue::archiveDays(qint64 streamId) const {
+    return streamId >= 1 && streamId <= m_liveCount ? channel(int(streamId)).archiveDays : -1;
 }
 
 QByteArray GeneratedCatalogue::shortEpg(const QString &streamId, int limit, qint64 now) const {

@@ -23,6 +23,7 @@ public:
     QString imageTitle(const QString &kind, qint64 id) const override;
     void writeXmltv(qint64 now, const GuideSink &write) const override;
     QByteArray shortEpg(const QString &streamId, int limit, qint64 now) const override;
+    int archiveDays(qint64 streamId) const override;
 
     // Days of programmes in the guide, from the start of yesterday (default 4: up to two days ahead).
     void setGuideDays(int days) { m_guideDays = std::max(1, days); }
@@ -44,7 +45,7 @@ public:
         std::string name;
         std::string epgId; // empty: null
         std::int64_t added = 0;
-        bool archive = false;
+        int archiveDays = 0; // 0: no archive
     };
     struct Film {
         int streamId = 0;
@@ -87,7 +88,8 @@ public:
     Channel channel(int streamId) const;
     // The stream whose programmes make the guide of this guide id (channels may share one); 0 for none.
     int guideSource(const std::string &epgId) const;
-    // The programmes of a guide source in start order, as long as `take` wants more.
+    // The programmes of a guide source in start order, as long as `take` wants more: from the start of
+    // yesterday, or of the day the longest archive window of the guide id's channels opens on.
     void forEachProgramme(int sourceId, qint64 now, const std::function<bool(const Programme &)> &take) const;
     Film film(int streamId) const;
     Series series(int seriesId) const;
@@ -108,4 +110,5 @@ private:
     int m_guideCoverage = 40;
     QHash<QString, QByteArray> m_lists;
     std::unordered_map<std::string, int> m_guideSources;
+    std::unordered_map<std::string, int> m_guideArchiveDays; // the longest window among a guide id's channels
 };

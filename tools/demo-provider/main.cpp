@@ -80,8 +80,11 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption guideCoverage(
         "guide-coverage", "Percent of generated live channels that carry a guide id.", "percent", "40");
     const QCommandLineOption guideGzip("guide-gzip", "Send xmltv.php as gzip bytes, as many panels do.");
+    const QCommandLineOption timeZone(
+        "timezone", "The panel's time zone (server_info.timezone); archive starts are read in it.", "zone",
+        "UTC");
     parser.addOptions({port, host, user, password, fixtures, generate, seed, media, formats, guideDays,
-                       guideCoverage, guideGzip});
+                       guideCoverage, guideGzip, timeZone});
     const QList<QCommandLineOption> faultOptions{
         {"fail-action", "Answer ACTION with an HTTP status, e.g. get_vod_streams=404.", "action=status"},
         {"delay-ms", "Wait before answering: N for every request, or ACTION=N.", "[action=]ms"},
@@ -154,6 +157,8 @@ int main(int argc, char *argv[]) {
     account.port = server.serverPort();
     DemoProvider demo(account, MediaLibrary(mediaFolder), faults);
     demo.setGuideGzip(parser.isSet(guideGzip));
+    if (const QString error = demo.setTimeZone(parser.value(timeZone)); !error.isEmpty())
+        fail(error);
     provider = &demo;
 
     const QString hostForUrls =

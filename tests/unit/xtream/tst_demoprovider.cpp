@@ -12,7 +12,9 @@
 #include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QXmlStreamReader>
+#include <map>
 
 using testsupport::ProviderProcess;
 
@@ -71,6 +73,20 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 
 QString idText(const QJsonValue &value) {
     return value.isString() ? value.toString() : QString::number(value.toInteger());
+}
+
+// 1, "1", 7, "7"; anything else counts as 0, as a lenient client reads the archive fields.
+int leniently(const QJsonValue &value) {
+    return value.isDouble() ? value.toInt() : value.toString().toInt();
+}
+
+int archiveDays(const QJsonObject &channel) {
+    return leniently(channel.value("tv_archive")) == 1 ? leniently(channel.value("tv_archive_duration")) : 0;
+}
+
+// The archive start as panels write it, a wall-clock minute in the given zone.
+QString archiveStart(qint64 seconds, const QTimeZone &zone) {
+    return QDateTime::fromSecsSinceEpoch(seconds, zone).toString("yyyy-MM-dd:HH-mm");
 }
 
 struct Slot {
@@ -158,14 +174,26 @@ private slots:
     void bodyLength();
     void requestLog();
     void fixturesServeARealPanel();
+    void archive_data();
+    void archive();
+    void archiveFaults_data();
+    void archiveFaults();
+    void timeZoneSetting();
 
 private:
     QByteArray api(const QList<QPair<QString, QString>> &params, int *status = nullptr) {
         return ProviderProcess::get(m_provider->apiUrl(params), status);
     }
 
+    // The shared provider for "", a generated one in that time zone for a zone name, or one serving
+    // hand-written rows with the archive fields in their several shapes for "fixture".
+    ProviderProcess &providerFor(const QString &label);
+    QString archiveUrl(ProviderProcess &provider, const QString &form, const QString &stream,
+                       const QString &start, const QString &duration) const;
+
     QTemporaryDir m_root;
     QString m_media;
+    std::map<QString, std::unique_ptr<ProviderProcess>> m_others;
     QByteArray m_film;
     QByteArray m_transport;
     std::unique_ptr<ProviderProcess> m_provider;
@@ -231,6 +259,11 @@ void TestDemoProvider::wrongCredentials_data() {
     QTest::newRow("film stream") << "movie/demo/wrong/201.mkv" << 401 << QByteArray();
     QTest::newRow("live stream") << "live/nobody/demo/1.ts" << 401 << QByteArray();
     QTest::newRow("guide") << "xmltv.php?username=demo&password=wrong" << 401 << QByteArray();
+    QTest::newRow("archive, path form")
+        << "timeshift/demo/wrong/60/2026-01-01:20-00/1.ts" << 401 << QByteArray();
+    QTest::newRow("archive, php form")
+        << "streaming/timeshift.php?username=nobody&password=demo&stream=1&start=2026-01-01:20-00&duration=60"
+        << 401 << QByteArray();
 }
 
 void TestDemoProvider::wrongCredentials() {
@@ -481,20 +514,31 @@ void TestDemoProvider::guide() {
     const Guide guide = readGuide(xml);
     QVERIFY2(guide.error.isEmpty(), qPrintable(guide.error));
     QSet<QString> withGuide;
+    QHash<QString, int> archiveWindow; // the longest among the channels that carry the guide id
     for (const QJsonValue &channel :
-         parse(ProviderProcess::get(provider.apiUrl({{"action", "get_live_streams"}}))).array())
-        if (channel.toObject().value("epg_channel_id").isString())
-            withGuide << channel.toObject().value("epg_channel_id").toString();
+         parse(ProviderProcess::get(provider.apiUrl({{"action", "get_live_streams"}}))).array()) {
+        const QString epg = channel.toObject().value("epg_channel_id").toString();
+        if (epg.isEmpty())
+            continue;
+        withGuide << epg;
+        archiveWindow[epg] = std::max(archiveWindow.value(epg), archiveDays(channel.toObject()));
+    }
     QVERIFY(!withGuide.isEmpty());
     QCOMPARE(guide.declared, withGuide);
     QCOMPARE(QSet<QString>(guide.programmes.keyBegin(), guide.programmes.keyEnd()), withGuide);
 
+    // From yesterday, or for an archive channel from the start of the day its window opens on.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const qint64 from = (now / 86400 - 1) * 86400;
+    const qint64 yesterday = (now / 86400 - 1) * 86400;
+    const qint64 end = yesterday + days * 86400;
+    int reachingBack = 0;
     for (auto it = guide.programmes.cbegin(); it != guide.programmes.cend(); ++it) {
         const QList<Slot> &listed = it.value();
-        QCOMPARE(listed.first().start, from);
-        QVERIFY(listed.last().start < from + days * 86400 && listed.last().stop >= from + days * 86400);
+        const int window = archiveWindow.value(it.key());
+        reachingBack += window > 1 ? 1 : 0;
+        QCOMPARE(listed.first().start, window > 1 ? (now / 86400 - window) * 86400 : yesterday);
+        QVERIFY(listed.first().start <= now - window * 86400);
+        QVERIFY(listed.last().start < end && listed.last().stop >= end);
         bool onAir = false;
         for (qsizetype i = 0; i < listed.size(); ++i) {
             QVERIFY(listed[i].stop > listed[i].start);
@@ -503,11 +547,14 @@ void TestDemoProvider::guide() {
         }
         QVERIFY2(onAir, qPrintable(it.key()));
     }
+    QVERIFY(reachingBack > 0);
+    QVERIFY(reachingBack < withGuide.size() / 4);
 }
 
 void TestDemoProvider::shortGuide_data() {
-    QTest::addColumn<QString>("stream"); // "guide", "shared guide", "no guide" pick from the list
-    QTest::addColumn<QString>("limit");  // null: no limit parameter
+    QTest::addColumn<QString>(
+        "stream"); // "guide", "shared guide", "no guide", "archive guide" pick from the list
+    QTest::addColumn<QString>("limit"); // null: no limit parameter
     QTest::addColumn<int>("count");
     QTest::newRow("panel's default of four") << "guide" << QString() << 4;
     QTest::newRow("limit 1") << "guide"
@@ -516,6 +563,9 @@ void TestDemoProvider::shortGuide_data() {
                               << "12" << 12;
     QTest::newRow("unreadable limit") << "guide"
                                       << "lots" << 4;
+    // Its guide reaches back over the archive window; the programme on air must be the same one.
+    QTest::newRow("an archive channel") << "archive guide"
+                                        << "3" << 3;
     QTest::newRow("a guide id shared with an earlier channel") << "shared guide"
                                                                << "3" << 3;
     QTest::newRow("no guide id") << "no guide"
@@ -542,13 +592,14 @@ void TestDemoProvider::shortGuide() {
         if (!epg.isEmpty() && !shared)
             firstWithGuide.insert(epg, id);
         if ((stream == "guide" && !epg.isEmpty()) || (stream == "shared guide" && shared) ||
-            (stream == "no guide" && epg.isEmpty())) {
+            (stream == "no guide" && epg.isEmpty()) ||
+            (stream == "archive guide" && !epg.isEmpty() && archiveDays(channel) > 0)) {
             streamId = id;
             guideId = epg;
             break;
         }
     }
-    const bool picked = stream == "guide" || stream == "shared guide" || stream == "no guide";
+    const bool picked = stream.endsWith("guide");
     QVERIFY2(!picked || streamId != stream, "no such channel in the generated list");
 
     QList<QPair<QString, QString>> params{{"action", "get_short_epg"}, {"stream_id", streamId}};
@@ -927,6 +978,305 @@ void TestDemoProvider::fixturesServeARealPanel() {
 
     ProviderProcess missing({"--fixtures", folder + "/no-such-folder"});
     QVERIFY(!missing.isRunning());
+}
+
+ProviderProcess &TestDemoProvider::providerFor(const QString &label) {
+    if (label.isEmpty())
+        return *m_provider;
+    std::unique_ptr<ProviderProcess> &provider = m_others[label];
+    if (provider)
+        return *provider;
+    if (label == "fixture") {
+        const QString folder = m_root.filePath("fixture");
+        QDir().mkpath(folder);
+        writeFile(folder + "/get_live_streams.json", R"([
+            {"stream_id": 50, "name": "Text fields", "tv_archive": "1", "tv_archive_duration": "3"},
+            {"stream_id": "51", "name": "Number fields", "tv_archive": 1, "tv_archive_duration": 7},
+            {"stream_id": 52, "name": "Days without the flag", "tv_archive": 0, "tv_archive_duration": 7},
+            {"stream_id": 53, "name": "Flag without days", "tv_archive": 1, "tv_archive_duration": "n/A"}
+        ])");
+        provider = std::make_unique<ProviderProcess>(QStringList{"--fixtures", folder, "--media", m_media});
+    } else {
+        provider = std::make_unique<ProviderProcess>(
+            QStringList{"--generate", "1000", "--media", m_media, "--timezone", label});
+    }
+    return *provider;
+}
+
+QString TestDemoProvider::archiveUrl(ProviderProcess &provider, const QString &form, const QString &stream,
+                                     const QString &start, const QString &duration) const {
+    if (form == "php") {
+        QUrlQuery query;
+        for (const auto &[key, value] : QList<QPair<QString, QString>>{{"username", "demo"},
+                                                                       {"password", "demo"},
+                                                                       {"stream", stream},
+                                                                       {"start", start},
+                                                                       {"duration", duration}})
+            query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+        return provider.baseUrl() + "/streaming/timeshift.php?" + query.query(QUrl::FullyEncoded);
+    }
+    const QString extension = form.section('.', 1);
+    return QStringLiteral("%1/timeshift/demo/demo/%2/%3/%4.%5")
+        .arg(provider.baseUrl(), duration, start, stream, extension);
+}
+
+void TestDemoProvider::archive_data() {
+    QTest::addColumn<QString>("provider");  // see providerFor
+    QTest::addColumn<QString>("form");      // "path.ts", "path.m3u8" or "php"
+    QTest::addColumn<QString>("stream");    // a kind of channel from the provider's list, else the id as sent
+    QTest::addColumn<int>("startMinutes");  // from now
+    QTest::addColumn<QString>("writtenIn"); // the zone the start is written in; empty: the provider's
+    QTest::addColumn<QString>("rawStart");  // sent as it is instead, when not null
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<int>("status");
+    const QString none;
+    const int day = 1440;
+    QTest::newRow("inside the window, near its start")
+        << ""
+        << "path.ts"
+        << "3 days" << -3 * day + 30 << none << none << "90" << 200;
+    QTest::newRow("HLS") << ""
+                         << "path.m3u8"
+                         << "3 days" << -60 << none << none << "45" << 200;
+    QTest::newRow("php form, a week's window") << ""
+                                               << "php"
+                                               << "7 days" << -6 * day << none << none << "120" << 200;
+    QTest::newRow("programme on air now") << ""
+                                          << "php"
+                                          << "3 days" << 0 << none << none << "30" << 200;
+    QTest::newRow("before the window") << ""
+                                       << "path.ts"
+                                       << "3 days" << -3 * day - 30 << none << none << "90" << 404;
+    QTest::newRow("a week back on a three-day channel")
+        << ""
+        << "php"
+        << "3 days" << -6 * day << none << none << "90" << 404;
+    QTest::newRow("in the future") << ""
+                                   << "path.ts"
+                                   << "3 days" << 60 << none << none << "90" << 404;
+    QTest::newRow("channel without archive") << ""
+                                             << "path.ts"
+                                             << "none" << -60 << none << none << "90" << 404;
+    QTest::newRow("unknown stream") << ""
+                                    << "path.ts"
+                                    << "999999" << -60 << none << none << "90" << 404;
+    QTest::newRow("not a stream id") << ""
+                                     << "php"
+                                     << "abc" << -60 << none << none << "90" << 404;
+    QTest::newRow("start with a space and a colon") << ""
+                                                    << "php"
+                                                    << "3 days" << 0 << none << "2026-12-15 20:00"
+                                                    << "90" << 400;
+    QTest::newRow("impossible date") << ""
+                                     << "path.ts"
+                                     << "3 days" << 0 << none << "2026-02-30:20-00"
+                                     << "90" << 400;
+    QTest::newRow("start as epoch seconds") << ""
+                                            << "php"
+                                            << "3 days" << 0 << none << "1765830000"
+                                            << "90" << 400;
+    QTest::newRow("no duration") << ""
+                                 << "php"
+                                 << "3 days" << -60 << none << none << "" << 400;
+    QTest::newRow("zero duration") << ""
+                                   << "path.ts"
+                                   << "3 days" << -60 << none << none << "0" << 400;
+    QTest::newRow("duration in words") << ""
+                                       << "php"
+                                       << "3 days" << -60 << none << none << "two hours" << 400;
+    // A panel five and a half hours ahead of UTC: the same wall-clock text is an earlier instant.
+    QTest::newRow("zone: written in the panel's zone") << "Asia/Kolkata"
+                                                       << "path.ts"
+                                                       << "3 days" << -60 << none << none << "60" << 200;
+    QTest::newRow("zone: a UTC text an hour ahead is in the panel's past")
+        << "Asia/Kolkata"
+        << "php"
+        << "3 days" << 60 << "UTC" << none << "60" << 200;
+    QTest::newRow("zone: a UTC text near the window's start is before it")
+        << "Asia/Kolkata"
+        << "path.ts"
+        << "3 days" << -3 * day + 120 << "UTC" << none << "60" << 404;
+    QTest::newRow("fixture: flag and days as text") << "fixture"
+                                                    << "php"
+                                                    << "3 days" << -2 * day << none << none << "60" << 200;
+    QTest::newRow("fixture: flag and days as numbers") << "fixture"
+                                                       << "path.ts"
+                                                       << "7 days" << -6 * day << none << none << "60" << 200;
+    QTest::newRow("fixture: days without the flag")
+        << "fixture"
+        << "path.ts"
+        << "days without flag" << -60 << none << none << "60" << 404;
+    QTest::newRow("fixture: flag without days") << "fixture"
+                                                << "php"
+                                                << "flag without days" << -60 << none << none << "60" << 404;
+}
+
+// Both archive forms answer with the channel's media inside its window and refuse everything else; the
+// request log keeps what was asked, with the start read in the panel's zone.
+void TestDemoProvider::archive() {
+    QFETCH(QString, provider);
+    QFETCH(QString, form);
+    QFETCH(QString, stream);
+    QFETCH(int, startMinutes);
+    QFETCH(QString, writtenIn);
+    QFETCH(QString, rawStart);
+    QFETCH(QString, duration);
+    QFETCH(int, status);
+    ProviderProcess &panel = providerFor(provider);
+    QVERIFY2(panel.isRunning(), qPrintable(panel.errorString()));
+
+    QString streamId = stream;
+    for (const QJsonValue &value :
+         parse(ProviderProcess::get(panel.apiUrl({{"action", "get_live_streams"}}))).array()) {
+        const QJsonObject channel = value.toObject();
+        const int days = archiveDays(channel);
+        const bool flag = leniently(channel.value("tv_archive")) == 1;
+        if ((stream == "3 days" && days == 3) || (stream == "7 days" && days == 7) ||
+            (stream == "none" && !flag) ||
+            (stream == "days without flag" && !flag && days == 0 &&
+             leniently(channel.value("tv_archive_duration")) > 0) ||
+            (stream == "flag without days" && flag && days == 0)) {
+            streamId = idText(channel.value("stream_id"));
+            break;
+        }
+    }
+    const bool picked = stream.contains(' ') || stream == "none";
+    QVERIFY2(!picked || streamId != stream, "no such channel in the list");
+
+    const QTimeZone panelZone(provider.isEmpty() || provider == "fixture" ? "UTC" : provider.toLatin1());
+    const QTimeZone textZone = writtenIn.isEmpty() ? panelZone : QTimeZone(writtenIn.toLatin1());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 asked = now + startMinutes * 60;
+    const QString start = rawStart.isNull() ? archiveStart(asked, textZone) : rawStart;
+    // The instant the panel should read: the written minute, moved by the difference of the two zones.
+    const qint64 expectedStart = asked / 60 * 60 +
+                                 textZone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(asked)) -
+                                 panelZone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(asked));
+
+    panel.clearRequests();
+    const Answer answer =
+        fetch(QUrl::fromEncoded(archiveUrl(panel, form, streamId, start, duration).toLatin1()));
+    QCOMPARE(answer.status, status);
+    if (status == 200 && form == "path.m3u8") {
+        QCOMPARE(answer.headers.value("content-type"), QByteArray("application/vnd.apple.mpegurl"));
+        QVERIFY(answer.body.startsWith("#EXTM3U\n"));
+        QVERIFY(answer.body.contains("\n/hls/0/seg0.ts\n"));
+    } else if (status == 200) {
+        QCOMPARE(answer.headers.value("content-type"), QByteArray("video/mp2t"));
+        QCOMPARE(answer.body, m_transport);
+    }
+
+    const QJsonArray log = panel.requests(true);
+    QCOMPARE(log.size(), 1);
+    const QJsonObject logged = log.at(0).toObject().value("archive").toObject();
+    QCOMPARE(logged.value("form").toString(), form.section('.', 0, 0));
+    bool numeric = false;
+    const qint64 id = streamId.toLongLong(&numeric);
+    QCOMPARE(logged.value("streamId"), numeric ? QJsonValue(id) : QJsonValue());
+    QCOMPARE(logged.value("start").toString(), start);
+    QCOMPARE(logged.value("duration").toString(), duration);
+    QCOMPARE(logged.value("zone").toString(), QString::fromLatin1(panelZone.id()));
+    if (status == 400)
+        return;
+    QCOMPARE(logged.value("startEpoch").toInteger(), expectedStart);
+    QCOMPARE(logged.value("startUtc").toString(),
+             QDateTime::fromSecsSinceEpoch(expectedStart, Qt::UTC).toString(Qt::ISODate));
+    QCOMPARE(logged.value("durationMinutes").toInt(), duration.toInt());
+}
+
+void TestDemoProvider::archiveFaults_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("form");     // the form the switch touches; the other one must stay healthy
+    QTest::addColumn<QString>("expected"); // a status, "cut", "dropped" or "timeout"
+    QTest::newRow("older panel without the path form") << "fail-action"
+                                                       << "timeshift=404"
+                                                       << "path.ts"
+                                                       << "404";
+    QTest::newRow("server error on the php form") << "fail-action"
+                                                  << "timeshift.php=500"
+                                                  << "php"
+                                                  << "500";
+    QTest::newRow("a stream that ends halfway") << "truncate-action"
+                                                << "timeshift"
+                                                << "path.ts"
+                                                << "cut";
+    QTest::newRow("connection dropped") << "drop-action"
+                                        << "timeshift.php"
+                                        << "php"
+                                        << "dropped";
+    QTest::newRow("silence") << "silent-action"
+                             << "timeshift"
+                             << "path.m3u8"
+                             << "timeout";
+}
+
+// The fault switches reach each archive form by a key of its own, so a client's one fallback from the
+// path form to the php form can be tested.
+void TestDemoProvider::archiveFaults() {
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(QString, form);
+    QFETCH(QString, expected);
+    QString channel;
+    for (const QJsonValue &item : parse(api({{"action", "get_live_streams"}})).array())
+        if (archiveDays(item.toObject()) > 0 && channel.isEmpty())
+            channel = idText(item.toObject().value("stream_id"));
+    QVERIFY(!channel.isEmpty());
+    const QString start = archiveStart(QDateTime::currentSecsSinceEpoch() - 3600, QTimeZone::utc());
+    const QString faulty = archiveUrl(*m_provider, form, channel, start, "60");
+    const QString healthy = archiveUrl(*m_provider, form == "php" ? "path.ts" : "php", channel, start, "60");
+
+    QVERIFY(m_provider->control({{"reset", "1"}, {option, value}}));
+    const Answer answer =
+        fetch(QUrl::fromEncoded(faulty.toLatin1()), {}, expected == "timeout" ? 300 : 10000);
+    if (expected == "cut") {
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.body, m_transport.left(m_transport.size() / 2));
+    } else if (expected == "dropped") {
+        QVERIFY(answer.error != QNetworkReply::NoError || answer.body.size() < m_transport.size());
+    } else if (expected == "timeout") {
+        QCOMPARE(answer.status, 0);
+    } else {
+        QCOMPARE(answer.status, expected.toInt());
+    }
+    m_provider->clearRequests();
+    const Answer other = fetch(QUrl::fromEncoded(healthy.toLatin1()));
+    QCOMPARE(other.status, 200);
+    QCOMPARE(other.body, m_transport);
+    // The fallback asks for the same programme.
+    const QJsonObject logged = m_provider->requests(true).at(0).toObject().value("archive").toObject();
+    QCOMPARE(logged.value("start").toString(), start);
+    QCOMPARE(logged.value("durationMinutes").toInt(), 60);
+
+    QVERIFY(m_provider->resetFaults());
+    QCOMPARE(fetch(QUrl::fromEncoded(faulty.toLatin1())).status, 200);
+}
+
+// The panel's zone is told in server_info, with its wall clock, and can change at run time.
+void TestDemoProvider::timeZoneSetting() {
+    const QJsonObject utc = parse(api({})).object().value("server_info").toObject();
+    QCOMPARE(utc.value("timezone").toString(), QString("UTC"));
+
+    ProviderProcess &kolkata = providerFor("Asia/Kolkata");
+    QVERIFY2(kolkata.isRunning(), qPrintable(kolkata.errorString()));
+    const auto serverInfo = [&] {
+        return parse(ProviderProcess::get(kolkata.apiUrl())).object().value("server_info").toObject();
+    };
+    const QJsonObject server = serverInfo();
+    QCOMPARE(server.value("timezone").toString(), QString("Asia/Kolkata"));
+    const qint64 now = server.value("timestamp_now").toInteger();
+    QCOMPARE(server.value("time_now").toString(),
+             QDateTime::fromSecsSinceEpoch(now + 19800, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss"));
+
+    QVERIFY(kolkata.control({{"timezone", "America/New_York"}}));
+    QCOMPARE(serverInfo().value("timezone").toString(), QString("America/New_York"));
+    QVERIFY(!kolkata.control({{"timezone", "Mars/Olympus_Mons"}}));
+    QCOMPARE(serverInfo().value("timezone").toString(), QString("America/New_York"));
+    QVERIFY(kolkata.control({{"timezone", "Asia/Kolkata"}}));
+
+    ProviderProcess refused({"--timezone", "Nowhere/Special"});
+    QVERIFY(!refused.isRunning());
 }
 
 ORVINA_TEST_MAIN(QCoreApplication, TestDemoProvider)
