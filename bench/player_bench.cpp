@@ -4,7 +4,9 @@
 // run: bare libmpv (vo=null, ao=null) from loadfile to its first playback restart on the same address; the
 // render floor, a bare window with nothing but the player's video item and libmpv behind it (the same
 // options and render API as the player; no page, no store, no queue) from nothing to its first drawn
-// picture and its zap; and for the queue the one-lookup-per-channel reading it replaces.
+// picture and its zap; and for the queue the one-lookup-per-channel reading it replaces. Catch-up: a
+// programme of an hour ago on an archive channel from the request to its first picture, beside the same
+// channel live and bare libmpv on the same archive address, in the same rounds.
 //
 //     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
 #include "app/qmlplugins.h"
@@ -17,6 +19,7 @@
 #include "demoprovider_bench.h"
 #include "playerwindow_bench.h"
 #include "library/watchhistoryservice.h"
+#include "player/catchupplayback.h"
 #include "player/channelselector.h"
 #include "player/playercontroller.h"
 #include "player/playerstate.h"
@@ -27,6 +30,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -102,6 +110,17 @@ double zapFloorMs(const QString &from, const QString &to) {
     return ms;
 }
 
+QByteArray httpGet(const QString &url) {
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(url)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return body;
+}
+
 bool waitFor(QObject *sender, const char *signal, int timeoutMs = 10000) {
     QEventLoop loop;
     QTimer timer;
@@ -174,11 +193,8 @@ struct Opening {
     double zapRestart = -1;   // next channel to mpv's playback restart
 };
 
-Opening openInPlayer(QQuickView &view, QQmlComponent &component, const ContentItem &item,
-                     const QList<ContentItem> &queue, bool zap) {
+Opening openInPlayer(QQuickView &view, QQmlComponent &component, const PlaybackRequest &request, bool zap) {
     Opening result;
-    // The queue the asker holds, as a category page hands it over.
-    const PlaybackRequest request(item, PlaybackRequest::Source::category, queue);
     QElapsedTimer clock;
     clock.start();
     QObject *object = component.createWithInitialProperties({{"request", QVariant::fromValue(request)},
@@ -280,7 +296,9 @@ int runPlayerBench(const QStringList &arguments) {
             const double floor = floorMs(item.url());
             const double zapFloor = kind.isLive ? zapFloorMs(queue[0].url(), queue[1].url()) : -1;
             const FloorOpening render = renderFloor(view, item.url(), kind.isLive ? queue[1].url() : QString());
-            const Opening opening = openInPlayer(view, component, item, queue, kind.isLive);
+            // The queue the asker holds, as a category page hands it over.
+            const Opening opening = openInPlayer(
+                view, component, PlaybackRequest(item, PlaybackRequest::Source::category, queue), kind.isLive);
             if (round < 0)
                 continue;
             renderPictures.push_back(render.firstPicture);
@@ -319,6 +337,57 @@ int runPlayerBench(const QStringList &arguments) {
             for (const double zap : zaps)
                 std::printf(" %.0f", zap);
             std::printf(" ms\n");
+        }
+    }
+
+    // Catch-up: channels whose archive the provider keeps, a programme that began an hour ago.
+    {
+        AppState::instance().setCurrentAllowedOutputFormats({"ts"});
+        QList<ContentItem> archived;
+        for (const QJsonValue &value : QJsonDocument::fromJson(httpGet(base + "/player_api.php?username=bench"
+                                                                             "&password=bench&action=get_live_streams"))
+                                          .array()) {
+            const QJsonObject row = value.toObject();
+            if (row.value("tv_archive").toVariant().toInt() != 1)
+                continue;
+            ContentItem item = live(row.value("stream_id").toVariant().toInt());
+            LiveStream stream = *item.liveStream();
+            stream.tvArchive = true;
+            stream.tvArchiveDuration = row.value("tv_archive_duration").toVariant().toInt();
+            archived << ContentItem(stream.streamId, stream.name, "", ContentType::liveStream, {.liveStream = stream});
+        }
+        if (archived.isEmpty()) {
+            std::printf("catch-up      no archive channel in the demo catalogue\n");
+        } else {
+            std::vector<double> pictures, lives, floors;
+            for (int round = -1; round < rounds; ++round) {
+                const ContentItem &item = archived.at((round + 1) % archived.size());
+                const QDateTime now = QDateTime::currentDateTimeUtc();
+                const QDateTime start = QDateTime::fromSecsSinceEpoch((now.toSecsSinceEpoch() - 3600) / 60 * 60, Qt::UTC);
+                const ArchiveProgramme programme{QStringLiteral("Bench"), start, start.addSecs(1800)};
+                const auto address = CatchupPlayback(item, {programme}, playlist, {"ts"}, {}).addresses(now);
+                if (!address)
+                    continue;
+                const double floor = floorMs(address->address);
+                const Opening onAir = openInPlayer(
+                    view, component,
+                    PlaybackRequest(item, PlaybackRequest::Source::alone, std::nullopt, PlaybackRequest::Start::live),
+                    false);
+                PlaybackRequest request(item, PlaybackRequest::Source::alone, std::nullopt,
+                                        PlaybackRequest::Start::programme);
+                request.programmes = {programme};
+                const Opening archive = openInPlayer(view, component, request, false);
+                if (round < 0)
+                    continue;
+                floors.push_back(floor);
+                lives.push_back(onAir.firstPicture);
+                pictures.push_back(archive.firstPicture);
+            }
+            std::printf("catch-up      first picture median %6.1f ms | the same channel live %6.1f ms | floor "
+                        "libmpv on the archive address %5.1f ms | ratios %.2f to live (goal < 1.3x), %.2f to "
+                        "libmpv (goal < 3x)\n",
+                        median(pictures), median(lives), median(floors), median(pictures) / median(lives),
+                        median(pictures) / median(floors));
         }
     }
 

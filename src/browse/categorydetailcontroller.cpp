@@ -3,8 +3,10 @@
 #include "contentcardinfo.h"
 #include "contentnavigation.h"
 #include "contentservice.h"
+#include "core/appstate.h"
 #include "genretext.h"
 #include "homestate.h"
+#include "player/livechannelfilter.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -47,6 +49,27 @@ const std::vector<K> &keysOf(std::vector<K> &cache, const QList<ContentItem> &it
     return cache;
 }
 
+// The live channels of an M3U playlist's group, as the player's queue holds them.
+QCoro::Task<QList<ContentItem>> m3uLiveChannels(QString categoryId, std::shared_ptr<M3uRepository> repository) {
+    QString failure;
+    try {
+        if (!repository)
+            throw std::logic_error("no M3U playlist is open");
+        const auto entries = co_await repository->getM3uItemsByCategoryId(categoryId, ContentType::liveStream);
+        QList<ContentItem> items;
+        for (const M3uItem &entry : entries.value_or(QList<M3uItem>())) {
+            if (LiveChannelFilter::isSeparatorName(entry.name.value_or(QString())))
+                continue;
+            items << ContentItem(entry.id, entry.name.value_or(QStringLiteral("NO NAME")),
+                                 entry.tvgLogo.value_or(QString()), ContentType::liveStream, {.m3uItem = entry});
+        }
+        co_return items;
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    throw std::runtime_error(qtTrId("content_live_load_error").arg(failure).toStdString());
+}
+
 template <typename K> void sortDescending(std::vector<int> &rows, const std::vector<K> &keys) {
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return keys[size_t(a)] > keys[size_t(b)]; });
 }
@@ -67,6 +90,15 @@ void CategoryDetailController::componentComplete() {
         return;
     m_started = true;
     // The open playlist's repository at each load, so a retry after a playlist was opened can succeed.
+    const auto &playlist = AppState::instance().currentPlaylist();
+    if (playlist && playlist->isM3u() && m_category.category.type == CategoryType::live) {
+        // The guide of an M3U playlist lists the channels of one of its groups.
+        m_fetch = [](CategoryViewModel category) {
+            return m3uLiveChannels(category.category.categoryId, HomeState::currentM3uRepository());
+        };
+        loadContent();
+        return;
+    }
     m_fetch = [](CategoryViewModel category) {
         return ContentService::fetchContentByCategory(std::move(category),
                                                       HomeState::currentXtreamRepository());

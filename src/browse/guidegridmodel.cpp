@@ -1,7 +1,9 @@
 #include "guidegridmodel.h"
 
+#include "contentnavigation.h"
 #include "guide/guideservice.h"
 #include "guide/guidesources.h"
+#include "player/catchupplayback.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -11,10 +13,15 @@ namespace {
 constexpr qint64 kDay = 24 * 3600;
 constexpr qint64 kLastWithoutStop = 3600;
 
-QVariantMap cellVariant(const GuideGridModel::Cell &cell, const EpgProgramme &p) {
+QVariantMap cellVariant(const GuideGridModel::Cell &cell, const EpgProgramme &p, bool playable) {
     return {{QStringLiteral("start"), cell.start}, {QStringLiteral("stop"), cell.stop},
             {QStringLiteral("from"), cell.from},   {QStringLiteral("to"), cell.to},
-            {QStringLiteral("title"), p.title},    {QStringLiteral("episode"), p.episode}};
+            {QStringLiteral("title"), p.title},    {QStringLiteral("episode"), p.episode},
+            {QStringLiteral("playable"), playable}};
+}
+
+QDateTime utc(qint64 seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 } // namespace
 
@@ -121,12 +128,15 @@ void GuideGridModel::setChannels(const QList<ContentItem> &channels) {
     m_rows.clear();
     m_rows.reserve(channels.size());
     for (const ContentItem &item : channels)
-        m_rows << Channel{item, m_backend.channelOf ? m_backend.channelOf(item) : QString()};
+        m_rows << Channel{item, m_backend.channelOf ? m_backend.channelOf(item) : QString(),
+                          CatchupPlayback::archiveDaysOf(item)};
     m_held.clear();
     ++m_generation;
     endResetModel();
     if (count() != before)
         emit countChanged();
+    if (m_origin != 0)
+        updateRange(); // the channels' archives decide how far back the grid reaches
     m_row = 0;
     m_cursor = clampTime(m_now);
     resolve(Toward::after, false);
@@ -155,7 +165,7 @@ void GuideGridModel::setTimeZone(const QTimeZone &zone) {
 void GuideGridModel::setNow(qint64 now) {
     if (now == m_now)
         return;
-    const bool newDay = m_origin == 0 || dayStart(now, m_zone) != addDays(m_origin, 1, m_zone);
+    const bool newDay = m_origin == 0 || dayStart(now, m_zone) != dayStart(m_now, m_zone);
     m_now = now;
     emit nowChanged();
     if (newDay)
@@ -164,7 +174,12 @@ void GuideGridModel::setNow(qint64 now) {
 
 void GuideGridModel::updateRange() {
     const qint64 today = dayStart(m_now, m_zone);
-    const qint64 origin = addDays(today, -1, m_zone);
+    // One day back, or as far as the longest archive of the channels shown reaches.
+    int lookBack = 1;
+    for (const Channel &channel : std::as_const(m_rows))
+        if (channel.archiveDays)
+            lookBack = std::max(lookBack, std::min(*channel.archiveDays, kMaxLookBackDays));
+    const qint64 origin = addDays(today, -lookBack, m_zone);
     const qint64 end = addDays(dayStart(std::max(m_now, m_lastStart), m_zone), 1, m_zone);
     if (origin == m_origin && end == m_end)
         return;
@@ -199,7 +214,7 @@ QVariantList GuideGridModel::days() const {
     const QLocale locale;
     for (qint64 day = m_origin; day < m_end; day = addDays(day, 1, m_zone)) {
         QString label;
-        if (day < today)
+        if (day == addDays(today, -1, m_zone))
             label = qtTrId("guide_grid_yesterday");
         else if (day == today)
             label = qtTrId("guide_grid_today");
@@ -445,15 +460,22 @@ QVariant GuideGridModel::data(const QModelIndex &index, int role) const {
         const QList<EpgProgramme> programmes = programmesOf(index.row());
         QVariantList out;
         for (const Cell &cell : cellsOf(programmes, m_windowFrom, m_windowTo))
-            out << cellVariant(cell, programmes.at(cell.index));
+            out << cellVariant(cell, programmes.at(cell.index),
+                               cell.stop <= m_now && playable(index.row(), cell.start));
         return out;
     }
+    case ArchiveRole:
+        return channel.archiveDays.has_value();
     }
     return {};
 }
 
 QHash<int, QByteArray> GuideGridModel::roleNames() const {
-    return {{NameRole, "name"}, {LogoRole, "logo"}, {CellsRole, "cells"}, {StatusRole, "status"}};
+    return {{NameRole, "name"},
+            {LogoRole, "logo"},
+            {CellsRole, "cells"},
+            {StatusRole, "status"},
+            {ArchiveRole, "archive"}};
 }
 
 // ---- focus
@@ -551,4 +573,47 @@ void GuideGridModel::setCursor(int row, qint64 time) {
     m_row = std::clamp(row, 0, count() - 1);
     m_cursor = clampTime(time);
     resolve(Toward::here, false);
+}
+
+// ---- catch-up
+
+bool GuideGridModel::playable(int row, qint64 start) const {
+    if (row < 0 || row >= count() || !m_rows.at(row).archiveDays)
+        return false;
+    const QList<EpgProgramme> programmes = programmesOf(row);
+    for (qsizetype i = 0; i < programmes.size(); ++i)
+        if (programmes.at(i).start == start)
+            return CatchupPlayback::playable(m_rows.at(row).item, utc(start), utc(endOf(programmes, i)),
+                                             utc(m_now));
+    return false;
+}
+
+QVariantMap GuideGridModel::programmeRequest(int row, qint64 start, bool fromStart) const {
+    if (row < 0 || row >= count())
+        return {};
+    const QList<EpgProgramme> programmes = programmesOf(row);
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < programmes.size() && found < 0; ++i)
+        if (programmes.at(i).start == start)
+            found = i;
+    if (found < 0 || start > m_now)
+        return {};
+    const bool past = endOf(programmes, found) <= m_now;
+    if (!past && !fromStart)
+        return {};
+    const Channel &channel = m_rows.at(row);
+    if (!channel.archiveDays)
+        return {{QStringLiteral("message"), qtTrId("catchup_no_archive")}};
+    if (!playable(row, start))
+        return {{QStringLiteral("message"), qtTrId("catchup_outside_window")}};
+    // The programme and those after it that have begun: the archive plays on until live.
+    PlaybackRequest request(channel.item, PlaybackRequest::Source::guide, std::nullopt,
+                            PlaybackRequest::Start::programme);
+    for (qsizetype i = found; i < programmes.size() && programmes.at(i).start <= m_now; ++i)
+        request.programmes.append(ArchiveProgramme{programmes.at(i).title, utc(programmes.at(i).start),
+                                                   utc(endOf(programmes, i))});
+    QVariantMap out = ContentNavigation::toVariant(ContentNavigation::navigateByContentType(channel.item),
+                                                   PlaybackRequest::Source::guide);
+    out.insert(QStringLiteral("request"), QVariant::fromValue(request));
+    return out;
 }

@@ -29,7 +29,8 @@ class GuideGridModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The clock the grid shows (epoch seconds), given by the page.
     Q_PROPERTY(qint64 now READ now WRITE setNow NOTIFY nowChanged)
-    // The time the grid spans: from the start of yesterday to the end of the guide's last day.
+    // The time the grid spans: from the start of yesterday (or of the first day the channels' archives
+    // keep) to the end of the guide's last day.
     Q_PROPERTY(qint64 origin READ origin NOTIFY rangeChanged)
     Q_PROPERTY(qint64 end READ end NOTIFY rangeChanged)
     // [{start, label}] for each day of the span.
@@ -45,7 +46,8 @@ class GuideGridModel : public QAbstractListModel {
     Q_PROPERTY(QVariantMap current READ current NOTIFY currentChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, LogoRole, CellsRole, StatusRole };
+    // ArchiveRole: whether the channel keeps an archive of past programmes.
+    enum Role { NameRole = Qt::UserRole + 1, LogoRole, CellsRole, StatusRole, ArchiveRole };
     using Programmes = QHash<QString, QList<EpgProgramme>>;
 
     // Where the grid gets its data; the default is the Guide service of the current playlist.
@@ -57,6 +59,8 @@ public:
 
     static constexpr qint64 kChunk = 3 * 3600; // programmes are read this many seconds at a time
     static constexpr qint64 kHalfHour = 1800;
+    // The grid looks back at most this many days, whatever a panel claims its archive keeps.
+    static constexpr int kMaxLookBackDays = 14;
 
     explicit GuideGridModel(QObject *parent = nullptr);
     explicit GuideGridModel(Backend backend, QObject *parent = nullptr);
@@ -108,6 +112,14 @@ public:
     Q_INVOKABLE void moveRight();
     Q_INVOKABLE void goToNow();
     Q_INVOKABLE void setCursor(int row, qint64 time);
+    // What playing the programme of a row that starts at `start` opens. A past programme (or, with
+    // fromStart, the one on air) of a channel with an archive: {"route", "item", "request"}, the
+    // request starting at the programme with the channel's later programmes after it. Outside the
+    // archive: {"message"} saying why. A programme on air or to come without fromStart: {} (the
+    // channel live, as the page plays it).
+    Q_INVOKABLE QVariantMap programmeRequest(int row, qint64 start, bool fromStart) const;
+    // Whether the programme of a row starting at `start` can be played from its archive now.
+    Q_INVOKABLE bool playable(int row, qint64 start) const;
 
     // What a row holds now, for tests and the benchmark.
     QList<EpgProgramme> heldProgrammes(int row) const;
@@ -130,6 +142,7 @@ private:
     struct Channel {
         ContentItem item;
         QString guideId;
+        std::optional<int> archiveDays; // nothing: no archive
     };
     struct Held {
         QMap<qint64, EpgProgramme> programmes; // by start

@@ -18,7 +18,7 @@ constexpr double kTitleRoom = 64; // a title never starts closer than this to it
 constexpr double kMinTitleWidth = 12;
 constexpr qsizetype kKeptTitles = 48; // titles a row keeps, the ones on screen and a few it showed last
 
-// Rectangles of one colour as triangles of one node: a row draws its fills with three nodes.
+// Rectangles of one colour as triangles of one node: a row draws its fills with four nodes.
 class FillNode : public QSGGeometryNode {
 public:
     FillNode() : m_geometry(QSGGeometry::defaultAttributes_Point2D(), 0) {
@@ -89,7 +89,7 @@ public:
         }
     }
 
-    FillNode fills[3]; // plain, on air, focused
+    FillNode fills[4]; // plain, on air, focused, archive bars
     QList<QSGImageNode *> titleNodes;
     QHash<QString, Title> titles; // by weight and elided text
     quint64 frame = 0;
@@ -126,7 +126,7 @@ void GuideRowView::setCells(const QVariantList &cells) {
         m_cells << Cell{
             map.value(QStringLiteral("start")).toDouble(), map.value(QStringLiteral("stop")).toDouble(),
             map.value(QStringLiteral("from")).toDouble(), map.value(QStringLiteral("to")).toDouble(),
-            map.value(QStringLiteral("title")).toString()};
+            map.value(QStringLiteral("title")).toString(), map.value(QStringLiteral("playable")).toBool()};
     }
     emit cellsChanged();
     update();
@@ -178,7 +178,9 @@ QSGNode *GuideRowView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
     const QFontMetricsF plainMetrics(m_font);
     const QFontMetricsF boldMetrics(bold);
 
-    QVarLengthArray<QRectF, 16> fills[3];
+    QVarLengthArray<QRectF, 16> fills[4];
+    // A bar along the bottom of a playable programme, thick enough to read at a glance.
+    const double barHeight = std::max(3.0, std::round(height() / 12));
     int titles = 0;
     for (const Box &box : layout(m_cells, m_origin, m_pixelsPerSecond, m_timeX, viewWidth, m_mirrored)) {
         const Cell &cell = m_cells.at(box.cell);
@@ -190,6 +192,8 @@ QSGNode *GuideRowView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
               : onAir ? 1
                       : 0]
             .append(QRectF(snap(left), top, snap(right) - snap(left), bottom - top));
+        if (cell.playable)
+            fills[3].append(QRectF(snap(left), bottom - barHeight, snap(right) - snap(left), barHeight));
 
         const double room = box.width - box.titleX - kTitleInset;
         if (room < kMinTitleWidth || cell.title.isEmpty())
@@ -236,8 +240,8 @@ QSGNode *GuideRowView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
         node->removeChildNode(extra);
         delete extra;
     }
-    const QColor colors[3] = {m_cellColor, m_onAirColor, m_currentColor};
-    for (int i = 0; i < 3; ++i)
+    const QColor colors[4] = {m_cellColor, m_onAirColor, m_currentColor, m_archiveColor};
+    for (int i = 0; i < 4; ++i)
         node->fills[i].set(fills[i], colors[i]);
     node->dropUnused();
     return node;

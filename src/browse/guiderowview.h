@@ -30,6 +30,8 @@ class GuideRowView : public QQuickItem {
     Q_PROPERTY(QColor onAirColor MEMBER m_onAirColor WRITE setOnAirColor NOTIFY styleChanged)
     Q_PROPERTY(QColor currentColor MEMBER m_currentColor WRITE setCurrentColor NOTIFY styleChanged)
     Q_PROPERTY(QColor textColor MEMBER m_textColor WRITE setTextColor NOTIFY styleChanged)
+    // The bar under programmes that can be played from the archive.
+    Q_PROPERTY(QColor archiveColor MEMBER m_archiveColor WRITE setArchiveColor NOTIFY styleChanged)
     Q_PROPERTY(QFont font MEMBER m_font WRITE setFont NOTIFY styleChanged)
 
 public:
@@ -39,6 +41,7 @@ public:
         double from = 0; // the part inside the model's window
         double to = 0;
         QString title;
+        bool playable = false; // a past programme the channel's archive still holds
     };
     // Where a cell shows, in the row's own coordinates (x is its left edge either way), and how far its
     // title starts from the cell's start edge (the left one, or the right one when mirrored).
@@ -69,6 +72,7 @@ public:
     void setOnAirColor(const QColor &c) { setStyleValue(m_onAirColor, c); }
     void setCurrentColor(const QColor &c) { setStyleValue(m_currentColor, c); }
     void setTextColor(const QColor &c) { setStyleValue(m_textColor, c); }
+    void setArchiveColor(const QColor &c) { setStyleValue(m_archiveColor, c); }
     void setFont(const QFont &font);
 
 signals:
@@ -103,6 +107,7 @@ private:
     QColor m_onAirColor = Qt::lightGray;
     QColor m_currentColor = Qt::gray;
     QColor m_textColor = Qt::black;
+    QColor m_archiveColor = Qt::darkCyan;
     QFont m_font;
     int m_styleGeneration = 0; // titles made with older colours or fonts are made again
 };

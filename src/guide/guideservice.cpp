@@ -44,8 +44,10 @@ EpgNowNext nowNextOf(const QList<EpgProgramme> &programmes, qint64 at) {
     }
     return entry;
 }
-// Programmes that ended more than this long ago are not stored: the grid looks back one day.
+// Programmes that ended more than this long ago are not stored: the grid looks back one day, or as far
+// as the longest archive of the playlist's channels, up to two weeks.
 constexpr qint64 kKeepPast = kDay;
+constexpr int kMaxArchiveDays = 14;
 
 // Takes the first line of a download and then refuses more, which ends the transfer: the header of a
 // playlist of 150,000 entries is all the guide needs of it.
@@ -478,6 +480,15 @@ QCoro::Task<QString> GuideService::download(QUrl url, QTemporaryFile &into, int 
 }
 
 QCoro::Task<EpgStore::Refresh> GuideService::store(QString playlistId, QStringList files) {
+    qint64 keepPast = kKeepPast;
+    if (ServiceLocator::isRegistered<AppDatabase>()) {
+        try {
+            const int days = co_await ServiceLocator::get<AppDatabase>().catalogue().longestArchiveDays(playlistId);
+            keepPast = std::max(keepPast, std::min(days, kMaxArchiveDays) * kDay);
+        } catch (const std::exception &e) {
+            qWarning("Archive days not read: %s", e.what());
+        }
+    }
     qint64 total = 0;
     for (const QString &file : files)
         total += QFileInfo(file).size();
@@ -492,7 +503,7 @@ QCoro::Task<EpgStore::Refresh> GuideService::store(QString playlistId, QStringLi
             setState(true, 0.5 + 0.5 * double(position->load()) / double(total), m_statusText, {});
     });
     poll.start();
-    const qint64 keepFrom = now() - kKeepPast;
+    const qint64 keepFrom = now() - keepPast;
     const QString language = QLocale().name().section(u'_', 0, 0);
     EpgStore::Refresh stored;
     try {

@@ -32,3 +32,8 @@ QCoro::Task<QHash<QString, qint64>> DatabasePlaybackStore::positions(const QStri
             out.insert(it.key(), it->watchDuration->count());
     co_return out;
 }
+
+QCoro::Task<QString> DatabasePlaybackStore::panelTimeZone(const QString &playlistId) {
+    const std::optional<ServerInfo> info = co_await m_database->playlists().getServerInfoByPlaylistId(playlistId);
+    co_return info ? info->timezone : QString();
+}

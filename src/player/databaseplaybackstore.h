@@ -14,6 +14,7 @@ public:
                                                  const QString &categoryId) override;
     QCoro::Task<QHash<QString, qint64>> positions(const QString &playlistId,
                                                   const QStringList &keys) override;
+    QCoro::Task<QString> panelTimeZone(const QString &playlistId) override;
 
 private:
     AppDatabase *m_database;

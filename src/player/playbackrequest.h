@@ -2,11 +2,21 @@
 
 #include "core/contentitem.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+
+// A programme of a channel, as catch-up plays it from the provider's archive.
+struct ArchiveProgramme {
+    QString title;
+    QDateTime start;
+    QDateTime end;
+
+    bool operator==(const ArchiveProgramme &) const = default;
+};
 
 // One request to play, made in C++ by whatever starts playback (a card, a detail page, the history,
 // the favourites, the search, the guide, the player's own selector) and handed to the player whole:
@@ -24,8 +34,9 @@ public:
     enum class Source { alone, category, favorites, history, search, season, guide, selector };
     Q_ENUM(Source)
     // `resume` starts a film or episode at its stored position, `beginning` at zero; a live channel
-    // always starts at its live edge.
-    enum class Start { resume, beginning, live };
+    // starts at its live edge, or with `programme` at the start of its first programme, from the
+    // provider's archive.
+    enum class Start { resume, beginning, live, programme };
     Q_ENUM(Start)
 
     PlaybackRequest() = default;
@@ -42,5 +53,10 @@ public:
     // lists, the category the selector shows); without one the player reads what it needs.
     std::optional<QList<ContentItem>> queue;
     Start start = Start::resume;
+    // With Start::programme: the programme to play and those of the same channel after it that have
+    // begun, in order; after the last one the channel plays live.
+    QList<ArchiveProgramme> programmes;
+
+    bool isCatchup() const { return start == Start::programme && isLive() && !programmes.isEmpty(); }
 };
 Q_DECLARE_METATYPE(PlaybackRequest)

@@ -20,4 +20,6 @@ public:
     // without a position are absent.
     virtual QCoro::Task<QHash<QString, qint64>> positions(const QString &playlistId,
                                                           const QStringList &keys) = 0;
+    // The time zone an Xtream panel files its archive in (its server_info.timezone), "" when unknown.
+    virtual QCoro::Task<QString> panelTimeZone(const QString &playlistId) = 0;
 };

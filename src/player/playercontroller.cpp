@@ -21,6 +21,7 @@
 
 namespace {
 constexpr int kNetworkMessageMs = 4000;
+constexpr int kCatchupMessageMs = 4000;
 constexpr int kVariantMessageMs = 4000;
 
 std::optional<Playlist> currentPlaylist() {
@@ -108,6 +109,7 @@ QCoro::Task<> PlayerController::_initializePlayer() {
     state.backgroundPlay = UserPreferences::getBackgroundPlay();
     state.notify();
     m_player->applySubtitleConfiguration(state.subtitleConfiguration);
+    m_player->setLiveWindowMinutes(UserPreferences::getLiveTimeshiftMinutes());
     if (m_audioHandler)
         m_audioHandler->setPlayer(m_player);
 
@@ -129,10 +131,12 @@ QCoro::Task<> PlayerController::_initializePlayer() {
     const QList<MediaSessionEntry> entries = MediaSessionQueue::entries(resolved, playlist);
     if (m_audioHandler)
         m_audioHandler->setQueue(entries, m_currentItemIndex);
-    if (!m_queue) {
-        m_player->open({{m_contentItem.url(), resolved.startMs.value(0)}}, 0);
+    if (m_request.isCatchup()) {
+        startCatchup(m_request.programmes);
+    } else if (!m_queue) {
+        m_player->open({{m_contentItem.url(), resolved.startMs.value(0), isLive()}}, 0);
     } else if (isLive()) {
-        m_player->openMedia({m_contentItem.url(), 0});
+        m_player->openMedia({m_contentItem.url(), 0, true});
     } else {
         QList<VideoPlayer::Media> media;
         media.reserve(entries.size());
@@ -184,6 +188,8 @@ void PlayerController::subscribeToEvents() {
 }
 
 void PlayerController::onPosition(qint64 positionMs) {
+    if (m_catchup && positionMs > 0)
+        m_catchupPlayed = true;
     m_positions->report(m_contentItem, positionMs, m_player->durationMs());
 }
 
@@ -196,7 +202,24 @@ void PlayerController::onErrorMessage(const QString &rawMessage) {
 }
 
 void PlayerController::onStreamFailed(StreamRecovery::Failure, int) {
-    if (m_closed || !isLive() || !m_queue)
+    if (m_closed)
+        return;
+    if (m_catchup) {
+        // A programme that played and then stalled is reopened where it stopped, like a film. One that
+        // never started is not asked for again and again: the other address form once on a 404, then
+        // the channel live with a word why.
+        if (m_catchupPlayed)
+            return;
+        if (m_player->lastHttpStatus() == 404 && !m_catchupFallback.isEmpty()) {
+            m_catchupFallbackPending = true;
+            m_recovery->retryNow();
+            return;
+        }
+        emit snackMessage(qtTrId("catchup_failed"), QStringLiteral("error"), kCatchupMessageMs);
+        goLive();
+        return;
+    }
+    if (!isLive() || !m_queue)
         return;
     // A channel listed more than once is tried under its other addresses before waiting: each once
     // per round, in list order; after the whole round the wait comes as for any stream.
@@ -213,6 +236,13 @@ void PlayerController::onStreamFailed(StreamRecovery::Failure, int) {
 void PlayerController::onReopenRequested() {
     if (m_closed)
         return;
+    if (m_catchup) {
+        if (std::exchange(m_catchupFallbackPending, false))
+            m_player->openMedia({std::exchange(m_catchupFallback, QString()), 0});
+        else
+            m_player->reload(true);
+        return;
+    }
     if (const int variant = std::exchange(m_pendingVariant, -1);
         variant >= 0 && m_queue && variant < m_queue->size()) {
         playQueueEntry(variant);
@@ -249,8 +279,18 @@ void PlayerController::prepareNextUp() {
 }
 
 void PlayerController::onCompleted(bool completed) {
+    if (m_closed || !completed)
+        return;
+    // A programme from the archive goes on with the channel's next one, and after the last, live.
+    if (m_catchup && m_catchupPlayed) {
+        if (m_catchup->next(m_clock()))
+            openCatchup();
+        else
+            goLive();
+        return;
+    }
     // The end of a live stream is the recovery's; the end of a film or episode may lead to the next.
-    if (m_closed || !completed || isLive())
+    if (isLive())
         return;
     const qint64 duration = m_player->durationMs();
     if (duration <= 0 || m_player->positionMs() >= duration - 3000)
@@ -285,6 +325,7 @@ void PlayerController::onIndexChangeRequest(int index) {
     if (isLive()) {
         if (!m_queue || index < 0 || index >= m_queue->size())
             return;
+        leaveCatchup();
         m_triedVariants.clear();
         m_pendingVariant = -1;
         m_recovery->restart();
@@ -301,6 +342,21 @@ void PlayerController::play(const PlaybackRequest &request) {
     }
     if (m_closed || !request.isValid())
         return;
+    if (request.isCatchup() && isLive()) {
+        // A programme of a channel of the queue (or of the one playing): that channel, from the archive.
+        const int index = m_queue ? PlaybackResolver::indexOfId(*m_queue, request.item.id()) : -1;
+        if (index < 0 && request.item.id() != m_contentItem.id())
+            return;
+        if (index >= 0 && index != m_currentItemIndex) {
+            savePendingPosition();
+            m_contentItem = m_queue->at(index);
+            m_currentItemIndex = index;
+            publishCurrent();
+            announceCurrent();
+        }
+        startCatchup(request.programmes);
+        return;
+    }
     if (isLive() && request.isLive() && request.queue && !request.queue->isEmpty()) {
         // Another list of channels (the selector's category) becomes the queue, so stepping stays in it.
         QList<ContentItem> list = *request.queue;
@@ -326,7 +382,7 @@ void PlayerController::playQueueEntry(int index) {
     m_contentItem = m_queue->at(index);
     m_currentItemIndex = index;
     publishCurrent();
-    m_player->openMedia({m_contentItem.url(), 0});
+    m_player->openMedia({m_contentItem.url(), 0, true});
     announceCurrent();
 }
 
@@ -376,6 +432,84 @@ void PlayerController::setShowChannelList(bool show) {
 
 void PlayerController::savePendingPosition() {
     m_positions->flush();
+}
+
+QVariantMap PlayerController::catchupProgramme() const {
+    if (!m_catchup)
+        return {};
+    const ArchiveProgramme &programme = m_catchup->current();
+    return {{QStringLiteral("title"), programme.title},
+            {QStringLiteral("start"), programme.start.toSecsSinceEpoch()},
+            {QStringLiteral("end"), programme.end.toSecsSinceEpoch()}};
+}
+
+void PlayerController::watchFromStart(const QString &title, qint64 start, qint64 end) {
+    if (!m_started || m_closed || !isLive())
+        return;
+    startCatchup({ArchiveProgramme{title, QDateTime::fromSecsSinceEpoch(start, Qt::UTC),
+                                   QDateTime::fromSecsSinceEpoch(end, Qt::UTC)}});
+}
+
+QCoro::Task<> PlayerController::startCatchup(QList<ArchiveProgramme> programmes) {
+    QPointer<PlayerController> self(this);
+    const ContentItem channel = m_contentItem;
+    const auto playlist = currentPlaylist();
+    if (!playlist || !CatchupPlayback::archiveDaysOf(channel)) {
+        emit snackMessage(qtTrId("catchup_no_archive"), QStringLiteral("error"), kCatchupMessageMs);
+        if (!m_player->currentMedia())
+            goLive();
+        co_return;
+    }
+    // Only an Xtream panel writes the start in its own zone; it is read once per programme asked.
+    QString zone;
+    if (!playlist->isM3u()) {
+        try {
+            zone = co_await m_store->panelTimeZone(playlist->id);
+        } catch (const std::exception &e) {
+            printDiagnostic(QStringLiteral("Panel time zone not read: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+    if (!self || m_closed || !(m_contentItem == channel))
+        co_return;
+    m_catchup = std::make_unique<CatchupPlayback>(channel, std::move(programmes), *playlist,
+                                                  AppState::instance().currentAllowedOutputFormats(), zone);
+    openCatchup();
+}
+
+void PlayerController::openCatchup() {
+    const auto addresses = m_catchup->addresses(m_clock());
+    if (!addresses) {
+        emit snackMessage(qtTrId("catchup_outside_window"), QStringLiteral("error"), kCatchupMessageMs);
+        goLive();
+        return;
+    }
+    m_catchupFallback = addresses->fallback;
+    m_catchupFallbackPending = false;
+    m_catchupPlayed = false;
+    m_triedVariants.clear();
+    m_pendingVariant = -1;
+    m_recovery->setLive(false);
+    m_recovery->restart();
+    m_player->openMedia({addresses->address, 0});
+    emit catchupChanged();
+}
+
+void PlayerController::leaveCatchup() {
+    if (!m_catchup)
+        return;
+    m_catchup.reset();
+    m_catchupFallback.clear();
+    m_catchupFallbackPending = false;
+    m_recovery->setLive(true);
+    emit catchupChanged();
+}
+
+void PlayerController::goLive() {
+    if (m_closed || !isLive())
+        return;
+    leaveCatchup();
+    m_recovery->restart();
+    m_player->openMedia({m_contentItem.url(), 0, true});
 }
 
 void PlayerController::close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catchupplayback.h"
 #include "core/contentitem.h"
 #include "core/eventbus.h"
 #include "nextup.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcorotask.h>
@@ -46,6 +48,10 @@ class PlayerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int queueLength READ queueLength NOTIFY queueChanged)
     Q_PROPERTY(
         bool showChannelList READ showChannelList WRITE setShowChannelList NOTIFY showChannelListChanged)
+    // A past programme of the live channel playing from the provider's archive, and that programme:
+    // {title, start, end} (epoch seconds).
+    Q_PROPERTY(bool catchup READ isCatchup NOTIFY catchupChanged)
+    Q_PROPERTY(QVariantMap catchupProgramme READ catchupProgramme NOTIFY catchupChanged)
 
 public:
     using Clock = std::chrono::milliseconds;
@@ -100,6 +106,15 @@ public:
     // A row of the channel list: that queue entry.
     Q_INVOKABLE void selectQueueIndex(int index);
     Q_INVOKABLE QVariant queueItem(int index) const;
+    // The live channel's programme on air, from its start, out of the provider's archive; a channel
+    // without an archive says so. Times in epoch seconds.
+    Q_INVOKABLE void watchFromStart(const QString &title, qint64 start, qint64 end);
+    // Leaves the archive for the channel's live picture.
+    Q_INVOKABLE void goLive();
+    bool isCatchup() const { return m_catchup != nullptr; }
+    QVariantMap catchupProgramme() const;
+    // The clock catch-up measures "now" by; tests give their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     QCoro::Task<> _initializePlayer();
 
@@ -109,6 +124,7 @@ signals:
     void queueChanged();
     void isLoadingChanged();
     void showChannelListChanged();
+    void catchupChanged();
     // A short message over the player: tone is "error", "offline" or "online".
     void snackMessage(const QString &text, const QString &tone, int durationMs);
     void clearSnackMessages();
@@ -129,6 +145,9 @@ private:
     void announceCurrent();
     void publishCurrent();
     void savePendingPosition();
+    QCoro::Task<> startCatchup(QList<ArchiveProgramme> programmes);
+    void openCatchup();
+    void leaveCatchup();
 
     PlaybackRequest m_request;
     ContentItem m_inputItem;
@@ -146,6 +165,11 @@ private:
     QSet<int> m_triedVariants;
     int m_pendingVariant = -1;
     WatchPositionRecorder *m_positions = nullptr;
+    std::unique_ptr<CatchupPlayback> m_catchup;
+    QString m_catchupFallback;    // the archive's other address form, tried once on a 404
+    bool m_catchupFallbackPending = false;
+    bool m_catchupPlayed = false; // the current programme showed a position: later failures are hiccups
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
 
     EventSubscription m_contentItemIndexChangedSubscription;
     EventSubscription m_toggleChannelListSubscription;

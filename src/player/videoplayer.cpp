@@ -4,9 +4,11 @@
 #include "subtitleconfiguration.h"
 
 #include <QMetaObject>
+#include <QVariantMap>
 #include <QtGlobal>
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 
 namespace {
 // Network protocols a stream, and the playlists inside it, may use.
@@ -15,6 +17,25 @@ const char *const kProtocolWhitelist = "udp,rtp,tcp,tls,data,file,http,https,cry
 void setOptionString(mpv_handle *mpv, const char *name, const QByteArray &value) {
     if (mpv_set_option_string(mpv, name, value.constData()) < 0)
         qWarning("mpv refused option %s", name);
+}
+
+// A live stream lags its source by a second or two of network buffer anyway: only more than this
+// counts as watching behind live.
+constexpr double kShiftedAfterSecs = 3.0;
+// Back to live lands this far before the newest packet received, so playback does not starve at once.
+constexpr double kLiveEdgeMarginSecs = 1.0;
+// The rate the back buffer is sized for until the channel's own rate is measured (5 Mbit/s).
+constexpr double kPlanningBytesPerSecond = 5e6 / 8;
+// Seconds of buffered media before the measured rate is trusted.
+constexpr double kRateSampleSecs = 10.0;
+// A very rich channel gets a shorter window rather than more of the machine's memory.
+constexpr qint64 kMaxLiveBufferBytes = qint64(1536) << 20;
+constexpr qint64 kMinLiveBufferBytes = qint64(16) << 20;
+constexpr int kLiveTickMs = 250;
+
+qint64 bufferBytesFor(double windowSecs, double bytesPerSecond) {
+    // A tenth more than the window: packet overhead, and a rate that varies.
+    return std::clamp(qint64(windowSecs * bytesPerSecond * 1.1), kMinLiveBufferBytes, kMaxLiveBufferBytes);
 }
 
 QString mpvColor(const QColor &color) {
@@ -74,7 +95,7 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
         {"eof-reached", MPV_FORMAT_FLAG},
         {"speed", MPV_FORMAT_DOUBLE},     {"track-list", MPV_FORMAT_NODE},
         {"vid", MPV_FORMAT_STRING},       {"aid", MPV_FORMAT_STRING},
-        {"sid", MPV_FORMAT_STRING},
+        {"sid", MPV_FORMAT_STRING},       {"demuxer-cache-state", MPV_FORMAT_NODE},
     };
     for (const auto &[name, format] : observed)
         mpv_observe_property(m_mpv, 0, name, format);
@@ -82,6 +103,10 @@ VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(pa
     if (!video)
         m_renderReady = true;
     m_link->player = this;
+    // While paused nothing else reports: the edge still moves on.
+    m_liveTicker = new QTimer(this);
+    m_liveTicker->setInterval(kLiveTickMs);
+    connect(m_liveTicker, &QTimer::timeout, this, &VideoPlayer::updateLiveTimeline);
 }
 
 VideoPlayer::~VideoPlayer() {
@@ -180,9 +205,20 @@ void VideoPlayer::loadCurrent() {
     const Media &media = m_list[m_index];
     // mpv pauses by itself at the end of a kept-open file; only the user's pause may outlive a load.
     setProperty("pause", m_userPaused);
+    m_liveEntry = media.live && m_liveWindowSecs > 0;
+    resetLiveTimeline();
     QVariantList args{QStringLiteral("loadfile"), media.url, QStringLiteral("replace")};
+    // Options given with the file are mpv's for that file only: the next film has today's cache again.
+    QStringList options;
     if (media.startMs > 0)
-        args.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
+        options.append(QStringLiteral("start=%1").arg(double(media.startMs) / 1000.0, 0, 'f', 3));
+    if (m_liveEntry) {
+        m_liveBufferBytes = bufferBytesFor(m_liveWindowSecs, kPlanningBytesPerSecond);
+        m_backBufferBytes = m_liveBufferBytes;
+        options.append(liveCacheOptions());
+    }
+    if (!options.isEmpty())
+        args.append(options.join(QLatin1Char(',')));
     command(args);
     m_expectedEntry = ++m_loads;
     m_entryStarted = false;
@@ -234,8 +270,8 @@ void VideoPlayer::play() {
         emit playRequestedWhileIdle();
         return;
     }
-    // At the end of a kept-open file, playing starts it again.
-    if (m_completed && m_seekable)
+    // At the end of a kept-open file, playing starts it again (a live stream's end is the recovery's).
+    if (m_completed && m_seekable && !m_liveEntry)
         seekTo(0);
     setProperty("pause", false);
 }
@@ -258,12 +294,136 @@ void VideoPlayer::stop() {
 }
 
 void VideoPlayer::seekTo(qint64 positionMs) {
-    command({QStringLiteral("seek"), double(std::max<qint64>(0, positionMs)) / 1000.0,
-             QStringLiteral("absolute")});
+    const double target = double(std::max<qint64>(0, positionMs)) / 1000.0;
+    if (m_liveEntry) {
+        // Inside the kept window; at or past the edge is live.
+        updateLiveTimeline();
+        const double edge = liveEdge();
+        if (target >= edge - kShiftedAfterSecs) {
+            jumpToLive();
+            return;
+        }
+        const double oldest = edge - m_liveWindow;
+        command({QStringLiteral("seek"), std::max(target, oldest), QStringLiteral("absolute")});
+        return;
+    }
+    command({QStringLiteral("seek"), target, QStringLiteral("absolute")});
 }
 
 void VideoPlayer::seekBy(qint64 offsetMs) {
+    if (m_liveEntry) {
+        seekTo(qint64(m_position * 1000.0) + offsetMs);
+        return;
+    }
     command({QStringLiteral("seek"), double(offsetMs) / 1000.0, QStringLiteral("relative")});
+}
+
+void VideoPlayer::setLiveWindowMinutes(int minutes) {
+    m_liveWindowSecs = std::max(0, minutes) * 60;
+}
+
+QString VideoPlayer::liveCacheOptions() const {
+    // In memory: mpv's file cache only grows (pruned packets keep their place in the file) and its
+    // byte limits then count packet metadata alone, so on disk a channel watched all evening would
+    // take its whole evening of disk space. In memory the window is what the limits say, and mpv
+    // frees it with the file: nothing is left behind on a zap, a close or a crash.
+    return QStringLiteral("cache=yes,cache-on-disk=no,demuxer-seekable-cache=yes,demuxer-donate-buffer=no,"
+                          "demuxer-max-bytes=%1,demuxer-max-back-bytes=%1,cache-secs=%2")
+        .arg(m_liveBufferBytes)
+        .arg(m_liveWindowSecs);
+}
+
+void VideoPlayer::jumpToLive() {
+    if (!m_liveEntry)
+        return;
+    double target = liveEdge();
+    if (m_cacheEnd >= 0)
+        target = std::min(target, m_cacheEnd - kLiveEdgeMarginSecs);
+    if (target > m_position + kLiveEdgeMarginSecs)
+        command({QStringLiteral("seek"), target, QStringLiteral("absolute")});
+    play();
+}
+
+void VideoPlayer::resetLiveTimeline() {
+    m_anchorPending = m_liveEntry;
+    m_anchorPosition = -1;
+    m_cacheStart = -1;
+    m_cacheEnd = -1;
+    m_liveBehind = 0;
+    m_liveWindow = 0;
+    m_timeShifted = false;
+    if (m_liveEntry)
+        m_liveTicker->start();
+    else
+        m_liveTicker->stop();
+    emit liveTimelineChanged();
+}
+
+double VideoPlayer::liveEdge() const {
+    if (m_anchorPosition < 0)
+        return m_position;
+    double edge = m_anchorPosition + double(m_anchorClock.elapsed()) / 1000.0;
+    if (m_cacheEnd >= 0)
+        edge = std::min(edge, m_cacheEnd);
+    return std::max(edge, m_position);
+}
+
+void VideoPlayer::updateLiveTimeline() {
+    if (!m_liveEntry)
+        return;
+    const double edge = liveEdge();
+    const double behind = std::max(0.0, edge - m_position);
+    const double oldest = std::max(m_cacheStart >= 0 ? m_cacheStart : m_position, edge - m_liveWindowSecs);
+    const double window = std::max(0.0, edge - oldest);
+    const bool shifted = behind > kShiftedAfterSecs;
+    if (std::abs(behind - m_liveBehind) < 0.05 && std::abs(window - m_liveWindow) < 0.05 &&
+        shifted == m_timeShifted)
+        return;
+    m_liveBehind = behind;
+    m_liveWindow = window;
+    m_timeShifted = shifted;
+    emit liveTimelineChanged();
+}
+
+void VideoPlayer::onCacheState(const QVariantMap &state) {
+    // The range the picture is in; the oldest when it is in none.
+    double containing = -1, oldest = -1, end = -1, span = 0;
+    for (const QVariant &item : state.value(QStringLiteral("seekable-ranges")).toList()) {
+        const QVariantMap range = item.toMap();
+        const double from = range.value(QStringLiteral("start")).toDouble();
+        const double to = range.value(QStringLiteral("end")).toDouble();
+        if (to <= from)
+            continue;
+        span += to - from;
+        end = std::max(end, to);
+        if (from <= m_position && m_position <= to)
+            containing = from;
+        if (oldest < 0 || from < oldest)
+            oldest = from;
+    }
+    const double start = containing >= 0 ? containing : oldest;
+    if (end < 0 && state.contains(QStringLiteral("cache-end")))
+        end = state.value(QStringLiteral("cache-end")).toDouble();
+    m_cacheStart = start;
+    m_cacheEnd = end;
+    // The window is kept in minutes: once the channel's rate is known, the byte limits follow it.
+    const qint64 bytes = state.value(QStringLiteral("total-bytes")).toLongLong();
+    if (span >= kRateSampleSecs && bytes > 0) {
+        const qint64 wanted = bufferBytesFor(m_liveWindowSecs, double(bytes) / span);
+        if (std::abs(wanted - m_liveBufferBytes) > m_liveBufferBytes / 10) {
+            m_liveBufferBytes = wanted;
+            setProperty("demuxer-max-bytes", QString::number(wanted));
+        }
+    }
+    // What is received while paused is behind live as much as what was watched: the two together hold
+    // one window, so a long pause gives up the oldest minutes rather than taking twice the memory.
+    const qint64 ahead = state.value(QStringLiteral("fw-bytes")).toLongLong();
+    const qint64 back = std::max(kMinLiveBufferBytes, m_liveBufferBytes - ahead);
+    if (std::abs(back - m_backBufferBytes) > m_liveBufferBytes / 20) {
+        m_backBufferBytes = back;
+        setProperty("demuxer-max-back-bytes", QString::number(back));
+    }
+    updateLiveTimeline();
 }
 
 void VideoPlayer::setVolume(double volume) {
@@ -387,8 +547,15 @@ void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
         // Coming back to this entry, or loading it again, starts where it was left.
         if (m_index >= 0 && m_index < m_list.size() && m_entryStarted)
             m_list[m_index].startMs = positionMs();
+        if (m_anchorPending && m_restartedSinceLoad) {
+            // The first picture of a live opening is live.
+            m_anchorPending = false;
+            m_anchorPosition = m_position;
+            m_anchorClock.start();
+        }
         emit positionChanged(positionMs());
         emit timelineChanged();
+        updateLiveTimeline();
     } else if (name == "duration") {
         m_duration = real();
         emit durationChanged(durationMs());
@@ -428,6 +595,9 @@ void VideoPlayer::onPropertyChange(const mpv_event_property &p) {
             m_completed = completed;
             emit completedChanged(completed);
         }
+    } else if (name == "demuxer-cache-state") {
+        if (m_liveEntry && m_entryStarted && present)
+            onCacheState(mpvNodeToVariant(static_cast<mpv_node *>(p.data)).toMap());
     } else if (name == "speed") {
         m_speed = present ? real() : 1.0;
     } else if (name == "track-list") {

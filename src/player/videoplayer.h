@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <atomic>
@@ -46,12 +47,20 @@ class VideoPlayer : public MediaSessionPlayer {
     Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)
     Q_PROPERTY(int playlistIndex READ playlistIndex NOTIFY playlistChanged)
     Q_PROPERTY(int playlistCount READ playlistCount NOTIFY playlistChanged)
+    // A live channel with a back buffer: how far the picture is behind live, whether that is more
+    // than the few seconds any live stream lags, and how far back the kept window reaches now.
+    Q_PROPERTY(bool timeShiftAvailable READ timeShiftAvailable NOTIFY liveTimelineChanged)
+    Q_PROPERTY(double liveBehindSeconds READ liveBehindSeconds NOTIFY liveTimelineChanged)
+    Q_PROPERTY(bool timeShifted READ timeShifted NOTIFY liveTimelineChanged)
+    Q_PROPERTY(double liveWindowSeconds READ liveWindowSeconds NOTIFY liveTimelineChanged)
 
 public:
     enum class Output { video, none };
     struct Media {
         QString url;
         qint64 startMs = 0;
+        // A live channel: it gets the back buffer that pausing and rewinding play from.
+        bool live = false;
     };
 
     explicit VideoPlayer(Output output = Output::video, QObject *parent = nullptr);
@@ -73,6 +82,21 @@ public:
     bool userPaused() const { return m_userPaused; }
     // The HTTP status of the last refused request of the current entry, 0 when none was seen.
     int lastHttpStatus() const { return m_lastHttpStatus; }
+
+    // Minutes of a live channel kept behind the picture for pausing and rewinding; 0 keeps no more
+    // than any stream. Applies from the next opening.
+    void setLiveWindowMinutes(int minutes);
+    int liveWindowMinutes() const { return m_liveWindowSecs / 60; }
+    bool timeShiftAvailable() const { return m_liveEntry && m_liveWindowSecs > 0; }
+    double liveBehindSeconds() const { return m_liveBehind; }
+    bool timeShifted() const { return m_timeShifted; }
+    double liveWindowSeconds() const { return m_liveWindow; }
+    // The bytes the window may hold: the configured minutes at the channel's measured rate. What was
+    // received ahead of the picture and the back buffer share them.
+    qint64 liveBufferBytes() const { return m_liveBufferBytes; }
+    qint64 backBufferBytes() const { return m_backBufferBytes; }
+    // Back to the newest picture received.
+    Q_INVOKABLE void jumpToLive();
 
     void setVideoTrack(const QString &id) { setTrack("vid", id); }
     void setAudioTrack(const QString &id) { setTrack("aid", id); }
@@ -146,6 +170,7 @@ signals:
     void mediaLoading();
     // The first picture of the latest opening is on screen.
     void firstFrameShown();
+    void liveTimelineChanged();
 
 private:
     void setTrack(const char *property, const QString &id);
@@ -161,6 +186,11 @@ private:
     void onPropertyChange(const struct mpv_event_property &property);
     friend struct VideoRenderLink;
     void firstFrameRendered(quint64 generation);
+    QString liveCacheOptions() const;
+    void onCacheState(const QVariantMap &state);
+    double liveEdge() const;
+    void updateLiveTimeline();
+    void resetLiveTimeline();
 
     Output m_output;
     mpv_handle *m_mpv = nullptr;
@@ -202,4 +232,22 @@ private:
     QString m_selectedVideo = QStringLiteral("auto");
     QString m_selectedAudio = QStringLiteral("auto");
     QString m_selectedSubtitle = QStringLiteral("auto");
+
+    // Local time shift. The live edge moves with the wall clock from the first position of an
+    // opening, and never past the newest packet received: a provider that sends faster than real
+    // time does not put the viewer "behind" what is on air, and one that stalls does not put the
+    // edge ahead of what arrived.
+    int m_liveWindowSecs = 0;
+    bool m_liveEntry = false;
+    bool m_anchorPending = false;
+    double m_anchorPosition = -1;
+    QElapsedTimer m_anchorClock;
+    double m_cacheStart = -1;
+    double m_cacheEnd = -1;
+    qint64 m_liveBufferBytes = 0;
+    qint64 m_backBufferBytes = 0;
+    double m_liveBehind = 0;
+    double m_liveWindow = 0;
+    bool m_timeShifted = false;
+    QTimer *m_liveTicker = nullptr;
 };

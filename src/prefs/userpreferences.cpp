@@ -1,6 +1,7 @@
 #include "userpreferences.h"
 
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +16,7 @@ const char *const kVolumeGesture = "volume_gesture";
 const char *const kBrightnessGesture = "brightness_gesture";
 const char *const kBackgroundPlay = "background_play";
 const char *const kAutoPlayNext = "autoplay_next";
+const char *const kLiveTimeshiftMinutes = "live_timeshift_minutes";
 const char *const kVolume = "volume";
 const char *const kVideoQuality = "video_quality";
 const char *const kAudioTrack = "audio_track";
@@ -132,6 +134,16 @@ bool UserPreferences::getBackgroundPlay() { return readBool(kBackgroundPlay, tru
 void UserPreferences::setBackgroundPlay(bool value) { write(kBackgroundPlay, value); }
 QString UserPreferences::getAutoPlayNext() { return readString(kAutoPlayNext, QStringLiteral("episodes")); }
 void UserPreferences::setAutoPlayNext(const QString &value) { write(kAutoPlayNext, value); }
+
+int UserPreferences::getLiveTimeshiftMinutes() {
+    // A hand-edited or unreadable value falls back to the default rather than to no window at all.
+    bool ok = false;
+    const int minutes = read(kLiveTimeshiftMinutes).toInt(&ok);
+    return ok ? std::clamp(minutes, 0, kMaxLiveTimeshiftMinutes) : kDefaultLiveTimeshiftMinutes;
+}
+void UserPreferences::setLiveTimeshiftMinutes(int minutes) {
+    write(kLiveTimeshiftMinutes, std::clamp(minutes, 0, kMaxLiveTimeshiftMinutes));
+}
 
 double UserPreferences::getVolume() { return readDouble(kVolume, 100.0); }
 void UserPreferences::setVolume(double value) { write(kVolume, value); }

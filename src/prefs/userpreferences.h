@@ -49,6 +49,11 @@ public:
     // What starts by itself when an item ends: "episodes" (default), "all" (films too) or "off".
     static QString getAutoPlayNext();
     static void setAutoPlayNext(const QString &value);
+    // Minutes of a live channel kept for pausing and rewinding (0 keeps none); 30 unless chosen.
+    static constexpr int kDefaultLiveTimeshiftMinutes = 30;
+    static constexpr int kMaxLiveTimeshiftMinutes = 240;
+    static int getLiveTimeshiftMinutes();
+    static void setLiveTimeshiftMinutes(int minutes);
 
     static double getVolume();
     static void setVolume(double value);

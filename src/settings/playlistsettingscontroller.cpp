@@ -55,6 +55,7 @@ void PlaylistSettingsController::loadSettings() {
     try {
         const bool backgroundPlay = UserPreferences::getBackgroundPlay();
         const QString autoPlayNext = UserPreferences::getAutoPlayNext();
+        const int liveTimeshiftMinutes = UserPreferences::getLiveTimeshiftMinutes();
         const bool brightnessGesture = UserPreferences::getBrightnessGesture();
         const bool volumeGesture = UserPreferences::getVolumeGesture();
         const bool seekGesture = UserPreferences::getSeekGesture();
@@ -62,6 +63,7 @@ void PlaylistSettingsController::loadSettings() {
         const bool seekOnDoubleTap = UserPreferences::getSeekOnDoubleTap();
         m_backgroundPlay = backgroundPlay;
         m_autoPlayNext = autoPlayNext;
+        m_liveTimeshiftMinutes = liveTimeshiftMinutes;
         m_brightnessGesture = brightnessGesture;
         m_volumeGesture = volumeGesture;
         m_seekGesture = seekGesture;
@@ -92,6 +94,17 @@ void PlaylistSettingsController::saveAutoPlayNext(const QString &value) {
         m_autoPlayNext = value;
     } catch (const std::exception &e) {
         printDiagnostic(QStringLiteral("Auto-play choice could not be saved: ") + QString::fromUtf8(e.what()));
+    }
+    emit settingsChanged();
+}
+
+void PlaylistSettingsController::saveLiveTimeshiftMinutes(int minutes) {
+    try {
+        UserPreferences::setLiveTimeshiftMinutes(minutes);
+        m_liveTimeshiftMinutes = UserPreferences::getLiveTimeshiftMinutes();
+    } catch (const std::exception &e) {
+        printDiagnostic(QStringLiteral("Live pause window could not be saved: ") +
+                        QString::fromUtf8(e.what()));
     }
     emit settingsChanged();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "prefs/userpreferences.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -26,6 +28,8 @@ class PlaylistSettingsController : public QObject {
     Q_PROPERTY(bool backgroundPlay READ backgroundPlay NOTIFY settingsChanged)
     // "episodes", "all" or "off": what starts by itself when an item ends.
     Q_PROPERTY(QString autoPlayNext READ autoPlayNext NOTIFY settingsChanged)
+    // Minutes of a live channel kept for pausing and rewinding; 0 keeps none.
+    Q_PROPERTY(int liveTimeshiftMinutes READ liveTimeshiftMinutes NOTIFY settingsChanged)
     Q_PROPERTY(bool brightnessGesture READ brightnessGesture NOTIFY settingsChanged)
     Q_PROPERTY(bool volumeGesture READ volumeGesture NOTIFY settingsChanged)
     Q_PROPERTY(bool seekGesture READ seekGesture NOTIFY settingsChanged)
@@ -50,6 +54,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool backgroundPlay() const { return m_backgroundPlay; }
     QString autoPlayNext() const { return m_autoPlayNext; }
+    int liveTimeshiftMinutes() const { return m_liveTimeshiftMinutes; }
     bool brightnessGesture() const { return m_brightnessGesture; }
     bool volumeGesture() const { return m_volumeGesture; }
     bool seekGesture() const { return m_seekGesture; }
@@ -66,6 +71,7 @@ public:
     // Shows the new value when it was stored, the opposite when the store refused it.
     Q_INVOKABLE void saveBackgroundPlay(bool value);
     Q_INVOKABLE void saveAutoPlayNext(const QString &value);
+    Q_INVOKABLE void saveLiveTimeshiftMinutes(int minutes);
     // One of the touch switches by its preference key ("seek_gesture", ...); a refused write keeps
     // the old value.
     Q_INVOKABLE void saveGesture(const QString &key, bool value);
@@ -98,6 +104,7 @@ private:
     bool m_isLoading = true;
     bool m_backgroundPlay = false;
     QString m_autoPlayNext = QStringLiteral("episodes");
+    int m_liveTimeshiftMinutes = UserPreferences::kDefaultLiveTimeshiftMinutes;
     bool m_brightnessGesture = false;
     bool m_volumeGesture = false;
     bool m_seekGesture = false;

@@ -6,6 +6,8 @@
 #include "statements_p.h"
 #include "storewrites_p.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -107,6 +109,21 @@ QFuture<void> CatalogueStore::prepareNameSearch(ContentType type, const QString 
 QFuture<void> CatalogueStore::deleteLiveStreamsByPlaylistId(const QString &playlistId) {
     return m_database->run([playlistId](SqliteConnection &db) {
         execBound(db, QStringLiteral("DELETE FROM live_streams WHERE playlist_id = ?"), {playlistId});
+    });
+}
+
+QFuture<int> CatalogueStore::longestArchiveDays(const QString &playlistId) {
+    return m_database->run([playlistId](SqliteConnection &db) {
+        // An M3U entry's days are text as the list gave them; what does not read as a number is 0.
+        SqliteStatement stmt = prepareBound(
+            db,
+            QStringLiteral("SELECT MAX(days) FROM ("
+                           "SELECT MAX(tv_archive_duration) AS days FROM live_streams "
+                           "WHERE playlist_id = ?1 AND tv_archive > 0 "
+                           "UNION ALL SELECT MAX(CAST(catchup_days AS INTEGER)) FROM m3u_items "
+                           "WHERE playlist_id = ?1 AND (catchup IS NOT NULL OR catchup_source IS NOT NULL))"),
+            {playlistId});
+        return stmt.step() && !stmt.isNull(0) ? int(std::clamp<qint64>(stmt.int64(0), 0, 3650)) : 0;
     });
 }
 

@@ -33,6 +33,9 @@ public:
     // Reads the names a search of this kind scans, so that the first keystroke does not wait for them.
     QFuture<void> prepareNameSearch(ContentType type, const QString &playlistId);
     QFuture<void> deleteLiveStreamsByPlaylistId(const QString &playlistId);
+    // The most days any channel of the playlist keeps in its archive (Xtream channels and M3U entries
+    // alike); 0 when none says.
+    QFuture<int> longestArchiveDays(const QString &playlistId);
 
     // Films.
     QFuture<void> insertVodStreams(const QList<VodStream> &streams);

@@ -2,6 +2,7 @@
 #include "core/appstate.h"
 #include "browse/guidegridmodel.h"
 #include "guide/guideservice.h"
+#include "player/playercontroller.h"
 #include "player/videoplayer.h"
 #include "prefs/userpreferences.h"
 #include "support/journey.h"
@@ -10,13 +11,17 @@
 #include "support/testmain.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 // The real window against the demo provider: the demo guide refreshed behind the home, a live category's
 // guide opened from its page by keyboard, the focus moved through channels and programmes, and Enter plays
-// the focused channel with the category as the queue.
+// the focused channel with the category as the queue; the guide from the Live page and its category
+// filter; the guide from the player on the playing channel; past programmes of an archive channel played
+// from the provider's archive, the programme on air from its start, and a channel without archive saying so.
 class TestGuideJourney : public testsupport::Journey {
     Q_OBJECT
     GuideGridModel *guide() const {
@@ -25,6 +30,36 @@ class TestGuideJourney : public testsupport::Journey {
     }
     QString status(int row) const {
         return guide()->data(guide()->index(row), GuideGridModel::StatusRole).toString();
+    }
+    QString shownCategory() const {
+        QQuickItem *screen = item("guideScreen");
+        return screen ? screen->property("categoryId").toString() : QString();
+    }
+    // The guide filter's categories: [{categoryId, categoryName, categoryType}].
+    QVariantList filterCategories() const {
+        QQuickItem *screen = item("guideScreen");
+        QObject *list = screen ? screen->property("categories").value<QObject *>() : nullptr;
+        return list ? list->property("categories").toList() : QVariantList();
+    }
+    static QString categoryOf(const ContentItem &channel) {
+        return channel.liveStream() ? channel.liveStream()->categoryId : QString();
+    }
+    // Presses Tab until the named item has the keyboard.
+    void tabTo(const QString &name, int limit) {
+        QTRY_VERIFY(visible(name));
+        for (int i = 0; i < limit && !focusIsIn(name); ++i)
+            QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY2(focusIsIn(name), qPrintable("Tab never reached " + name));
+    }
+    void openGuideFromTheLivePage(const QString &shotName = {}) {
+        STEP(tabTo("liveGuideButton", 300));
+        if (!shotName.isEmpty())
+            STEP(shot(shotName));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("guideScreen"), 5000);
+        STEP(idle());
+        QTRY_VERIFY_WITH_TIMEOUT(guide() && guide()->count() > 0, 10000);
+        QTRY_VERIFY(focusIsIn("guideGrid"));
     }
 
 private slots:
@@ -162,6 +197,224 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!item("guideScreen"), 5000);
         QVERIFY(visible("categoryDetailScreen"));
+    }
+
+    // The Live page opens the guide on its first category; the filter in the guide's bar shows another
+    // category's channels and keeps the keyboard; the category chosen is where the next guide starts.
+    void liveGuideAndItsCategoryFilter() {
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("categoryDetailScreen"), 5000);
+        QTRY_VERIFY(visible("livePage"));
+        STEP(idle());
+        const QVariantList sections =
+            item("xtreamCodeHomeScreen")->property("controller").value<QObject *>()->property("liveSections").toList();
+        QVERIFY(sections.size() > 1);
+        const QString first = sections.first().toMap().value("categoryId").toString();
+        STEP(openGuideFromTheLivePage("live-guide-button"));
+        QCOMPARE(shownCategory(), first);
+        QCOMPARE(categoryOf(guide()->channelAt(0)), first);
+
+        // The filter lists the live categories, the home's in the home's order, the shown one selected.
+        QTRY_VERIFY_WITH_TIMEOUT(filterCategories().size() >= sections.size(), 10000);
+        const auto filterIndex = [this](const QVariant &category) {
+            const QVariantList list = filterCategories();
+            for (qsizetype i = 0; i < list.size(); ++i)
+                if (list.at(i).toMap().value("categoryId") == category.toMap().value("categoryId"))
+                    return int(i);
+            return -1;
+        };
+        for (qsizetype i = 1; i < sections.size(); ++i)
+            QVERIFY(filterIndex(sections.at(i - 1)) < filterIndex(sections.at(i)));
+        const int shown = filterIndex(sections.first());
+        QVERIFY(shown >= 0 && shown + 1 < filterCategories().size());
+        QCOMPARE(item("guideCategoryFilter")->property("currentIndex").toInt(), shown);
+        STEP(tabTo("guideCategoryFilter", 20));
+        const QVariantMap second = filterCategories().at(shown + 1).toMap();
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_COMPARE(shownCategory(), second.value("categoryId").toString());
+        QTRY_VERIFY_WITH_TIMEOUT(guide()->count() > 0 && categoryOf(guide()->channelAt(0)) == shownCategory(), 10000);
+        QCOMPARE(item("guideCategoryFilter")->property("currentIndex").toInt(), shown + 1);
+        QVERIFY(text("guideTitle").contains(second.value("categoryName").toString()));
+        QVERIFY(item("guideCategoryFilter")->hasActiveFocus());
+        STEP(shot("guide-category-filter"));
+
+        // Back home and in again: the guide starts on the category chosen last.
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("guideScreen"), 5000);
+        STEP(openGuideFromTheLivePage());
+        QCOMPARE(shownCategory(), second.value("categoryId").toString());
+        QTRY_COMPARE(item("guideCategoryFilter")->property("currentIndex").toInt(), shown + 1);
+    }
+
+    // G in the player opens the guide on the playing channel's category with its row focused; what is
+    // chosen there plays in that player's place, and leaving it returns to the guide below.
+    void guideFromThePlayer() {
+        GuideGridModel *model = guide();
+        QVERIFY(model && model->count() > 0);
+        const QString category = shownCategory();
+        const int row = std::min(2, model->count() - 1);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_COMPARE(model->currentRow(), row);
+        const ContentItem playing = model->channelAt(row);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && !playerController()->isLoading(), 10000);
+        QCOMPARE(playerController()->contentItem().id(), playing.id());
+        QTRY_VERIFY_WITH_TIMEOUT(visible("playerGuideButton"), 5000);
+        STEP(shot("player-guide-button"));
+
+        QTest::keyClick(m_window, Qt::Key_G);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("guideScreen"), 5000);
+        STEP(idle());
+        QCOMPARE(item("guideScreen")->property("channel").value<ContentItem>().id(), playing.id());
+        QCOMPARE(shownCategory(), category);
+        QTRY_VERIFY_WITH_TIMEOUT(guide() && guide() != model && guide()->count() > row, 10000);
+        QTRY_COMPARE(guide()->currentRow(), row);
+        QCOMPARE(guide()->channelAt(guide()->currentRow()).id(), playing.id());
+        QTRY_VERIFY(focusIsIn("guideGrid"));
+        STEP(shot("guide-from-player"));
+
+        // Another channel from here replaces the player instead of starting a second one.
+        const int next = row + 1 < guide()->count() ? row + 1 : row - 1;
+        QTest::keyClick(m_window, next > row ? Qt::Key_Down : Qt::Key_Up);
+        QTRY_COMPARE(guide()->currentRow(), next);
+        const ContentItem chosen = guide()->channelAt(next);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen") && playerController()
+                                     && playerController()->contentItem().id() == chosen.id(), 10000);
+        const auto players = [this] {
+            QList<QQuickItem *> found;
+            testsupport::collectItems(m_window->contentItem(), "playerWidget", found);
+            return found.size();
+        };
+        QTRY_COMPARE(players(), 1);
+        STEP(leavePlayer());
+        QTRY_VERIFY(visible("guideScreen"));
+        QVERIFY(item("guideScreen")->property("channel").value<ContentItem>().id().isEmpty());
+        QTRY_VERIFY(focusIsIn("guideGrid"));
+    }
+
+    void catchupFromTheGuide() {
+        // A category with a channel that keeps an archive and has programmes, through the filter.
+        const auto archiveRow = [this](bool archive) {
+            for (int row = 0; row < guide()->count(); ++row)
+                if (guide()->data(guide()->index(row), GuideGridModel::ArchiveRole).toBool() == archive &&
+                    status(row) == "ready")
+                    return row;
+            return -1;
+        };
+        STEP(tabTo("guideCategoryFilter", 20));
+        int found = -1;
+        for (int i = 0; i < filterCategories().size() && found < 0; ++i) {
+            QTest::keyClick(m_window, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+            // An empty category among them shows its empty state.
+            const auto bodyState = [this] {
+                return item("guideScreen")->property("controller").value<QObject *>()->property("bodyState").toString();
+            };
+            const QString wanted = filterCategories()
+                                       .value(item("guideCategoryFilter")->property("currentIndex").toInt())
+                                       .toMap()
+                                       .value("categoryId")
+                                       .toString();
+            QTRY_COMPARE(shownCategory(), wanted);
+            QTRY_VERIFY_WITH_TIMEOUT((bodyState() == "grid" && guide()->count() > 0 &&
+                                      categoryOf(guide()->channelAt(0)) == wanted) ||
+                                         bodyState() == "empty",
+                                     10000);
+            if (bodyState() == "empty")
+                continue;
+            // Rows on screen read their programmes; give them the moment they take.
+            QTRY_VERIFY_WITH_TIMEOUT(status(0) != "loading", 10000);
+            for (int row = 0; row < std::min(guide()->count(), 8); ++row)
+                QTRY_VERIFY_WITH_TIMEOUT(status(row) != "loading", 10000);
+            found = archiveRow(true);
+            if (found >= 8)
+                found = -1;
+        }
+        QVERIFY2(found >= 0, "no category shows a channel with an archive and a guide");
+        const int plain = archiveRow(false);
+        STEP(tabTo("guideGrid", 20));
+        GuideGridModel *model = guide();
+        while (model->currentRow() < found)
+            QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(model->currentStart() >= 0);
+        // Left to the programme before the one on air: past, inside the archive, marked.
+        const qint64 onAir = model->currentStart();
+        QTest::keyClick(m_window, Qt::Key_Left);
+        QTRY_VERIFY(model->currentStart() >= 0 && model->currentStart() < onAir);
+        const QVariantMap past = model->current();
+        QVERIFY(model->playable(found, past.value("start").toLongLong()));
+        QTRY_VERIFY(visible("guideDetailArchive"));
+        STEP(shot("guide-archive"));
+
+        m_provider->clearRequests();
+        const ContentItem channel = model->channelAt(found);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visible("liveStreamScreen"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && playerController()->isCatchup(), 10000);
+        QCOMPARE(playerController()->contentItem().id(), channel.id());
+        QCOMPARE(playerController()->catchupProgramme().value("title").toString(), past.value("title").toString());
+        const auto archiveAsked = [this] {
+            QList<QJsonObject> out;
+            for (const QJsonValue &request : m_provider->requests())
+                if (request.toObject().contains("archive"))
+                    out << request.toObject().value("archive").toObject();
+            return out;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!archiveAsked().isEmpty(), 10000);
+        const QJsonObject asked = archiveAsked().first();
+        QCOMPARE(asked.value("streamId").toVariant().toString(), channel.liveStream()->streamId);
+        QCOMPARE(qint64(asked.value("startEpoch").toDouble()), past.value("start").toLongLong() / 60 * 60);
+        const qint64 minutes = (past.value("stop").toLongLong() - past.value("start").toLongLong() / 60 * 60 + 59) / 60;
+        QCOMPARE(asked.value("durationMinutes").toInt(), int(minutes) + 5);
+        // Frames arrive.
+        VideoPlayer *player = playerController()->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > 1000, 15000);
+        QTRY_VERIFY(visible("catchupTimeline"));
+        QCOMPARE(text("catchupTitle"), past.value("title").toString());
+        STEP(shot("catchup-playback"));
+        STEP(click("catchupLiveButton"));
+        QTRY_VERIFY(!playerController()->isCatchup());
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > 0, 10000);
+        STEP(leavePlayer());
+        QTRY_VERIFY(visible("guideScreen"));
+        QTRY_VERIFY(focusIsIn("guideGrid"));
+
+        // The programme on air from its start: S in the guide.
+        model = guide();
+        QTest::keyClick(m_window, Qt::Key_Home);
+        QTRY_COMPARE(model->currentRow(), found);
+        QTRY_COMPARE(model->currentStart(), onAir);
+        QTRY_VERIFY(visible("guideWatchFromStart"));
+        m_provider->clearRequests();
+        QTest::keyClick(m_window, Qt::Key_S);
+        QTRY_VERIFY_WITH_TIMEOUT(playerController() && playerController()->isCatchup(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!archiveAsked().isEmpty(), 10000);
+        QCOMPARE(qint64(archiveAsked().first().value("startEpoch").toDouble()), onAir / 60 * 60);
+        STEP(leavePlayer());
+        QTRY_VERIFY(visible("guideScreen"));
+        QTRY_VERIFY(focusIsIn("guideGrid"));
+
+        // A past programme of a channel without archive: a word why, and nothing asked.
+        if (plain < 0)
+            QSKIP("the category has no channel without an archive");
+        model = guide();
+        while (model->currentRow() > plain)
+            QTest::keyClick(m_window, Qt::Key_Up);
+        while (model->currentRow() < plain)
+            QTest::keyClick(m_window, Qt::Key_Down);
+        QTRY_VERIFY(model->currentStart() >= 0);
+        const qint64 plainOnAir = model->currentStart();
+        QTest::keyClick(m_window, Qt::Key_Left);
+        QTRY_VERIFY(model->currentStart() >= 0 && model->currentStart() < plainOnAir);
+        m_provider->clearRequests();
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(visible("messageBar"));
+        QCOMPARE(text("messageBar"), qtTrId("catchup_no_archive"));
+        QVERIFY(visible("guideScreen"));
+        QTest::qWait(300);
+        QVERIFY(archiveAsked().isEmpty());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/qmlplugins.h"
 #include "app/startup.h"
+#include "browse/guidegridmodel.h"
 #include "browse/xtreamcodehomecontroller.h"
 #include "core/appstate.h"
 #include "core/eventbus.h"
@@ -551,6 +552,19 @@ private slots:
         QTRY_VERIFY(visible("allPage"));
         QCOMPARE(item("countTitle")->property("text").toString(), QString("IPTV Channels (2)"));
         STEP(shot("m3u-home"));
+
+        // Its group of live entries has a guide: the bar's button opens it on that group's channels.
+        STEP(click("m3uGuideButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("guideScreen"), 5000);
+        QQuickItem *guideScreen = item("guideScreen");
+        QTRY_COMPARE(guideScreen->property("categoryName").toString(), QString("News"));
+        auto *guide = guideScreen->property("guide").value<GuideGridModel *>();
+        QTRY_COMPARE_WITH_TIMEOUT(guide->count(), 1, 10000);
+        QCOMPARE(guide->channelAt(0).name(), QString("News One"));
+        QTRY_VERIFY(focusIsIn("guideGrid"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("guideScreen"), 5000);
+        QTRY_VERIFY(visible("allPage"));
     }
 
     // The refresh of a file playlist: no file chosen changes nothing, a missing file shows the reader's

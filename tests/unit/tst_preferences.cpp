@@ -24,6 +24,7 @@ private slots:
         QCOMPARE(UserPreferences::getVolumeGesture(), false);
         QCOMPARE(UserPreferences::getBrightnessGesture(), false);
         QCOMPARE(UserPreferences::getBackgroundPlay(), true);
+        QCOMPARE(UserPreferences::getLiveTimeshiftMinutes(), 30);
         QCOMPARE(UserPreferences::getVolume(), 100.0);
         QCOMPARE(UserPreferences::getVideoTrack(), QStringLiteral("auto"));
         QCOMPARE(UserPreferences::getAudioTrack(), QStringLiteral("auto"));
@@ -76,6 +77,26 @@ private slots:
         QFETCH(ThemeMode, expected);
         QSettings().setValue("theme_mode", stored);
         QCOMPARE(UserPreferences::getThemeMode(), expected);
+    }
+
+    // The live pause window as stored by hand or by an older version: off stays off, the rest is bounded.
+    void liveTimeshiftMinutes_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("chosen") << QVariant(60) << 60;
+        QTest::newRow("off") << QVariant(0) << 0;
+        QTest::newRow("text") << QVariant("10") << 10;
+        QTest::newRow("negative") << QVariant(-5) << 0;
+        QTest::newRow("huge") << QVariant(100000) << 240;
+        QTest::newRow("garbage") << QVariant("soon") << 30;
+    }
+    void liveTimeshiftMinutes() {
+        QFETCH(QVariant, stored);
+        QFETCH(int, expected);
+        QSettings().setValue("live_timeshift_minutes", stored);
+        QCOMPARE(UserPreferences::getLiveTimeshiftMinutes(), expected);
+        UserPreferences::setLiveTimeshiftMinutes(expected);
+        QCOMPARE(UserPreferences::getLiveTimeshiftMinutes(), expected);
     }
 
     void storedConversions() {

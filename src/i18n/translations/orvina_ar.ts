@@ -743,6 +743,18 @@ Enter the playlist name, username and password.</source>
         <source>Subtitle Track</source>
         <translation>مسار الترجمة</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>إيقاف البث المباشر مؤقتًا وإرجاعه</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>المدة التي تُحفظ في الذاكرة من القناة المباشرة أثناء تشغيلها، لإيقافها مؤقتًا والرجوع إلى الخلف</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>اليوم</translation>
@@ -985,6 +997,10 @@ This action cannot be undone.</source>
         <source>Attempt %1</source>
         <translation>المحاولة %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>العودة إلى البث المباشر</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>يُعرض الآن %1</translation>
@@ -1020,6 +1036,26 @@ This action cannot be undone.</source>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>إيقاف</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>لا تحتفظ هذه القناة بأرشيف للبرامج السابقة.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>لم يعد هذا البرنامج متاحًا في أرشيف القناة.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>تعذّر فتح تسجيل هذا البرنامج. العودة إلى البث المباشر.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>في الأرشيف: اضغط Enter للتشغيل</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>المشاهدة من البداية</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,18 @@ Gib den Namen der Playlist, den Benutzernamen und das Passwort ein.</translation
         <source>Subtitle Track</source>
         <translation>Untertitelspur</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>Live-TV pausieren und zurückspulen</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>Wie viel eines Live-Senders während der Wiedergabe im Speicher bleibt, um ihn anzuhalten und zurückzuspringen</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>Heute</translation>
@@ -985,6 +997,10 @@ Diese Aktion kann nicht rückgängig gemacht werden.</translation>
         <source>Attempt %1</source>
         <translation>Versuch %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>Zurück zum Live-Bild</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>Jetzt läuft %1</translation>
@@ -1020,6 +1036,26 @@ Diese Aktion kann nicht rückgängig gemacht werden.</translation>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>Dieser Sender hat kein Archiv vergangener Sendungen.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>Diese Sendung ist nicht mehr im Archiv des Senders.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>Die Aufzeichnung dieser Sendung konnte nicht geöffnet werden. Zurück zum Live-Bild.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>Im Archiv: Eingabe zum Abspielen</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>Von Anfang an ansehen</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,18 @@ Enter the playlist name, username and password.</translation>
         <source>Subtitle Track</source>
         <translation>Subtitle Track</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>Pause and rewind live TV</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>How much of a live channel is kept in memory while it plays, to pause it and go back</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>Today</translation>
@@ -985,6 +997,10 @@ This action cannot be undone.</translation>
         <source>Attempt %1</source>
         <translation>Attempt %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>Back to live</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>Now playing %1</translation>
@@ -1020,6 +1036,26 @@ This action cannot be undone.</translation>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>Off</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>This channel keeps no archive of past programmes.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>This programme is no longer in the channel's archive.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>The recording of this programme could not be opened. Back to live.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>In the archive: Enter to play</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>Watch from the start</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,18 @@ Introduce el nombre de la lista, el usuario y la contraseña.</translation>
         <source>Subtitle Track</source>
         <translation>Pista de subtítulos</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>Pausar y rebobinar la TV en directo</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>Cuánto de un canal en directo se guarda en memoria mientras se reproduce, para pausarlo y volver atrás</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>Hoy</translation>
@@ -985,6 +997,10 @@ Esta acción no se puede deshacer.</translation>
         <source>Attempt %1</source>
         <translation>Intento %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>Volver al directo</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>Ahora se reproduce %1</translation>
@@ -1020,6 +1036,26 @@ Esta acción no se puede deshacer.</translation>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>Desactivado</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>Este canal no guarda un archivo de programas anteriores.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>Este programa ya no está en el archivo del canal.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>No se pudo abrir la grabación de este programa. Volviendo al directo.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>En el archivo: Intro para reproducir</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>Ver desde el principio</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,18 @@ Saisissez le nom de la playlist, le nom d'utilisateur et le mot de passe.</trans
         <source>Subtitle Track</source>
         <translation>Piste de sous-titres</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>Pause et retour en arrière sur le direct</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>Quelle part d'une chaîne en direct est gardée en mémoire pendant la lecture, pour la mettre en pause et revenir en arrière</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>Aujourd'hui</translation>
@@ -985,6 +997,10 @@ Cette action est irréversible.</translation>
         <source>Attempt %1</source>
         <translation>Tentative %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>Revenir au direct</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>Lecture de %1</translation>
@@ -1020,6 +1036,26 @@ Cette action est irréversible.</translation>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>Désactivé</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>Cette chaîne ne conserve pas d'archive des programmes passés.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>Ce programme n'est plus dans l'archive de la chaîne.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>L'enregistrement de ce programme n'a pas pu être ouvert. Retour au direct.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>Dans l'archive : Entrée pour lire</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>Regarder depuis le début</translation>
     </message>
 </context>
 </TS>

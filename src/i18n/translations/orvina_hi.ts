@@ -743,6 +743,18 @@ Enter the playlist name, username and password.</source>
         <source>Subtitle Track</source>
         <translation>सबटाइटल ट्रैक</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>लाइव टीवी रोकें और पीछे करें</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>लाइव चैनल चलते समय उसका कितना हिस्सा मेमोरी में रखा जाए, ताकि उसे रोका और पीछे किया जा सके</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>आज</translation>
@@ -985,6 +997,10 @@ This action cannot be undone.</source>
         <source>Attempt %1</source>
         <translation>प्रयास %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>लाइव पर लौटें</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>अब चल रहा है: %1</translation>
@@ -1020,6 +1036,26 @@ This action cannot be undone.</source>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>बंद</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>यह चैनल पिछले कार्यक्रमों का संग्रह नहीं रखता।</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>यह कार्यक्रम अब चैनल के संग्रह में नहीं है।</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>इस कार्यक्रम की रिकॉर्डिंग नहीं खुल सकी। लाइव पर वापस।</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>संग्रह में: चलाने के लिए Enter</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>शुरू से देखें</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,18 @@ Informe o nome da playlist, o usuário e a senha.</translation>
         <source>Subtitle Track</source>
         <translation>Faixa de legenda</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>Pausar e retroceder a TV ao vivo</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>Quanto de um canal ao vivo fica guardado na memória durante a reprodução, para pausá-lo e voltar atrás</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>Hoje</translation>
@@ -985,6 +997,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>Attempt %1</source>
         <translation>Tentativa %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>Voltar ao vivo</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>A reproduzir agora %1</translation>
@@ -1020,6 +1036,26 @@ Esta ação não pode ser desfeita.</translation>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>Desligado</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>Este canal não mantém um arquivo de programas anteriores.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>Este programa já não está no arquivo do canal.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>Não foi possível abrir a gravação deste programa. De volta ao vivo.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>No arquivo: Enter para reproduzir</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>Ver desde o início</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,18 @@ Enter the playlist name, username and password.</source>
         <source>Subtitle Track</source>
         <translation>Дорожка субтитров</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>Пауза и перемотка прямого эфира</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>Сколько прямого эфира хранится в памяти во время просмотра, чтобы ставить его на паузу и перематывать назад</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>Сегодня</translation>
@@ -985,6 +997,10 @@ This action cannot be undone.</source>
         <source>Attempt %1</source>
         <translation>Попытка %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>Вернуться в эфир</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>Сейчас воспроизводится %1</translation>
@@ -1020,6 +1036,26 @@ This action cannot be undone.</source>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>Выкл.</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>Этот канал не хранит архив прошедших передач.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>Этой передачи больше нет в архиве канала.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>Не удалось открыть запись этой передачи. Возврат к прямому эфиру.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>В архиве: Enter для просмотра</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>Смотреть с начала</translation>
     </message>
 </context>
 </TS>

@@ -743,6 +743,18 @@ Oynatma listesi adını, kullanıcı adını ve şifreyi girin.</translation>
         <source>Subtitle Track</source>
         <translation>Altyazı Parçası</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>Canlı yayını duraklatma ve geri sarma</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>Canlı kanal oynarken duraklatıp geri gidebilmek için bellekte ne kadarının tutulacağı</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>Bugün</translation>
@@ -985,6 +997,10 @@ Bu işlem geri alınamaz.</translation>
         <source>Attempt %1</source>
         <translation>Deneme %1</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>Canlı yayına dön</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>Şimdi oynatılıyor: %1</translation>
@@ -1020,6 +1036,26 @@ Bu işlem geri alınamaz.</translation>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>Kapalı</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>Bu kanal geçmiş programların arşivini tutmuyor.</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>Bu program artık kanalın arşivinde değil.</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>Bu programın kaydı açılamadı. Canlı yayına dönüldü.</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>Arşivde: oynatmak için Enter</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>Baştan izle</translation>
     </message>
 </context>
 </TS>

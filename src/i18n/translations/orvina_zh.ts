@@ -743,6 +743,18 @@ Enter the playlist name, username and password.</source>
         <source>Subtitle Track</source>
         <translation>字幕轨道</translation>
     </message>
+    <message id="timeshift_off">
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="timeshift_window">
+        <source>Pause and rewind live TV</source>
+        <translation>暂停和回看直播</translation>
+    </message>
+    <message id="timeshift_window_description">
+        <source>How much of a live channel is kept in memory while it plays, to pause it and go back</source>
+        <translation>播放直播频道时在内存中保留的时长，用于暂停和回看</translation>
+    </message>
     <message id="today">
         <source>Today</source>
         <translation>今天</translation>
@@ -985,6 +997,10 @@ This action cannot be undone.</source>
         <source>Attempt %1</source>
         <translation>第 %1 次尝试</translation>
     </message>
+    <message id="player_back_to_live">
+        <source>Back to live</source>
+        <translation>返回直播</translation>
+    </message>
     <message id="player_variant_playing">
         <source>Now playing %1</source>
         <translation>正在播放 %1</translation>
@@ -1020,6 +1036,26 @@ This action cannot be undone.</source>
     <message id="autoplay_next_off">
         <source>Off</source>
         <translation>关闭</translation>
+    </message>
+    <message id="catchup_no_archive">
+        <source>This channel keeps no archive of past programmes.</source>
+        <translation>此频道不保存以往节目的回看存档。</translation>
+    </message>
+    <message id="catchup_outside_window">
+        <source>This programme is no longer in the channel's archive.</source>
+        <translation>此节目已不在频道的回看存档中。</translation>
+    </message>
+    <message id="catchup_failed">
+        <source>The recording of this programme could not be opened. Back to live.</source>
+        <translation>无法打开此节目的录像，已返回直播。</translation>
+    </message>
+    <message id="catchup_available">
+        <source>In the archive: Enter to play</source>
+        <translation>可回看：按 Enter 播放</translation>
+    </message>
+    <message id="catchup_watch_from_start">
+        <source>Watch from the start</source>
+        <translation>从头观看</translation>
     </message>
 </context>
 </TS>

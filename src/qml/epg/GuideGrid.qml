@@ -14,6 +14,8 @@ FocusScope {
     required property GuideGridModel guide
     // Enter or a click on a channel's programme.
     signal activated(int row)
+    // S: the programme on air from its start, out of the channel's archive.
+    signal fromStartRequested(int row)
     signal back()
 
     // Right to left: the channels on the right and time running leftwards from them.
@@ -102,6 +104,7 @@ FocusScope {
             case Qt.Key_Home: root.move("now"); break
             case Qt.Key_Return:
             case Qt.Key_Enter: root.activated(root.guide.currentRow); break
+            case Qt.Key_S: root.fromStartRequested(root.guide.currentRow); break
             case Qt.Key_Escape:
             case Qt.Key_Backspace: root.back(); break
             default: return
@@ -185,6 +188,7 @@ FocusScope {
             required property string logo
             required property var cells
             required property string status
+            required property bool archive
             readonly property bool isCurrentRow: index === root.guide.currentRow
             width: rows.width
             height: root.rowHeight
@@ -215,9 +219,20 @@ FocusScope {
                     visible: !logo.visible
                     color: Material.hintTextColor
                 }
+                // The channel keeps an archive of its past programmes.
+                Icon {
+                    objectName: "guideArchiveMark"
+                    x: root.mirrored ? 4 : parent.width - width - 4
+                    anchors.top: parent.top
+                    anchors.topMargin: 4
+                    size: 16
+                    iconName: "history"
+                    color: Theme.archiveColor
+                    visible: row.archive === true
+                }
                 Label {
-                    x: root.mirrored ? 8 : 64
-                    width: parent.width - 72
+                    x: root.mirrored ? 22 : 64
+                    width: parent.width - 72 - 14
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
                     elide: Text.ElideRight
@@ -250,6 +265,7 @@ FocusScope {
                     onAirColor: root.onAirColor
                     currentColor: root.currentColor
                     textColor: Material.foreground
+                    archiveColor: Theme.archiveColor
                 }
                 // The focused programme's frame.
                 Rectangle {

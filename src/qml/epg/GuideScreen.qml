@@ -6,28 +6,106 @@ import Orvina
 import Orvina.Browse
 import Orvina.Guide
 
-// The programme guide of one live category: its channels by time, a day switcher, and the focused
-// programme's details at the bottom. Enter plays the channel with the category as the player's queue.
+// The programme guide of one live category at a time: its channels by time, the playlist's live
+// categories as a filter, a day switcher, and the focused programme's details at the bottom. Enter plays
+// the channel with the category as the player's queue.
 Page {
     id: root
     objectName: "guideScreen"
     // A home section: {categoryId, categoryName, categoryType}.
     property var section: ({})
+    // Opened from the Live page: starts on the category last chosen in the guide, if any.
+    property bool rememberCategory: false
+    // Opened over a player: its live channel (a ContentItem). The guide starts on the channel's
+    // category with the channel focused, and what is chosen here plays in that player's place.
+    property var channel: null
     property alias controller: channels
     property alias guide: guideModel
+    property alias categories: categoryList
+
+    // The category shown; the filter changes it.
+    property string categoryId: root.channel ? categoryList.categoryOf(root.channel)
+                                : (root.rememberCategory && categoryList.remembered) || root.section.categoryId || ""
+    readonly property int categoryIndex: {
+        const list = categoryList.categories
+        for (let i = 0; i < list.length; ++i)
+            if (list[i].categoryId === root.categoryId)
+                return i
+        return -1
+    }
+    readonly property string categoryName: categoryIndex >= 0 ? categoryList.categories[categoryIndex].categoryName
+                                           : root.section.categoryId === root.categoryId ? (root.section.categoryName || "")
+                                           : ""
+    // A category chosen once the channels' controller has started reads that category's channels (set
+    // here, not by a binding, so the read never starts before the controller has the new category).
+    property bool started: false
+    Component.onCompleted: started = true
+    onCategoryIdChanged: {
+        if (!started)
+            return
+        channels.categoryId = root.categoryId
+        channels.retry()
+    }
+
+    GuideCategories {
+        id: categoryList
+        keep: root.categoryId
+        // Without a category of its own (or with a remembered one that is gone) the guide shows the first.
+        onChanged: {
+            if (!loaded || categories.length === 0 || indexOf(root.categoryId) >= 0)
+                return
+            root.categoryId = categories[Math.max(0, indexOf(root.section.categoryId || ""))].categoryId
+        }
+    }
+    function showCategory(index) {
+        const list = categoryList.categories
+        if (index < 0 || index >= list.length || list[index].categoryId === root.categoryId)
+            return
+        root.categoryId = list[index].categoryId
+        categoryList.remember(root.categoryId)
+    }
 
     CategoryDetailController {
         id: channels
-        categoryId: root.section.categoryId || ""
-        categoryName: root.section.categoryName || ""
-        categoryType: root.section.categoryType !== undefined ? root.section.categoryType : 0
+        categoryId: root.categoryId
+        categoryName: root.categoryName
+        categoryType: 0
         forGuide: true
-        onChanged: if (bodyState === "grid" && !grid.activeFocus) Qt.callLater(root.focusBody)
+        // The filter keeps the keyboard while the viewer goes through the categories with it.
+        onChanged: if (bodyState === "grid" && !grid.activeFocus && !categoryFilter.activeFocus)
+                       Qt.callLater(root.focusBody)
     }
     GuideGridModel {
         id: guideModel
         source: channels.displayModel
         now: Guide.now
+        // After the model has placed its own focus on the new rows.
+        onCountChanged: if (root.pendingChannel && count > 0) Qt.callLater(root.focusChannel)
+    }
+    // Over a player, the playing channel's row takes the focus once its category's channels are in.
+    property var pendingChannel: root.channel
+    function focusChannel() {
+        if (!root.pendingChannel || guideModel.count === 0)
+            return
+        const row = categoryList.rowOf(channels.displayModel, root.pendingChannel)
+        root.pendingChannel = null
+        if (row >= 0)
+            guideModel.setCursor(row, guideModel.now)
+    }
+
+    // Opens what was chosen; over a player it takes that player's place, so that one player plays at a
+    // time and leaving it returns to the screen the player was started from.
+    function open(decision) {
+        const stack = root.StackView.view
+        if (!root.channel || !stack || root.StackView.index < 2) {
+            Navigation.openContent(decision)
+            return
+        }
+        const below = stack.get(root.StackView.index - 2)
+        Navigation.whenIdle(() => {
+            stack.pop(below, StackView.Immediate)
+            Navigation.openContent(decision)
+        })
     }
 
     function focusBody() {
@@ -38,9 +116,29 @@ Page {
         else
             root.forceActiveFocus()
     }
-    function play(row) {
-        if (row >= 0 && row < guideModel.count)
-            Navigation.openContent(channels.openItem(row))
+    // The focused programme when it is the row's: a past one plays from the channel's archive (or
+    // says why it cannot), fromStart the one on air from its start; anything else plays the channel live.
+    function play(row, fromStart) {
+        if (row < 0 || row >= guideModel.count)
+            return
+        if (row === guideModel.currentRow && guideModel.currentStart >= 0) {
+            const archive = guideModel.programmeRequest(row, guideModel.currentStart, fromStart === true)
+            if (archive.message !== undefined) {
+                messageBar.show(archive.message)
+                return
+            }
+            if (archive.request !== undefined) {
+                root.open(archive)
+                return
+            }
+        }
+        root.open(channels.openItem(row))
+    }
+    // The programme on air of a channel with an archive can be watched from its start.
+    readonly property bool canWatchFromStart: {
+        const p = guideModel.current
+        return p.title !== undefined && p.start <= guideModel.now && guideModel.now < p.stop
+               && guideModel.playable(guideModel.currentRow, p.start)
     }
     // The day the focus is on, as an index into the model's days.
     readonly property int dayIndex: {
@@ -85,6 +183,29 @@ Page {
                 font.pixelSize: 20
                 font.weight: Font.Bold
                 elide: Text.ElideRight
+            }
+            // The live categories of the playlist: choosing one shows its channels.
+            ComboBox {
+                id: categoryFilter
+                objectName: "guideCategoryFilter"
+                visible: categoryList.categories.length > 1
+                Layout.preferredWidth: 240
+                Layout.maximumWidth: root.width / 4
+                focusPolicy: Qt.StrongFocus
+                model: categoryList.categories
+                textRole: "categoryName"
+                currentIndex: root.categoryIndex
+                // A new list puts the box on its first entry: the shown category is selected again after it.
+                onModelChanged: Qt.callLater(() => categoryFilter.currentIndex = Qt.binding(() => root.categoryIndex))
+                Accessible.name: qsTrId("category")
+                onActivated: function(index) { root.showCategory(index) }
+                background: Rectangle {
+                    implicitHeight: 40
+                    color: "transparent"
+                    border.width: categoryFilter.activeFocus ? 2 : 1
+                    border.color: categoryFilter.activeFocus ? Theme.seed : Qt.rgba(0.5, 0.5, 0.5, 0.5)
+                    radius: 6
+                }
             }
             Repeater {
                 model: guideModel.days
@@ -146,7 +267,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             guide: guideModel
-            onActivated: function(row) { root.play(row) }
+            onActivated: function(row) { root.play(row, false) }
+            onFromStartRequested: function(row) { if (root.canWatchFromStart) root.play(row, true) }
             onBack: Navigation.pop()
         }
 
@@ -164,14 +286,39 @@ Page {
                 anchors.margins: 12
                 anchors.leftMargin: 16
                 spacing: 4
-                Label {
-                    objectName: "guideDetailTitle"
+                RowLayout {
                     Layout.fillWidth: true
-                    text: details.known ? details.programme.title
-                                              : qsTrId("guide_grid_no_information")
-                    font.pixelSize: 17
-                    font.weight: Font.Bold
-                    elide: Text.ElideRight
+                    spacing: 8
+                    Label {
+                        objectName: "guideDetailTitle"
+                        Layout.fillWidth: true
+                        text: details.known ? details.programme.title
+                                                  : qsTrId("guide_grid_no_information")
+                        font.pixelSize: 17
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                    }
+                    // Past programmes of the archive play with Enter; this says so.
+                    Label {
+                        objectName: "guideDetailArchive"
+                        visible: details.known && details.programme.stop <= guideModel.now
+                                 && guideModel.playable(guideModel.currentRow, details.programme.start)
+                        text: qsTrId("catchup_available")
+                        color: Theme.archiveColor
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                    Button {
+                        objectName: "guideWatchFromStart"
+                        visible: root.canWatchFromStart
+                        text: qsTrId("catchup_watch_from_start")
+                        icon.source: Theme.replayIcon
+                        focusPolicy: Qt.StrongFocus
+                        onClicked: root.play(guideModel.currentRow, true)
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Keys.onUpPressed: grid.forceActiveFocus()
+                    }
                 }
                 Label {
                     objectName: "guideDetailTimes"
@@ -205,4 +352,6 @@ Page {
             }
         }
     }
+
+    MessageBar { id: messageBar }
 }

@@ -10,6 +10,9 @@ Page {
     id: root
     property var sections: []
     property int contentType: 0
+    // The Live page opens the programme guide from its bar.
+    property bool showGuide: false
+    signal guideRequested()
     signal seeAll(int sectionIndex)
     signal itemActivated(int sectionIndex, int itemIndex)
     signal searchRequested()
@@ -28,6 +31,19 @@ Page {
                 text: root.title
                 font.pixelSize: 22
                 font.weight: Font.Bold
+            }
+            ToolButton {
+                // The channels of the live categories by time, as from a category's page.
+                objectName: "liveGuideButton"
+                visible: root.showGuide
+                icon.source: Qt.resolvedUrl("../icons/event.svg")
+                text: qsTrId("guide_grid_button")
+                display: AbstractButton.TextBesideIcon
+                focusPolicy: Qt.StrongFocus
+                onClicked: root.guideRequested()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing { cornerRadius: 6 }
             }
             ToolButton {
                 objectName: "searchButton"

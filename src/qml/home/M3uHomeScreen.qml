@@ -12,6 +12,13 @@ Page {
 
     M3UHomeController { id: controller }
     property alias controller: controller
+    // The playlist's groups of live entries, for the programme guide.
+    GuideCategories { id: liveCategories }
+    function openGuide() {
+        const first = liveCategories.categories[0]
+        if (first)
+            Navigation.push("epg/GuideScreen.qml", { section: first, rememberCategory: true })
+    }
 
     readonly property real windowWidth: ApplicationWindow.window ? ApplicationWindow.window.width : width
     readonly property bool desktop: ResponsiveHelper.desktopOrTV(windowWidth)
@@ -59,6 +66,8 @@ Page {
                 objectName: "allPage"
                 model: controller.items
                 onEntryActivated: function(row) { Navigation.openContent(controller.items.openEntry(row)) }
+                showGuide: liveCategories.categories.length > 0
+                onGuideRequested: root.openGuide()
             }
             M3uPlaylistSettingsScreen {
                 objectName: "settingsPage"

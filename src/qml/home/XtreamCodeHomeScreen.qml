@@ -42,6 +42,15 @@ Page {
     function openCategory(section) {
         Navigation.push("category/CategoryDetailScreen.qml", { section: section })
     }
+    // The guide on the category last chosen in it, else on the first live category.
+    function openGuide() {
+        const first = controller.liveSections[0]
+        if (first)
+            Navigation.push("epg/GuideScreen.qml", {
+                section: { categoryId: first.categoryId, categoryName: first.categoryName, categoryType: 0 },
+                rememberCategory: true
+            })
+    }
     function openSearch(contentType) {
         Navigation.push("search/SearchScreen.qml", { contentType: contentType })
     }
@@ -82,6 +91,8 @@ Page {
                 sections: controller.liveSections
                 onSeeAll: function(section) { root.openCategory(controller.liveSections[section]) }
                 onSearchRequested: root.openSearch(0)
+                showGuide: controller.liveSections.length > 0
+                onGuideRequested: root.openGuide()
                 contentType: 0
                 title: root.contentTitle(0)
             }

@@ -11,6 +11,9 @@ Page {
     objectName: "m3uItemsScreen"
     property M3uItemsModel model
     property bool isSearching: false
+    // With live groups the bar opens the programme guide.
+    property bool showGuide: false
+    signal guideRequested()
     signal entryActivated(int row)
 
     readonly property real windowWidth: ApplicationWindow.window ? ApplicationWindow.window.width : width
@@ -38,6 +41,18 @@ Page {
                 background: null
                 onTextEdited: root.model.filterItems(text)
                 Keys.onEscapePressed: root.closeSearch()
+            }
+            ToolButton {
+                objectName: "m3uGuideButton"
+                visible: root.showGuide && !root.isSearching
+                icon.source: Qt.resolvedUrl("../icons/event.svg")
+                text: qsTrId("guide_grid_button")
+                display: AbstractButton.TextBesideIcon
+                focusPolicy: Qt.StrongFocus
+                onClicked: root.guideRequested()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing { cornerRadius: 6 }
             }
             ToolButton {
                 objectName: root.isSearching ? "closeSearchButton" : "searchButton"

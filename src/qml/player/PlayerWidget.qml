@@ -68,11 +68,12 @@ FocusScope {
         sourceComponent: ChannelListOverlay { controller: root.controller }
         onActiveChanged: if (!active) video.forceActiveFocus()
     }
-    // What is on, for a few seconds after each change of live channel; gone while a panel is open.
+    // What is on, for a few seconds after each change of live channel; gone while a panel is open and
+    // while a programme plays from the archive, whose own title the bottom bar shows.
     ZapBrief {
         anchors { top: parent.top; topMargin: video.topBarHeight + 12; left: parent.left; leftMargin: 16 }
         width: Math.min(parent.width - 32, 520)
-        opacity: video.panelOpen ? 0 : 1
+        opacity: video.panelOpen || controller.catchup ? 0 : 1
     }
     Loader {
         anchors { fill: parent; topMargin: video.topBarHeight }

@@ -4,17 +4,23 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
 import Orvina
+import Orvina.Guide
 import Orvina.Player
 
 // The picture and our desktop control set: a top bar (back, title), a bottom bar (previous,
 // play/pause, next, volume, position or LIVE, full screen) that hides 3 s after the pointer last
-// moved, with the pointer, and the keyboard shortcuts of desktop players.
+// moved, with the pointer, and the keyboard shortcuts of desktop players. A live channel pauses and
+// rewinds inside its kept window (Space, Left, Right); End or the "Live" control goes back to live. S
+// plays the programme on air from its start out of the channel's archive, and a programme from the
+// archive shows its own timeline instead of the live mark.
 FocusScope {
     id: root
     objectName: "videoWidget"
     property PlayerController controller
     readonly property VideoPlayer player: controller ? controller.player : null
     readonly property bool live: controller ? controller.isLive : false
+    // A past programme of the live channel, from the provider's archive.
+    readonly property bool catchup: controller ? controller.catchup : false
     property bool controlsShown: true
     property string typedNumber: ""
     property int previousChannel: -1
@@ -60,12 +66,29 @@ FocusScope {
         const two = n => (n < 10 ? "0" : "") + n
         return (h > 0 ? h + ":" + two(m) : m) + ":" + two(r)
     }
+    // "-0:42": how far a live channel's picture is behind live.
+    readonly property string behindLiveText: player && player.timeShifted ? "-" + formatTime(player.liveBehindSeconds) : ""
     function step(delta) {
         controller.changeChannel(delta)
     }
     function changeVolume(delta) {
         if (player)
             player.setVolume(Math.max(0, Math.min(100, player.volume + delta)))
+    }
+    // The live channel's programme on air, from its start.
+    function watchFromStart() {
+        if (!live || catchup)
+            return
+        const programme = Guide.nowOnAir(Guide.keysOfItem(controller.contentItem))
+        if (programme.title === undefined || programme.stop === undefined)
+            root.message(qsTrId("guide_grid_no_information"))
+        else
+            controller.watchFromStart(programme.title, programme.start, programme.stop)
+    }
+    // The programme guide over the player, on the playing live channel's category.
+    function openGuide() {
+        if (live)
+            Navigation.push("epg/GuideScreen.qml", { channel: controller.contentItem })
     }
     function leave() {
         if (fullScreen)
@@ -161,10 +184,17 @@ FocusScope {
         case Qt.Key_K:
         case Qt.Key_MediaTogglePlayPause:
             player.playOrPause(); break
+        // A live channel with a back buffer rewinds inside it; forward stops at live.
         case Qt.Key_Left:
-            if (!root.live) player.seekBy(-10000); break
+            if (!root.live || root.catchup || player.timeShiftAvailable) player.seekBy(-10000); break
         case Qt.Key_Right:
-            if (!root.live) player.seekBy(10000); break
+            if (!root.live || root.catchup || player.timeShiftAvailable) player.seekBy(10000); break
+        case Qt.Key_End:
+            if (root.catchup) controller.goLive()
+            else if (root.live) player.jumpToLive()
+            break
+        case Qt.Key_S:
+            root.watchFromStart(); break
         case Qt.Key_Up:
             root.changeVolume(5); break
         case Qt.Key_Down:
@@ -199,6 +229,8 @@ FocusScope {
             root.leave(); break
         case Qt.Key_T:
             PlayerState.setShowVideoSettings(!PlayerState.showVideoSettings); break
+        case Qt.Key_G:
+            root.openGuide(); break
         default:
             event.accepted = false
         }
@@ -212,6 +244,19 @@ FocusScope {
         color: "#80000000"
         visible: !root.controlsShown && root.player !== null && root.player.paused && root.player.userPaused
         Icon { anchors.centerIn: parent; iconName: "pause"; size: 48; color: "white" }
+    }
+
+    // Watching behind live stays told once the bars are gone.
+    Label {
+        objectName: "behindLiveBadge"
+        visible: !root.controlsShown && root.live && root.player !== null && root.player.timeShifted
+        text: root.behindLiveText
+        anchors { bottom: parent.bottom; left: parent.left; margins: 24 }
+        color: "white"
+        font.pixelSize: 20
+        font.bold: true
+        leftPadding: 8; rightPadding: 8; topPadding: 2; bottomPadding: 2
+        background: Rectangle { color: "#a0000000"; radius: 4 }
     }
 
     Label {
@@ -253,6 +298,13 @@ FocusScope {
                     VideoTitleWidget { Layout.fillWidth: true }
                     VideoInfoWidget { onNotFound: root.message(qsTrId("video_info_not_found")) }
                     VideoChannelSelectorWidget { queueLength: root.controller ? root.controller.queueLength : 0 }
+                    PlayerButton {
+                        objectName: "playerGuideButton"
+                        visible: root.live
+                        iconName: "event"
+                        sideToolTip: qsTrId("guide_grid_button")
+                        onClicked: root.openGuide()
+                    }
                     VideoFavoriteWidget {}
                     VideoSettingsWidget {}
                 }
@@ -345,16 +397,19 @@ FocusScope {
                         color: "white"
                         text: root.player ? root.formatTime(root.player.durationSeconds) : ""
                     }
-                    Label {
-                        objectName: "liveLabel"
-                        visible: root.live
-                        text: qsTrId("live_content")
-                        color: "white"
-                        font.bold: true
-                        leftPadding: 8; rightPadding: 8; topPadding: 2; bottomPadding: 2
-                        background: Rectangle { color: "#d32f2f"; radius: 4 }
+                    CatchupBar {
+                        objectName: "catchupBar"
+                        visible: root.catchup
+                        Layout.fillWidth: true
+                        controller: root.controller
                     }
-                    Item { visible: root.live; Layout.fillWidth: true }
+                    LiveTimeShiftControl {
+                        objectName: "liveTimeShift"
+                        visible: root.live && !root.catchup
+                        player: root.player
+                        behindText: root.behindLiveText
+                    }
+                    Item { visible: root.live && !root.catchup; Layout.fillWidth: true }
                     PlayerButton {
                         objectName: "fullScreenButton"
                         iconName: root.fullScreen ? "fullscreen_exit" : "fullscreen"

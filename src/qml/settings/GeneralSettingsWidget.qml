@@ -207,12 +207,51 @@ ColumnLayout {
                     model: [qsTrId("autoplay_next_episodes"), qsTrId("autoplay_next_all"), qsTrId("autoplay_next_off")]
                     currentIndex: Math.max(0, choices.indexOf(root.playlistSettings.autoPlayNext))
                     KeyNavigation.up: backgroundPlaySwitch.toggle
+                    KeyNavigation.down: timeshiftChoice
                     onActivated: function(index) { root.playlistSettings.saveAutoPlayNext(choices[index]) }
                     background: Rectangle {
                         implicitHeight: 40
                         color: "transparent"
                         border.width: autoPlayChoice.activeFocus ? 2 : 1
                         border.color: autoPlayChoice.activeFocus ? Theme.seed : Qt.rgba(0.5, 0.5, 0.5, 0.5)
+                        radius: 6
+                    }
+                }
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            // How much of a live channel is kept for pausing and rewinding it.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                spacing: 16
+                Icon { iconName: "pause"; size: 22; color: "#616161" }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label { Layout.fillWidth: true; text: qsTrId("timeshift_window"); font.pixelSize: 15; wrapMode: Text.WordWrap }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTrId("timeshift_window_description")
+                        font.pixelSize: 13
+                        opacity: 0.7
+                        wrapMode: Text.WordWrap
+                    }
+                }
+                ComboBox {
+                    id: timeshiftChoice
+                    objectName: "timeshiftChoice"
+                    readonly property var choices: [0, 10, 30, 60, 120]
+                    Layout.preferredWidth: 240
+                    focusPolicy: Qt.StrongFocus
+                    model: choices.map(minutes => minutes === 0 ? qsTrId("timeshift_off") : minutes + " " + qsTrId("minutes"))
+                    currentIndex: Math.max(0, choices.indexOf(root.playlistSettings.liveTimeshiftMinutes))
+                    KeyNavigation.up: autoPlayChoice
+                    onActivated: function(index) { root.playlistSettings.saveLiveTimeshiftMinutes(choices[index]) }
+                    background: Rectangle {
+                        implicitHeight: 40
+                        color: "transparent"
+                        border.width: timeshiftChoice.activeFocus ? 2 : 1
+                        border.color: timeshiftChoice.activeFocus ? Theme.seed : Qt.rgba(0.5, 0.5, 0.5, 0.5)
                         radius: 6
                     }
                 }

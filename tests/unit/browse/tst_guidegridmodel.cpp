@@ -1,5 +1,7 @@
 #include "browse/guidegridmodel.h"
 #include "browse/guiderowview.h"
+#include "core/appstate.h"
+#include "player/playbackrequest.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
@@ -76,7 +78,8 @@ public:
     }
 };
 
-QList<ContentItem> channels(const QStringList &ids) {
+// Channels by id; those named in `archives` keep that many days of past programmes.
+QList<ContentItem> channels(const QStringList &ids, const QHash<QString, int> &archives = {}) {
     const Playlist playlist{"p",          "P", PlaylistType::xtream, QString("http://h"), QString("u"),
                             QString("w"), {}};
     QList<ContentItem> out;
@@ -84,6 +87,8 @@ QList<ContentItem> channels(const QStringList &ids) {
         LiveStream stream;
         stream.streamId = id;
         stream.name = id;
+        stream.tvArchive = archives.contains(id);
+        stream.tvArchiveDuration = archives.value(id);
         out << ContentItem(id, id, {}, ContentType::liveStream, {.liveStream = stream}, playlist, {"ts"});
     }
     return out;
@@ -396,6 +401,65 @@ private slots:
         model.setView(0, 2, model.cursor() - 3600, model.cursor() + 3600);
         fake.answerAll();
         QTRY_COMPARE(model.currentStart(), onAir - 10 * 2700);
+    }
+
+    // Channels with an archive are marked, and so are their past programmes inside its window; Enter
+    // on one makes a request from its start with the channel's later programmes up to now, outside
+    // the window or without an archive it says why, and the programme on air plays from its start
+    // only when asked.
+    void archiveProgrammes() {
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"p", "P", PlaylistType::xtream, QString("http://h"), QString("u"), QString("w"), {}});
+        FakeGuide fake;
+        GuideGridModel model(fake.backend());
+        model.setTimeZone(QTimeZone::utc());
+        const qint64 now = utc("2026-03-10T12:20:00Z");
+        model.setNow(now);
+        model.setChannels(channels({"kept", "plain", "week"}, {{"kept", 1}, {"week", 7}}));
+        // The grid reaches back as far as the longest archive.
+        QCOMPARE(model.origin(), utc("2026-03-03T00:00:00Z"));
+        QCOMPARE(model.data(model.index(0), GuideGridModel::ArchiveRole).toBool(), true);
+        QCOMPARE(model.data(model.index(1), GuideGridModel::ArchiveRole).toBool(), false);
+
+        const qint64 onAir = utc("2026-03-10T12:10:00Z");
+        const qint64 earlier = onAir - 3 * 2700; // 09:55, in the archive of a day
+        model.setView(0, 2, earlier - 3600, now + 3600);
+        fake.answerAll();
+        QTRY_COMPARE(model.data(model.index(0), GuideGridModel::StatusRole).toString(), QString("ready"));
+        for (const QVariant &cell : model.data(model.index(0), GuideGridModel::CellsRole).toList()) {
+            const QVariantMap map = cell.toMap();
+            QCOMPARE(map.value("playable").toBool(), map.value("stop").toLongLong() <= now);
+        }
+        for (const QVariant &cell : model.data(model.index(1), GuideGridModel::CellsRole).toList())
+            QVERIFY(!cell.toMap().value("playable").toBool());
+
+        QVariantMap open = model.programmeRequest(0, earlier, false);
+        QCOMPARE(open.value("route").toString(), QString("liveStream"));
+        const PlaybackRequest request = open.value("request").value<PlaybackRequest>();
+        QVERIFY(request.isCatchup());
+        QCOMPARE(request.item.id(), QString("kept"));
+        QCOMPARE(request.programmes.size(), 4); // 09:55, 10:40, 11:25 and the one on air
+        QCOMPARE(request.programmes.first().start.toSecsSinceEpoch(), earlier);
+        QCOMPARE(request.programmes.first().end.toSecsSinceEpoch(), earlier + 2700);
+        QCOMPARE(request.programmes.first().title, QStringLiteral("kept at %1").arg(earlier));
+        QCOMPARE(request.programmes.last().start.toSecsSinceEpoch(), onAir);
+
+        QVERIFY(model.programmeRequest(0, onAir, false).isEmpty()); // on air: the channel live
+        QCOMPARE(model.programmeRequest(0, onAir, true).value("request").value<PlaybackRequest>().programmes.size(),
+                 1);
+        QVERIFY(model.programmeRequest(0, onAir + 2700, true).isEmpty()); // still to come
+        QCOMPARE(model.programmeRequest(1, earlier, false).value("message").toString(),
+                 qtTrId("catchup_no_archive"));
+
+        // Two days back: outside a day's archive, inside a week's.
+        const qint64 old = onAir - 2 * 86400;
+        model.setView(0, 2, old - 3600, old + 3600);
+        fake.answerAll();
+        QTRY_VERIFY(model.playable(2, old));
+        QVERIFY(!model.playable(0, old));
+        QCOMPARE(model.programmeRequest(0, old, false).value("message").toString(),
+                 qtTrId("catchup_outside_window"));
+        QVERIFY(model.programmeRequest(2, old, false).value("request").value<PlaybackRequest>().isCatchup());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "browse/contentcardinfo.h"
 #include "browse/contentnavigation.h"
+#include "browse/guidecategories.h"
 #include "browse/homestate.h"
 #include "browse/m3uhomecontroller.h"
 #include "browse/playlistcontentstate.h"
@@ -238,6 +239,73 @@ private slots:
         QCOMPARE(PlaylistContentState::allLiveStreams().size(), 1);
         QCOMPARE(PlaylistContentState::allLiveStreams().first().url(), QString("http://h/1.ts"));
         AppState::instance().setCurrentPlaylist(xtreamPlaylist());
+    }
+
+    // The guide's filter: the live categories the home shows, plus a hidden one when it is the one shown.
+    void guideCategories_data() {
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("not hidden") << QString() << QStringList{"l1", "l2", "l4"};
+        QTest::newRow("the shown hidden one") << QString("l3") << QStringList{"l1", "l2", "l3", "l4"};
+    }
+    void guideCategories() {
+        QFETCH(QString, keep);
+        QFETCH(QStringList, expected);
+        HomeState::setCurrentXtreamRepository(
+            std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, "x", m_db));
+        GuideCategories list;
+        list.setProperty("keep", keep);
+        list.componentComplete();
+        QTRY_VERIFY_WITH_TIMEOUT(list.loaded(), 10000);
+        QStringList ids;
+        for (const QVariant &category : list.categories())
+            ids << category.toMap().value("categoryId").toString();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, expected);
+        for (qsizetype i = 0; i < list.categories().size(); ++i)
+            QCOMPARE(list.indexOf(list.categories().at(i).toMap().value("categoryId").toString()), int(i));
+    }
+
+    // The category chosen last is kept per playlist for the session; a failed read lists none.
+    void guideCategoryMemory() {
+        const auto read = []() -> QCoro::Task<QList<Category>> {
+            co_return QList<Category>{category("a", "A", CategoryType::live), category("b", "B", CategoryType::live),
+                                      category("v", "V", CategoryType::vod)};
+        };
+        GuideCategories first(read, {});
+        QVERIFY(first.loaded());
+        QCOMPARE(first.categories().size(), 2); // films are no channels
+        QCOMPARE(first.indexOf("b"), 1);
+        QCOMPARE(first.indexOf("v"), -1);
+        QCOMPARE(first.remembered(), QString());
+        first.remember("b");
+        QCOMPARE(GuideCategories(read, {}).remembered(), QString("b"));
+        AppState::instance().setCurrentPlaylist(
+            Playlist{"other", "O", PlaylistType::xtream, QString("http://h:1"), QString("u"), QString("p"), {}});
+        QCOMPARE(GuideCategories(read, {}).remembered(), QString());
+        AppState::instance().setCurrentPlaylist(xtreamPlaylist());
+        QCOMPARE(GuideCategories(read, {}).remembered(), QString("b"));
+
+        GuideCategories failed([]() -> QCoro::Task<QList<Category>> {
+            throw std::runtime_error("disk I/O error");
+            co_return {};
+        }, {});
+        QVERIFY(failed.loaded());
+        QVERIFY(failed.categories().isEmpty());
+
+        // A channel's category, whichever kind of playlist it comes from.
+        QCOMPARE(GuideCategories::categoryOf(QVariant::fromValue(
+                     ContentItem("n1", "News 1", "", ContentType::liveStream, {.liveStream = live("n1", "N", "l1")}))),
+                 QString("l1"));
+        M3uItem entry;
+        entry.id = "e1";
+        entry.categoryId = "g7";
+        QCOMPARE(GuideCategories::categoryOf(
+                     QVariant::fromValue(ContentItem("e1", "E", "", ContentType::liveStream, {.m3uItem = entry}))),
+                 QString("g7"));
+        QCOMPARE(GuideCategories::categoryOf(QVariant::fromValue(
+                     ContentItem("f1", "F", "", ContentType::vod, {.vodStream = film("f1", "F", "v1")}))),
+                 QString());
     }
 
     void emptyM3uPlaylist() {

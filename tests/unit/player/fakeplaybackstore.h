@@ -14,6 +14,8 @@ public:
     bool positionsFail = false;
     int channelReads = 0;
     int positionReads = 0;
+    QString zone;
+    int zoneReads = 0;
 
     QCoro::Task<QList<ContentItem>> liveChannels(const Playlist &, const QString &categoryId) override {
         ++channelReads;
@@ -28,5 +30,9 @@ public:
             if (storedPositions.contains(key))
                 out.insert(key, storedPositions.value(key));
         co_return out;
+    }
+    QCoro::Task<QString> panelTimeZone(const QString &) override {
+        ++zoneReads;
+        co_return zone;
     }
 };

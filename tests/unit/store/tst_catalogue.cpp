@@ -110,8 +110,14 @@ private slots:
 
     void recordsSurviveTheirRows() {
         const LiveStream live = channel("1", "Kanal D");
-        await(db().catalogue().insertLiveStreams({live}));
+        LiveStream archived = channel("2", "Arşiv");
+        archived.tvArchive = true;
+        archived.tvArchiveDuration = 7;
+        await(db().catalogue().insertLiveStreams({live, archived}));
         QCOMPARE(await(db().catalogue().findLiveStreamById("1", P)), std::optional<LiveStream>(live));
+        QCOMPARE(await(db().catalogue().findLiveStreamById("2", P)), std::optional<LiveStream>(archived));
+        QCOMPARE(await(db().catalogue().getLiveStreamsByCategoryId(P, "1")),
+                 (QList<LiveStream>{live, archived}));
 
         VodStream movie = film("7", "Film");
         movie.genre.reset(); // unknown genre and trailer are stored as ""
@@ -163,12 +169,18 @@ private slots:
         item.referrer = "http://ref";
         item.categoryId = "c9";
         item.contentType = ContentType::series;
+        item.catchup = "flussonic";
+        item.catchupSource = QStringLiteral("http://a/{utc}-{duration}.ts?é");
+        item.catchupDays = "";
         M3uItem bare = entry("e2", "http://a/2.ts");
         bare.name.reset();
         await(db().m3u().insertM3uItems({item, bare}));
         QCOMPARE(await(db().m3u().getM3uItemsByIdAndPlaylist(P, "e1")), std::optional<M3uItem>(item));
         QCOMPARE(await(db().m3u().getM3uItemsByIdAndPlaylist(P, "e2")), std::optional<M3uItem>(bare));
         QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE name IS NULL AND tvg_name IS NULL"), 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_items WHERE catchup IS NULL AND catchup_source IS NULL AND "
+                        "catchup_days IS NULL"),
+                 1);
         QCOMPARE(
             scalar(
                 "SELECT COUNT(*) FROM m3u_items WHERE created_at > 1700000000 AND updated_at = created_at"),
@@ -460,6 +472,47 @@ private slots:
         await(db().catalogue().insertSeriesStreams({series("1", "Old")}));
         await(db().catalogue().replaceSeriesStreams(P, {series("2", "New")}));
         QCOMPARE(names(await(db().catalogue().getSeriesStreamsByPlaylistId(P))), QStringList{"New"});
+    }
+
+    // A refresh writes what the provider says now: an archive that appeared, changed or went away.
+    void refreshKeepsArchiveFactsCurrent() {
+        auto withArchive = [](LiveStream s, bool archive, int days) {
+            s.tvArchive = archive;
+            s.tvArchiveDuration = days;
+            return s;
+        };
+        await(db().catalogue().replaceLiveStreams(
+            P, {withArchive(channel("1", "One"), true, 3), withArchive(channel("2", "Two"), false, 0)}));
+        await(db().catalogue().replaceLiveStreams(
+            P, {withArchive(channel("1", "One"), false, 0), withArchive(channel("2", "Two"), true, 5)}));
+        QCOMPARE(await(db().catalogue().findLiveStreamById("1", P))->tvArchive, false);
+        QCOMPARE(await(db().catalogue().findLiveStreamById("1", P))->tvArchiveDuration, 0);
+        QCOMPARE(await(db().catalogue().findLiveStreamById("2", P)),
+                 std::optional<LiveStream>(withArchive(channel("2", "Two"), true, 5)));
+        // The same through the plain upsert, which keeps the columns a record leaves out.
+        await(db().catalogue().insertLiveStreams({withArchive(channel("2", "Two"), false, 0)}));
+        QCOMPARE(await(db().catalogue().findLiveStreamById("2", P))->tvArchive, false);
+        // How far back the guide keeps programmes: the longest archive that is on.
+        await(db().catalogue().insertLiveStreams({withArchive(channel("3", "Three"), true, 4),
+                                                  withArchive(channel("4", "Four"), false, 9)}));
+        QCOMPARE(await(db().catalogue().longestArchiveDays(P)), 4);
+        QCOMPARE(await(db().catalogue().longestArchiveDays("elsewhere")), 0);
+
+        M3uItem item = entry("e", "http://a/1.ts");
+        item.catchup = "shift";
+        item.catchupDays = "3";
+        await(db().m3u().replaceM3uCatalogue(P, {item}, {}, {}, {}));
+        item.catchup.reset();
+        item.catchupSource = "?utc={utc}";
+        item.catchupDays = "1";
+        await(db().m3u().replaceM3uCatalogue(P, {item}, {}, {}, {}));
+        QCOMPARE(await(db().m3u().getM3uItemsByPlaylist(P)), QList<M3uItem>{item});
+        item.catchupDays = "12";
+        await(db().m3u().replaceM3uCatalogue(P, {item}, {}, {}, {}));
+        QCOMPARE(await(db().catalogue().longestArchiveDays(P)), 12);
+        item.catchupDays = "a week";
+        await(db().m3u().replaceM3uCatalogue(P, {item}, {}, {}, {}));
+        QCOMPARE(await(db().catalogue().longestArchiveDays(P)), 4);
     }
 
     void failedReplaceKeepsOldRows_data() {
