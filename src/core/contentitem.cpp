@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -67,4 +68,24 @@ QString buildMediaUrl(const ContentItem &item, const Playlist &playlist,
 
 QString buildMediaUrl(const ContentItem &item) {
     return buildMediaUrl(item, requireCurrentPlaylist(), AppState::instance().currentAllowedOutputFormats());
+}
+
+std::optional<int> ContentItem::archiveDays() const {
+    if (m_contentType != ContentType::liveStream)
+        return std::nullopt;
+    if (const auto &live = m_extras.liveStream) {
+        if (!live->tvArchive)
+            return std::nullopt;
+        return std::max(0, live->tvArchiveDuration);
+    }
+    if (const auto &entry = m_extras.m3uItem) {
+        const bool declared = (entry->catchup && !entry->catchup->trimmed().isEmpty()) ||
+                              (entry->catchupSource && !entry->catchupSource->trimmed().isEmpty());
+        if (!declared)
+            return std::nullopt;
+        bool ok = false;
+        const int days = entry->catchupDays ? entry->catchupDays->trimmed().toInt(&ok) : 0;
+        return ok ? std::max(0, days) : 0;
+    }
+    return std::nullopt;
 }

@@ -36,6 +36,8 @@ class ContentItem {
     Q_PROPERTY(int contentType READ contentTypeIndex CONSTANT)
     Q_PROPERTY(QString containerExtension READ containerExtensionOrEmpty CONSTANT)
     Q_PROPERTY(QVariant season READ seasonOrNull CONSTANT)
+    // A live channel whose past programmes the provider keeps in an archive.
+    Q_PROPERTY(bool hasArchive READ hasArchive CONSTANT)
 
 public:
     using Extras = ContentItemExtras;
@@ -59,6 +61,10 @@ public:
     const std::optional<VodStream> &vodStream() const { return m_extras.vodStream; }
     const std::optional<SeriesStream> &seriesStream() const { return m_extras.seriesStream; }
     const std::optional<M3uItem> &m3uItem() const { return m_extras.m3uItem; }
+    // The days a live channel's archive keeps (0: the provider does not say), or nothing without one:
+    // an Xtream channel's tv_archive, an M3U entry's catch-up mode or source.
+    std::optional<int> archiveDays() const;
+    bool hasArchive() const { return archiveDays().has_value(); }
 
     bool operator==(const ContentItem &other) const;
 

@@ -14,23 +14,7 @@ bool prefersHls(const QStringList &formats) {
 } // namespace
 
 std::optional<int> CatchupPlayback::archiveDaysOf(const ContentItem &channel) {
-    if (channel.contentType() != ContentType::liveStream)
-        return std::nullopt;
-    if (const auto &live = channel.liveStream()) {
-        if (!live->tvArchive)
-            return std::nullopt;
-        return std::max(0, live->tvArchiveDuration);
-    }
-    if (const auto &entry = channel.m3uItem()) {
-        const bool declared = (entry->catchup && !entry->catchup->trimmed().isEmpty()) ||
-                              (entry->catchupSource && !entry->catchupSource->trimmed().isEmpty());
-        if (!declared)
-            return std::nullopt;
-        bool ok = false;
-        const int days = entry->catchupDays ? entry->catchupDays->trimmed().toInt(&ok) : 0;
-        return ok ? std::max(0, days) : 0;
-    }
-    return std::nullopt;
+    return channel.archiveDays();
 }
 
 bool CatchupPlayback::playable(const ContentItem &channel, const QDateTime &start, const QDateTime &end,

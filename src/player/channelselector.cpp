@@ -329,6 +329,8 @@ QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
             return QStringList();
         case VariantCountRole:
             return 1;
+        case ArchiveRole:
+            return false;
         }
         return {};
     }
@@ -350,6 +352,8 @@ QVariant ChannelSelector::data(const QModelIndex &index, int role) const {
         return item.contentType() == ContentType::liveStream ? guidesources::keysOf(item) : QStringList();
     case VariantCountRole:
         return m_rows.at(row).variants;
+    case ArchiveRole:
+        return item.hasArchive();
     }
     return {};
 }
@@ -362,7 +366,8 @@ QHash<int, QByteArray> ChannelSelector::roleNames() const {
             {ContentTypeRole, "contentType"},
             {CurrentRole, "current"},
             {GuideKeysRole, "guideKeys"},
-            {VariantCountRole, "variantCount"}};
+            {VariantCountRole, "variantCount"},
+            {ArchiveRole, "archive"}};
 }
 
 const ChannelVariants::Groups &ChannelSelector::queueGroups() const {

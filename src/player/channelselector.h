@@ -46,7 +46,8 @@ public:
         ContentTypeRole,
         CurrentRole,
         GuideKeysRole,
-        VariantCountRole
+        VariantCountRole,
+        ArchiveRole
     };
 
     static ChannelSelector &instance();

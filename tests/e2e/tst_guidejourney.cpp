@@ -306,7 +306,8 @@ private slots:
         };
         STEP(tabTo("guideCategoryFilter", 20));
         int found = -1;
-        for (int i = 0; i < filterCategories().size() && found < 0; ++i) {
+        int plain = -1;
+        for (int i = 0; i < filterCategories().size() && (found < 0 || plain < 0); ++i) {
             QTest::keyClick(m_window, i == 0 ? Qt::Key_Home : Qt::Key_Down);
             // An empty category among them shows its empty state.
             const auto bodyState = [this] {
@@ -329,11 +330,12 @@ private slots:
             for (int row = 0; row < std::min(guide()->count(), 8); ++row)
                 QTRY_VERIFY_WITH_TIMEOUT(status(row) != "loading", 10000);
             found = archiveRow(true);
-            if (found >= 8)
-                found = -1;
+            plain = archiveRow(false);
+            if (found >= 8 || plain >= 8)
+                found = plain = -1;
         }
-        QVERIFY2(found >= 0, "no category shows a channel with an archive and a guide");
-        const int plain = archiveRow(false);
+        QVERIFY2(found >= 0 && plain >= 0,
+                 "no category shows a channel with an archive and one without, both with a guide");
         STEP(tabTo("guideGrid", 20));
         GuideGridModel *model = guide();
         while (model->currentRow() < found)
@@ -377,6 +379,16 @@ private slots:
         STEP(click("catchupLiveButton"));
         QTRY_VERIFY(!playerController()->isCatchup());
         QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > 0, 10000);
+        // Live paused a few seconds: the player says how far behind live the picture is.
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(player->paused());
+        QTRY_VERIFY_WITH_TIMEOUT(player->property("timeShifted").toBool(), 8000);
+        QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 20));
+        QTRY_VERIFY(visible("liveTimeShift"));
+        STEP(shot("live-paused"));
+        QTest::keyClick(m_window, Qt::Key_End);
+        QTRY_VERIFY(!player->paused());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->property("timeShifted").toBool(), 5000);
         STEP(leavePlayer());
         QTRY_VERIFY(visible("guideScreen"));
         QTRY_VERIFY(focusIsIn("guideGrid"));
@@ -397,8 +409,6 @@ private slots:
         QTRY_VERIFY(focusIsIn("guideGrid"));
 
         // A past programme of a channel without archive: a word why, and nothing asked.
-        if (plain < 0)
-            QSKIP("the category has no channel without an archive");
         model = guide();
         while (model->currentRow() > plain)
             QTest::keyClick(m_window, Qt::Key_Up);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Orvina
 import Orvina.Guide
 import Orvina.Player
 
@@ -29,13 +30,25 @@ Rectangle {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
         spacing: 6
-        Label {
+        RowLayout {
             Layout.fillWidth: true
-            text: root.item ? root.item.name : ""
-            color: "white"
-            font.pixelSize: 17
-            font.bold: true
-            elide: Text.ElideRight
+            spacing: 6
+            Label {
+                Layout.fillWidth: true
+                text: root.item ? root.item.name : ""
+                color: "white"
+                font.pixelSize: 17
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            // The channel keeps an archive: S plays the programme on air from its start.
+            Icon {
+                objectName: "zapBriefArchive"
+                visible: root.item ? root.item.hasArchive : false
+                size: 18
+                iconName: "history"
+                color: Theme.archiveColor
+            }
         }
         ProgrammeNowNext {
             id: nowNext

@@ -54,7 +54,8 @@ RowLayout {
     Button {
         objectName: "catchupLiveButton"
         text: qsTrId("player_back_to_live")
-        focusPolicy: Qt.StrongFocus
+        // Reached with Tab; a click leaves the keys with the picture (Space, arrows).
+        focusPolicy: Qt.TabFocus
         onClicked: root.controller.goLive()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()

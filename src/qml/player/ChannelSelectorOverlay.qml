@@ -96,6 +96,7 @@ SidePanel {
             required property bool current
             required property var guideKeys
             required property int variantCount
+            required property bool archive
             readonly property bool isItem: kind === "item"
             objectName: "selectorRow_" + index
             width: ListView.view.width
@@ -153,6 +154,14 @@ SidePanel {
                             color: "#b0ffffff"
                         }
                         Label { objectName: "rowDetail"; text: row.detail; color: "#b0ffffff"; font.pixelSize: 12 }
+                        // Past programmes of this channel can be played from its archive.
+                        Icon {
+                            objectName: "rowArchive"
+                            visible: row.archive
+                            size: 14
+                            iconName: "history"
+                            color: Theme.archiveColor
+                        }
                         Rectangle {
                             objectName: "rowVariants"
                             visible: row.variantCount > 1

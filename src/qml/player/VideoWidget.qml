@@ -21,6 +21,8 @@ FocusScope {
     readonly property bool live: controller ? controller.isLive : false
     // A past programme of the live channel, from the provider's archive.
     readonly property bool catchup: controller ? controller.catchup : false
+    // Its bar goes with it: the keys come back to the picture.
+    onCatchupChanged: if (!catchup) root.forceActiveFocus()
     property bool controlsShown: true
     property string typedNumber: ""
     property int previousChannel: -1
