@@ -13,6 +13,7 @@
 #include "benchcommand.h"
 #include "benchtiming.h"
 #include "browse/homestate.h"
+#include "browse/playlistlivecatalogue.h"
 #include "core/appstate.h"
 #include "core/contentitemlist.h"
 #include "core/servicelocator.h"
@@ -40,6 +41,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -448,6 +450,10 @@ int runPlayerBench(const QStringList &arguments) {
                                            ContentType::liveStream, {.liveStream = streams[2500]});
         state.currentQueue = QList<ContentItem>{*state.currentContent, *state.currentContent};
         ChannelSelector &selector = ChannelSelector::instance();
+        // The catalogue the application hands the selector at start-up.
+        PlaylistLiveCatalogue catalogue;
+        selector.setCatalogue(&catalogue);
+        const auto unset = qScopeGuard([&selector] { selector.setCatalogue(nullptr); });
         QQmlComponent panel(view.engine());
         panel.setData("import Orvina\nChannelSelectorOverlay {}", QUrl());
         std::vector<double> opens, panels;

@@ -5,7 +5,9 @@
 #include "guide/guidesources.h"
 #include "player/catchupplayback.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QLocale>
 #include <algorithm>
 
@@ -46,6 +48,18 @@ GuideGridModel::GuideGridModel(QObject *parent)
 GuideGridModel::GuideGridModel(Backend backend, QObject *parent)
     : QAbstractListModel(parent), m_backend(std::move(backend)) {
     setNow(QDateTime::currentSecsSinceEpoch());
+    // The day names, the ruler's times and the details are written in the interface's language.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool GuideGridModel::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
+        emit rangeChanged();
+        emit windowChanged();
+        emit currentChanged();
+    }
+    return QAbstractListModel::eventFilter(watched, event);
 }
 
 // ---- time arithmetic

@@ -4,6 +4,7 @@
 #include "subtitleconfiguration.h"
 
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QVariantMap>
 #include <QtGlobal>
 #include <algorithm>
@@ -457,6 +458,13 @@ void VideoPlayer::setSubtitleClearance(double barHeight, double viewHeight) {
 }
 
 void VideoPlayer::drainEvents() {
+    // mpv hands out its queued events before the log lines waiting beside them, so the line with the
+    // status a server refused with comes after the end of the file it refused: a failure is told once
+    // everything mpv holds has been read.
+    const auto tellFailure = qScopeGuard([this] {
+        if (const auto failure = std::exchange(m_pendingFailure, std::nullopt))
+            emit fileFailed(failure->first, failure->second);
+    });
     while (m_mpv) {
         mpv_event *event = mpv_wait_event(m_mpv, 0);
         switch (event->event_id) {
@@ -527,7 +535,7 @@ void VideoPlayer::onEndFile(const mpv_event_end_file &end) {
     // A file that breaks off without keep-open's pause (an open that fails, a read error) ends here;
     // replacing or stopping it is ours and no failure.
     if (end.reason == MPV_END_FILE_REASON_ERROR || end.reason == MPV_END_FILE_REASON_EOF)
-        emit fileFailed(end.reason == MPV_END_FILE_REASON_ERROR ? end.error : 0, m_restartedSinceLoad);
+        m_pendingFailure = {end.reason == MPV_END_FILE_REASON_ERROR ? end.error : 0, m_restartedSinceLoad};
 }
 
 void VideoPlayer::onPropertyChange(const mpv_event_property &p) {

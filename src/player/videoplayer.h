@@ -15,6 +15,7 @@
 #include <mpv/client.h>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 struct SubtitleConfiguration;
 class VideoPlayer;
@@ -248,6 +249,8 @@ private:
     qint64 m_backBufferBytes = 0;
     double m_liveBehind = 0;
     double m_liveWindow = 0;
+    // An end of file in error or at its end, told once the events and log lines mpv holds are read.
+    std::optional<std::pair<int, bool>> m_pendingFailure;
     bool m_timeShifted = false;
     QTimer *m_liveTicker = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPromise>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimeZone>
 #include <memory>
 
@@ -401,6 +403,25 @@ private slots:
         model.setView(0, 2, model.cursor() - 3600, model.cursor() + 3600);
         fake.answerAll();
         QTRY_COMPARE(model.currentStart(), onAir - 10 * 2700);
+    }
+
+    // A change of the interface's language tells the page to write the day names again.
+    void daysFollowTheLanguage() {
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale("en"));
+        FakeGuide fake;
+        GuideGridModel model(fake.backend());
+        model.setTimeZone(QTimeZone::utc());
+        model.setNow(utc("2026-03-10T12:00:00Z"));
+        model.setChannels(channels({"a"}, {{"a", 7}})); // a week back: days named by the language
+        QCOMPARE(model.days().first().toMap().value("label").toString(), QString("Tue 3"));
+        QSignalSpy ranges(&model, &GuideGridModel::rangeChanged);
+        QLocale::setDefault(QLocale("de"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCOMPARE(ranges.size(), 1);
+        QCOMPARE(model.days().first().toMap().value("label").toString(), QString("Di. 3"));
     }
 
     // Channels with an archive are marked, and so are their past programmes inside its window; Enter
