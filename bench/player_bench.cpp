@@ -6,7 +6,8 @@
 // options and render API as the player; no page, no store, no queue) from nothing to its first drawn
 // picture and its zap; and for the queue the one-lookup-per-channel reading it replaces. Catch-up: a
 // programme of an hour ago on an archive channel from the request to its first picture, beside the same
-// channel live and bare libmpv on the same archive address, in the same rounds.
+// channel live and bare libmpv on the same archive address, in the same rounds. Every opening is timed
+// after the one before it has wound down.
 //
 //     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
 #include "app/qmlplugins.h"
@@ -134,6 +135,9 @@ bool waitFor(QObject *sender, const char *signal, int timeoutMs = 10000) {
     return timer.isActive();
 }
 
+// How long a torn-down player is given before the next timed opening.
+constexpr int kWindDownMs = 600;
+
 void settle(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -222,16 +226,19 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const PlaybackR
         result.firstPicture = clock.nsecsElapsed() / 1e6;
     if (zap && result.firstPicture >= 0) {
         settle(300); // the first channel plays a moment before the zap
-        clock.restart();
-        controller->changeChannel(1);
+        // Followed before the zap: the load goes out inside it.
+        bool zapping = false;
         QObject::connect(player, &VideoPlayer::mediaLoading, player, [&] {
-            if (result.zapLoad < 0)
+            if (zapping && result.zapLoad < 0)
                 result.zapLoad = clock.nsecsElapsed() / 1e6;
         });
         QObject::connect(player, &VideoPlayer::playbackRestarted, player, [&] {
-            if (result.zapLoad >= 0 && result.zapRestart < 0)
+            if (zapping && result.zapLoad >= 0 && result.zapRestart < 0)
                 result.zapRestart = clock.nsecsElapsed() / 1e6;
         });
+        zapping = true;
+        clock.restart();
+        controller->changeChannel(1);
         if (waitFor(player, SIGNAL(firstFrameShown())))
             result.zap = clock.nsecsElapsed() / 1e6;
     }
@@ -295,9 +302,15 @@ int runPlayerBench(const QStringList &arguments) {
                 item = ContentItem(id, "Film", "", ContentType::vod, {.containerExtension = "mkv"});
                 queue = {item};
             }
+            settle(kWindDownMs);
             const double floor = floorMs(item.url());
             const double zapFloor = kind.isLive ? zapFloorMs(queue[0].url(), queue[1].url()) : -1;
+            // Each opening after the one before has wound down: an mpv instance destroyed just before
+            // costs the next opening about 200 ms on two cores while its threads and GL context go, which
+            // would be counted against whichever comes next.
+            settle(kWindDownMs);
             const FloorOpening render = renderFloor(view, item.url(), kind.isLive ? queue[1].url() : QString());
+            settle(kWindDownMs);
             // The queue the asker holds, as a category page hands it over.
             const Opening opening = openInPlayer(
                 view, component, PlaybackRequest(item, PlaybackRequest::Source::category, queue), kind.isLive);
@@ -371,6 +384,7 @@ int runPlayerBench(const QStringList &arguments) {
                 if (!address)
                     continue;
                 const double floor = floorMs(address->address);
+                settle(kWindDownMs);
                 const Opening onAir = openInPlayer(
                     view, component,
                     PlaybackRequest(item, PlaybackRequest::Source::alone, std::nullopt, PlaybackRequest::Start::live),
@@ -378,6 +392,7 @@ int runPlayerBench(const QStringList &arguments) {
                 PlaybackRequest request(item, PlaybackRequest::Source::alone, std::nullopt,
                                         PlaybackRequest::Start::programme);
                 request.programmes = {programme};
+                settle(kWindDownMs);
                 const Opening archive = openInPlayer(view, component, request, false);
                 if (round < 0)
                     continue;
