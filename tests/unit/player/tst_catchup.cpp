@@ -224,6 +224,11 @@ private slots:
         QCOMPARE(archive.value("start").toString(),
                  utc(start).toTimeZone(QTimeZone("Asia/Kolkata")).toString("yyyy-MM-dd:HH-mm"));
         QTRY_VERIFY_WITH_TIMEOUT(controller->player()->positionMs() > 0, 10000);
+        // The programme's own timeline seeks inside the recording.
+        QTRY_VERIFY_WITH_TIMEOUT(controller->player()->isSeekable(), 5000);
+        controller->player()->seekTo(6000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->player()->positionMs() >= 6000, 5000);
+        QVERIFY(controller->isCatchup());
     }
 
     // A panel without the path form: the php form once, and it plays.
