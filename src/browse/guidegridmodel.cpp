@@ -473,9 +473,13 @@ QVariant GuideGridModel::data(const QModelIndex &index, int role) const {
     case CellsRole: {
         const QList<EpgProgramme> programmes = programmesOf(index.row());
         QVariantList out;
+        // The cell's stop is the programme's shown end, as catch-up asks for it.
+        const bool archive = channel.archiveDays.has_value();
         for (const Cell &cell : cellsOf(programmes, m_windowFrom, m_windowTo))
             out << cellVariant(cell, programmes.at(cell.index),
-                               cell.stop <= m_now && playable(index.row(), cell.start));
+                               archive && cell.stop <= m_now &&
+                                   CatchupPlayback::playable(channel.item, utc(cell.start), utc(cell.stop),
+                                                             utc(m_now)));
         return out;
     }
     case ArchiveRole:

@@ -9,8 +9,10 @@ QString redactedStreamAddress(const QString &url) {
         return url;
     parsed = parsed.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
     QStringList parts = parsed.path().split(QLatin1Char('/'));
-    // [""] [live|movie|series] [user] [password] [id.ext]
-    static const QStringList kinds{QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series")};
+    // [""] [live|movie|series] [user] [password] [id.ext], and the archive's
+    // [""] [timeshift] [user] [password] [minutes] [start] [id.ext]
+    static const QStringList kinds{QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series"),
+                                   QStringLiteral("timeshift")};
     for (qsizetype i = 1; i + 3 < parts.size(); ++i) {
         if (kinds.contains(parts[i])) {
             parts[i + 1] = QStringLiteral("…");

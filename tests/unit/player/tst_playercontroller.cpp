@@ -212,6 +212,11 @@ private slots:
                                    << "[stream] Failed to open http://h:8080/live/…/…/12.ts.";
         QTest::newRow("film path") << "https://h/movie/u/p/9.mkv"
                                    << "https://h/movie/…/…/9.mkv";
+        QTest::newRow("archive path")
+            << "[stream] Failed to open http://h/timeshift/user/secret/35/2026-12-16:01-57/14.ts."
+            << "[stream] Failed to open http://h/timeshift/…/…/35/2026-12-16:01-57/14.ts.";
+        QTest::newRow("archive query") << "http://h/streaming/timeshift.php?username=u&password=p&stream=1"
+                                       << "http://h/streaming/timeshift.php";
         QTest::newRow("query") << "at http://h/get.php?username=u&password=p now"
                                << "at http://h/get.php now";
         QTest::newRow("no address") << "Failed to recognize file format."
