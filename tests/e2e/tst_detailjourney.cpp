@@ -1,3 +1,4 @@
+#include "app/localeprovider.h"
 #include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "browse/moviedetailcontroller.h"
@@ -20,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 
 using namespace std::chrono_literals;
@@ -278,6 +280,25 @@ private slots:
         QVERIFY(bar && bar->isVisible());
         QVERIFY(!inside(films, "historyCardWatched")->property("text").toString().isEmpty());
         STEP(shot("history-page"));
+        // A Latin film name starts on the reading side of its card: the left in English, the right in
+        // Arabic (its natural direction alone would keep it on the left).
+        const struct {
+            const char *language;
+            Qt::Alignment side;
+        } sides[] = {{"ar", Qt::AlignRight}, {"en", Qt::AlignLeft}};
+        const auto english = qScopeGuard([] { LocaleProvider::instance().setLocale("en"); });
+        for (const auto &[language, side] : sides) {
+            LocaleProvider::instance().setLocale(language);
+            QTRY_COMPARE(LocaleProvider::instance().languageCode(), QString(language));
+            QQuickItem *title = inside(item("historySection_1"), "historyCardTitle");
+            QVERIFY(title);
+            const QString name = title->property("text").toString();
+            QVERIFY2(!name.isEmpty() && name.front().script() == QChar::Script_Latin, qPrintable(name));
+            QVERIFY2(title->property("contentWidth").toDouble() < title->width() - 8, "the name fills its line");
+            QTRY_COMPARE(title->property("effectiveHorizontalAlignment").toInt(), int(side));
+            if (side == Qt::AlignRight)
+                STEP(shot("history-page-ar"));
+        }
 
         // The film reopens on its page, not in the player.
         QList<QQuickItem *> cards;

@@ -376,6 +376,7 @@ private slots:
         QTRY_VERIFY(visible("catchupTimeline"));
         QCOMPARE(text("catchupTitle"), past.value("title").toString());
         STEP(shot("catchup-playback"));
+        STEP(shotIn({"ar"}, "catchup-playback"));
         STEP(click("catchupLiveButton"));
         QTRY_VERIFY(!playerController()->isCatchup());
         QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > 0, 10000);
@@ -386,6 +387,14 @@ private slots:
         QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 20));
         QTRY_VERIFY(visible("liveTimeShift"));
         STEP(shot("live-paused"));
+        {
+            // The Live control and how far behind, from the right in Arabic.
+            const auto english = qScopeGuard([] { LocaleProvider::instance().setLocale("en"); });
+            LocaleProvider::instance().setLocale("ar");
+            QTRY_COMPARE(LocaleProvider::instance().languageCode(), QString("ar"));
+            QMetaObject::invokeMethod(item("videoWidget"), "showControls");
+            STEP(shot("live-paused-ar"));
+        }
         QTest::keyClick(m_window, Qt::Key_End);
         QTRY_VERIFY(!player->paused());
         QTRY_VERIFY_WITH_TIMEOUT(!player->property("timeShifted").toBool(), 5000);

@@ -1,3 +1,4 @@
+#include "app/localeprovider.h"
 #include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "browse/guidegridmodel.h"
@@ -31,6 +32,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -165,6 +167,7 @@ private slots:
         STEP(click("railItem_1"));
         QTRY_VERIFY(visible("livePage"));
         STEP(shot("home-desktop"));
+        STEP(shotIn({"ar"}, "home-desktop")); // the card rows from the right
     }
 
     // The rail and the cards answer the keyboard: arrows move, Enter activates, Tab goes into the page.
@@ -439,10 +442,44 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Space);
         QTRY_VERIFY(player->paused());
         QTest::qWait(300); // a report sent before the pause took effect
-        double saved = player->positionSeconds();
         STEP(shot("player-film"));
-        // With the bars gone the paused picture still says so; F and a click on the play button act at once.
         QQuickItem *widget = item("videoWidget");
+        // The timeline runs from the reading side (the right in Arabic), and Left seeks the way the bar
+        // points: back in English, later in Arabic; Right the other way.
+        const struct {
+            const char *language;
+            bool mirrored;
+        } directions[] = {{"ar", true}, {"en", false}};
+        const auto english = qScopeGuard([] { LocaleProvider::instance().setLocale("en"); });
+        for (const auto &[language, mirrored] : directions) {
+            LocaleProvider::instance().setLocale(language);
+            QTRY_COMPARE(widget->property("mirrored").toBool(), mirrored);
+            QVERIFY(widget->hasActiveFocus());
+            const double at = player->positionSeconds();
+            QVERIFY2(at > 0 && at < 0.45 * player->durationSeconds(), qPrintable(QString::number(at)));
+            QQuickItem *seekBar = item("seekBar");
+            auto *handle = seekBar->property("handle").value<QQuickItem *>();
+            QVERIFY(handle);
+            QVERIFY(QQuickTest::qWaitForPolish(m_window));
+            const double handleX = handle->mapToScene(QPointF(handle->width() / 2, 0)).x();
+            const double middle = seekBar->mapToScene(QPointF(seekBar->width() / 2, 0)).x();
+            QVERIFY2((handleX > middle) == mirrored, qPrintable(QStringLiteral("handle at %1, middle %2")
+                                                                    .arg(handleX).arg(middle)));
+            // The previous item's button is on the reading side too.
+            QCOMPARE(item("previousButton")->mapToScene(QPointF(0, 0)).x() > middle, mirrored);
+            QTest::keyClick(m_window, Qt::Key_Left);
+            if (mirrored)
+                QTRY_VERIFY(player->positionSeconds() >= at + 7);
+            else
+                QTRY_VERIFY(player->positionSeconds() <= at - 7);
+            if (mirrored)
+                STEP(shot("player-film-ar"));
+            QTest::keyClick(m_window, Qt::Key_Right);
+            QTRY_VERIFY(qAbs(player->positionSeconds() - at) < 3);
+        }
+        QTest::qWait(300);
+        double saved = player->positionSeconds();
+        // With the bars gone the paused picture still says so; F and a click on the play button act at once.
         widget->setProperty("controlsShown", false);
         QTRY_VERIFY(visible("pausedSign"));
         STEP(shot("player-paused-bars-hidden"));
@@ -531,7 +568,7 @@ private slots:
         ServiceLocator::get<AppDatabase>().playlists().insertPlaylist(playlist).waitForFinished();
         const QString text = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",News One\nhttp://h/live/1.ts\n"
                              "#EXTINF:-1 group-title=\"Films\",A Film\nhttp://h/movie/2.mkv\n";
-        auto *failing = new M3uController(playlist, {}, nullptr, this);
+        auto *failing = new M3uController(playlist, QList<M3uItem>{}, nullptr, this);
         STEP(openM3uLoader(failing));
         QTRY_VERIFY_WITH_TIMEOUT(visible("errorPanel"), 10000);
         QCOMPARE(item("errorText")->property("visible").toBool(), false); // the step keys are never shown

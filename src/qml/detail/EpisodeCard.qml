@@ -66,6 +66,7 @@ ItemDelegate {
                 }
                 Label {
                     objectName: "episodeTitle"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     text: root.episode.title || ""
                     font.weight: Font.Bold
@@ -93,6 +94,7 @@ ItemDelegate {
                 visible: (root.episode.plot || "") !== ""
                 Layout.fillWidth: true
                 text: root.episode.plot || ""
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 12
                 opacity: 0.7
                 wrapMode: Text.WordWrap

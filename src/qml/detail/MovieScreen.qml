@@ -212,6 +212,7 @@ Page {
                     Label { text: qsTrId("description"); color: "white"; font.pixelSize: 18; font.weight: Font.Bold }
                     Label {
                         objectName: "moviePlot"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         text: controller.plot
                         color: "#E0E0E0"
@@ -245,6 +246,7 @@ Page {
                                     Label { text: modelData.label; color: "#BDBDBD"; font.pixelSize: 12 }
                                     Label {
                                         text: modelData.value
+                                        horizontalAlignment: Text.AlignLeft
                                         color: "white"
                                         width: Math.min(implicitWidth, content.width - 48)
                                         wrapMode: Text.WordWrap

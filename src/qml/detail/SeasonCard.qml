@@ -41,6 +41,7 @@ ItemDelegate {
         }
         Label {
             objectName: "seasonName"
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             text: root.season.name || ""
             font.weight: Font.Bold

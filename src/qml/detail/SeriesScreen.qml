@@ -125,6 +125,7 @@ Page {
                     Layout.fillWidth: true
                     Label {
                         objectName: "seriesName"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         text: controller.name
                         color: "white"

@@ -235,6 +235,7 @@ FocusScope {
                     width: parent.width - 72 - 14
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     maximumLineCount: 2
                     wrapMode: Text.Wrap

@@ -291,6 +291,7 @@ Page {
                     spacing: 8
                     Label {
                         objectName: "guideDetailTitle"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         text: details.known ? details.programme.title
                                                   : qsTrId("guide_grid_no_information")
@@ -322,6 +323,7 @@ Page {
                 }
                 Label {
                     objectName: "guideDetailTimes"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     visible: details.known
                     text: {
@@ -341,6 +343,7 @@ Page {
                 }
                 Label {
                     objectName: "guideDetailDescription"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: details.known ? (details.programme.description || "") : ""

@@ -32,6 +32,7 @@ ColumnLayout {
         }
         Label {
             objectName: "guideNowTitle"
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             text: root.current.title || ""
             color: "white"
@@ -57,6 +58,7 @@ ColumnLayout {
     }
     Label {
         objectName: "guideNowDescription"
+        horizontalAlignment: Text.AlignLeft
         visible: root.showDescription && text !== ""
         Layout.fillWidth: true
         text: root.current.description || ""
@@ -73,6 +75,7 @@ ColumnLayout {
         Label { text: qsTrId("guide_next"); color: "#9e9e9e"; font.pixelSize: 12; font.bold: true }
         Label {
             objectName: "guideNextTitle"
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             text: root.following.title || ""
             color: "#e0ffffff"

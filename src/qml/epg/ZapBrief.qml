@@ -36,6 +36,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: root.item ? root.item.name : ""
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 17
                 font.bold: true

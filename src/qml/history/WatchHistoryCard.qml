@@ -71,6 +71,7 @@ ItemDelegate {
                 spacing: 4
                 Label {
                     objectName: "historyCardTitle"
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     text: root.entry.title || ""
                     color: "white"

@@ -7,6 +7,7 @@ import Orvina.Player
 PlayerButton {
     objectName: "backButton"
     iconName: "arrow_back"
+    mirrorIcon: true
     toolTipOnRight: true
     sideToolTip: qsTrId("back")
     onPressed: {

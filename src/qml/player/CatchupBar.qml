@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvina
+import Orvina.App
 import Orvina.Player
 
 // A programme played from the channel's archive: its title, its own timeline (start, where the
@@ -14,14 +15,18 @@ RowLayout {
     readonly property real length: programme.end !== undefined ? Math.max(1, programme.end - programme.start) : 1
     readonly property real position: player ? Math.max(0, Math.min(player.positionSeconds, length)) : 0
 
+    // The interface language's clock, written again when the language changes (Qt.locale() does not say).
+    readonly property var locale: Qt.locale(LocaleProvider.languageCode)
+
     function clock(seconds) {
-        return seconds > 0 ? new Date(seconds * 1000).toLocaleTimeString(Qt.locale(), Locale.ShortFormat) : ""
+        return seconds > 0 ? new Date(seconds * 1000).toLocaleTimeString(root.locale, Locale.ShortFormat) : ""
     }
 
     spacing: 8
 
     Label {
         objectName: "catchupTitle"
+        horizontalAlignment: Text.AlignLeft
         Layout.maximumWidth: 260
         text: root.programme.title || ""
         color: "white"

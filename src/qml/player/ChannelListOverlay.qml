@@ -96,6 +96,7 @@ SidePanel {
                     Label {
                         Layout.fillWidth: true
                         text: row.item.name
+                        horizontalAlignment: Text.AlignLeft
                         color: "white"
                         font.bold: row.isSelected
                         wrapMode: Text.Wrap

@@ -7,7 +7,8 @@ import Orvina.Browse
 import Orvina.Player
 
 // The selector panel: categories or seasons to browse, and the channels, episodes or films to play.
-// Up / Down move, Enter plays or opens, Backspace or Left goes back to the categories or seasons.
+// Up / Down move, Enter plays or opens, Backspace or the arrow towards the back button (Left, Right in a
+// right-to-left language) goes back to the categories or seasons.
 // A channel with variants is one row, marked with their number; the information panel chooses among them.
 SidePanel {
     id: root
@@ -22,6 +23,7 @@ SidePanel {
         objectName: "channelSelectorBack"
         visible: ChannelSelector.showBack
         iconName: "arrow_back"
+        mirrorIcon: true
         focusPolicy: Qt.NoFocus
         onClicked: ChannelSelector.back()
     }
@@ -76,7 +78,8 @@ SidePanel {
         }
 
         Keys.onPressed: function(event) {
-            if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Left) && ChannelSelector.showBack) {
+            const towardsBack = LayoutMirroring.enabled ? Qt.Key_Right : Qt.Key_Left
+            if ((event.key === Qt.Key_Backspace || event.key === towardsBack) && ChannelSelector.showBack) {
                 ChannelSelector.back()
                 event.accepted = true
             } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -137,6 +140,7 @@ SidePanel {
                     spacing: 2
                     Label {
                         objectName: "rowName"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         text: row.name
                         color: "white"

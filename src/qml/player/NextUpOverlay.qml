@@ -50,6 +50,7 @@ Rectangle {
             }
             Label {
                 objectName: "nextUpTitle"
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: root.nextUp ? root.nextUp.title : ""
                 color: "white"

@@ -11,6 +11,8 @@ ToolButton {
     // counter and close button); buttons at the left edge show it on their right.
     property string sideToolTip
     property bool toolTipOnRight: false
+    // Arrows that point along the reading way turn round in a right-to-left language.
+    property bool mirrorIcon: false
     implicitWidth: 44
     implicitHeight: 44
     focusPolicy: Qt.TabFocus
@@ -20,6 +22,7 @@ ToolButton {
         iconName: button.iconName
         color: button.enabled ? button.iconColor : "#80ffffff"
         size: 26
+        mirror: button.mirrorIcon && button.mirrored
         anchors.centerIn: parent
     }
     ToolTip {
@@ -27,7 +30,8 @@ ToolButton {
         visible: button.hovered && button.sideToolTip !== ""
         delay: 500
         text: button.sideToolTip
-        x: button.toolTipOnRight ? button.width + 4 : -implicitWidth - 4
+        // The edges swap in a mirrored layout, and the side of the tip with them.
+        x: button.toolTipOnRight !== button.mirrored ? button.width + 4 : -implicitWidth - 4
         y: (button.height - implicitHeight) / 2
     }
     Rectangle {

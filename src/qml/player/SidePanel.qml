@@ -43,6 +43,7 @@ FocusScope {
                     id: titleLabel
                     Layout.fillWidth: true
                     text: root.title
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 18
                     font.bold: true

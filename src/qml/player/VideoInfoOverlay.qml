@@ -111,6 +111,7 @@ SidePanel {
                     }
                     Label {
                         objectName: row.isVariant ? "variantLabel" : "infoValue"
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         text: row.isVariant ? row.modelData.label : row.modelData.value
                         color: "white"

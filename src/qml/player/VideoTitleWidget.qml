@@ -7,6 +7,7 @@ import Orvina.Player
 Label {
     id: title
     objectName: "videoTitle"
+    horizontalAlignment: Text.AlignLeft
     color: "white"
     font.pixelSize: 18
     font.bold: true

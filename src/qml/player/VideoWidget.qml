@@ -28,6 +28,8 @@ FocusScope {
     property int previousChannel: -1
     property int lastChannel: -1
     property int windowedVisibility: Window.Windowed
+    // Right to left: the bars and timelines run from the right, and the arrow keys with them.
+    readonly property bool mirrored: LayoutMirroring.enabled
     signal backRequested()
     signal message(string text)
     // While a panel is open the bars stay, with the buttons that close it.
@@ -186,11 +188,13 @@ FocusScope {
         case Qt.Key_K:
         case Qt.Key_MediaTogglePlayPause:
             player.playOrPause(); break
-        // A live channel with a back buffer rewinds inside it; forward stops at live.
+        // A live channel with a back buffer rewinds inside it; forward stops at live. The arrows follow
+        // the timeline, which runs leftwards in a right-to-left language.
         case Qt.Key_Left:
-            if (!root.live || root.catchup || player.timeShiftAvailable) player.seekBy(-10000); break
         case Qt.Key_Right:
-            if (!root.live || root.catchup || player.timeShiftAvailable) player.seekBy(10000); break
+            if (!root.live || root.catchup || player.timeShiftAvailable)
+                player.seekBy((k === Qt.Key_Right) !== root.mirrored ? 10000 : -10000)
+            break
         case Qt.Key_End:
             if (root.catchup) controller.goLive()
             else if (root.live) player.jumpToLive()
@@ -348,6 +352,7 @@ FocusScope {
                     PlayerButton {
                         objectName: "previousButton"
                         iconName: "skip_previous"
+                        mirrorIcon: true
                         enabled: root.controller && root.controller.currentItemIndex > 0 && root.controller.queueLength > 1
                         onClicked: root.step(-1)
                     }
@@ -359,6 +364,7 @@ FocusScope {
                     PlayerButton {
                         objectName: "nextButton"
                         iconName: "skip_next"
+                        mirrorIcon: true
                         enabled: root.controller && root.controller.currentItemIndex < root.controller.queueLength - 1
                         onClicked: root.step(1)
                     }

@@ -37,6 +37,7 @@ ItemDelegate {
             Label {
                 Layout.fillWidth: true
                 text: root.name
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 16
                 font.weight: Font.Bold
                 elide: Text.ElideRight
