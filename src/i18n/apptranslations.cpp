@@ -93,6 +93,9 @@ void AppTranslations::apply(const QString &languageCode) {
     for (auto &translator : loadQtTranslators(locale))
         translators.push_back(std::move(translator));
 
+    // Before the translators: installing them tells every page that the language changed, and the pages
+    // that write dates and times read the default locale when they hear it.
+    QLocale::setDefault(locale);
     InstalledLanguage &current = installed();
     for (const auto &translator : current.translators)
         QCoreApplication::removeTranslator(translator.get());
@@ -102,7 +105,6 @@ void AppTranslations::apply(const QString &languageCode) {
     for (auto it = current.translators.rbegin(); it != current.translators.rend(); ++it)
         QCoreApplication::installTranslator(it->get());
 
-    QLocale::setDefault(locale);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         QGuiApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
         applyFont(code);

@@ -6,6 +6,23 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
+#include <functional>
+
+// Calls back on every language change event the application receives.
+class LanguageChangeListener : public QObject {
+public:
+    explicit LanguageChangeListener(std::function<void()> heard) : m_heard(std::move(heard)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            m_heard();
+        return false;
+    }
+
+private:
+    std::function<void()> m_heard;
+};
 
 class TestLanguage : public QObject {
     Q_OBJECT
@@ -87,8 +104,14 @@ private slots:
         QCOMPARE(QLocale().language(), QLocale::German);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 
-        // A second language replaces the first completely, Qt's texts included.
+        // A second language replaces the first completely, Qt's texts included. Whoever hears of the
+        // change (a page writing dates and times again) already finds the new locale.
+        QStringList heard;
+        LanguageChangeListener listener([&heard] { heard << QLocale().name(); });
         AppTranslations::apply("ar");
+        QVERIFY(!heard.isEmpty());
+        for (const QString &name : std::as_const(heard))
+            QVERIFY2(name.startsWith("ar"), qPrintable(name));
         QCOMPARE(qtTrId("see_all"), QStringLiteral("عرض الكل"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("ألغِ"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
