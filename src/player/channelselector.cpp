@@ -14,22 +14,19 @@
 namespace {
 const QString kIndexAnnouncement = QStringLiteral("player_content_item_index");
 
-QList<ContentItem> currentQueue() {
-    return PlayerState::instance().currentQueue.value_or(QList<ContentItem>());
-}
-
 bool sameList(const QList<ContentItem> &a, const QList<ContentItem> &b) {
     return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
 }
 
 } // namespace
 
-ChannelSelector::ChannelSelector(QObject *parent) : QAbstractListModel(parent) {
-    connect(&PlayerState::instance(), &PlayerState::changed, this, &ChannelSelector::onPlayerStateChanged);
+ChannelSelector::ChannelSelector(PlayerState &state, AppState &app, QObject *parent)
+    : QAbstractListModel(parent), m_state(state), m_app(app) {
+    connect(&m_state, &PlayerState::changed, this, &ChannelSelector::onPlayerStateChanged);
 }
 
 ChannelSelector &ChannelSelector::instance() {
-    static ChannelSelector *selector = new ChannelSelector;
+    static ChannelSelector *selector = new ChannelSelector(PlayerState::instance(), AppState::instance());
     return *selector;
 }
 
@@ -37,6 +34,10 @@ ChannelSelector *ChannelSelector::create(QQmlEngine *, QJSEngine *) {
     ChannelSelector *selector = &instance();
     QQmlEngine::setObjectOwnership(selector, QQmlEngine::CppOwnership);
     return selector;
+}
+
+QList<ContentItem> ChannelSelector::playerQueue() const {
+    return m_state.currentQueue.value_or(QList<ContentItem>());
 }
 
 void ChannelSelector::setCatalogue(LiveCatalogue *catalogue) {
@@ -47,23 +48,23 @@ QList<Category> ChannelSelector::liveCategories() const {
     return m_catalogue ? m_catalogue->liveCategories() : QList<Category>();
 }
 
-bool ChannelSelector::availableFor(int queueLength) {
-    const auto &playlist = AppState::instance().currentPlaylist();
+bool ChannelSelector::availableFor(int queueLength) const {
+    const auto &playlist = m_app.currentPlaylist();
     return playlist && !playlist->isM3u() && queueLength >= 2;
 }
 
 bool ChannelSelector::currentIsLive() const {
-    const auto &current = PlayerState::instance().currentContent;
+    const auto &current = m_state.currentContent;
     return current && current->contentType() == ContentType::liveStream;
 }
 
 bool ChannelSelector::currentIsEpisode() const {
-    const auto &current = PlayerState::instance().currentContent;
+    const auto &current = m_state.currentContent;
     return current && current->contentType() == ContentType::series;
 }
 
 std::optional<QString> ChannelSelector::currentCategoryId() const {
-    const auto &current = PlayerState::instance().currentContent;
+    const auto &current = m_state.currentContent;
     if (!current)
         return std::nullopt;
     if (current->liveStream())
@@ -100,14 +101,14 @@ QCoro::Task<> ChannelSelector::showAsync() {
         m_selectedSeason.reset();
         m_showSeasons = false;
     } else if (currentIsEpisode()) {
-        if (currentQueue().isEmpty())
+        if (playerQueue().isEmpty())
             co_return;
-        m_selectedSeason = PlayerState::instance().currentContent->season();
+        m_selectedSeason = m_state.currentContent->season();
         m_showSeasons = !m_selectedSeason;
         m_selectedCategoryId.reset();
         m_showCategories = false;
     } else {
-        if (currentQueue().isEmpty())
+        if (playerQueue().isEmpty())
             co_return;
         m_selectedCategoryId.reset();
         m_showCategories = false;
@@ -118,8 +119,8 @@ QCoro::Task<> ChannelSelector::showAsync() {
     if (m_open)
         co_return;
     m_open = true;
-    PlayerState::instance().showChannelList = true;
-    PlayerState::instance().notify();
+    m_state.showChannelList = true;
+    m_state.notify();
     m_indexSubscription =
         EventBus::instance().on<int>(kIndexAnnouncement, [this](const int &) { rebuild(); });
     rebuild();
@@ -131,8 +132,8 @@ void ChannelSelector::hide() {
         return;
     m_open = false;
     m_indexSubscription.cancel();
-    PlayerState::instance().showChannelList = false;
-    PlayerState::instance().notify();
+    m_state.showChannelList = false;
+    m_state.notify();
     emit changed();
 }
 
@@ -157,8 +158,8 @@ void ChannelSelector::hideOverlay() {
 }
 
 void ChannelSelector::rebuild() {
-    const auto &current = PlayerState::instance().currentContent;
-    const QList<ContentItem> queue = currentQueue();
+    const auto &current = m_state.currentContent;
+    const QList<ContentItem> queue = playerQueue();
     beginResetModel();
     m_groups.clear();
     m_items.clear();
@@ -196,7 +197,7 @@ void ChannelSelector::rebuild() {
         m_items = queue;
         m_selectedRow = current ? PlaybackResolver::indexOfId(m_items, current->id()) : -1;
         if (m_selectedRow < 0) {
-            const int index = PlayerState::instance().currentIndex.value_or(-1);
+            const int index = m_state.currentIndex.value_or(-1);
             m_selectedRow = index >= 0 && index < m_items.size() ? index : -1;
         }
     }
@@ -266,7 +267,7 @@ bool ChannelSelector::showBack() const {
 }
 
 QString ChannelSelector::title() const {
-    const auto &current = PlayerState::instance().currentContent;
+    const auto &current = m_state.currentContent;
     if (currentIsLive() && m_showCategories)
         return qtTrId("categories");
     if (currentIsLive() && m_selectedCategoryId) {
@@ -371,7 +372,7 @@ QHash<int, QByteArray> ChannelSelector::roleNames() const {
 }
 
 const ChannelVariants::Groups &ChannelSelector::queueGroups() const {
-    const QList<ContentItem> queue = currentQueue();
+    const QList<ContentItem> queue = playerQueue();
     if (!sameList(queue, m_groupedQueue)) {
         m_groupedQueue = queue;
         m_queueGrouped = false;
@@ -384,7 +385,7 @@ const ChannelVariants::Groups &ChannelSelector::queueGroups() const {
 }
 
 int ChannelSelector::playingPosition() const {
-    const PlayerState &state = PlayerState::instance();
+    const PlayerState &state = m_state;
     if (!state.currentContent || !state.currentQueue)
         return -1;
     const QList<ContentItem> &queue = *state.currentQueue;
@@ -395,7 +396,7 @@ int ChannelSelector::playingPosition() const {
 }
 
 void ChannelSelector::onPlayerStateChanged() {
-    const QList<ContentItem> queue = currentQueue();
+    const QList<ContentItem> queue = playerQueue();
     const bool sameQueue = sameList(queue, m_groupedQueue);
     const int position = playingPosition();
     if (sameQueue && position == m_seenPosition)

@@ -11,7 +11,9 @@
 #include <optional>
 #include <qcorotask.h>
 
+class AppState;
 class LiveCatalogue;
+class PlayerState;
 
 // The player's selector panel: live categories and their channels, seasons and their episodes, or
 // the films of the list. One for the whole process; the panel shows its rows and asks it to act.
@@ -57,7 +59,7 @@ public:
     void setCatalogue(LiveCatalogue *catalogue);
 
     // The button exists for Xtream playlists with a queue of two or more.
-    Q_INVOKABLE static bool availableFor(int queueLength);
+    Q_INVOKABLE bool availableFor(int queueLength) const;
 
     // Opens from the current item of the player (waits for the live catalogue when it is not loaded).
     Q_INVOKABLE void show();
@@ -103,8 +105,11 @@ signals:
     void playRequested(const PlaybackRequest &request);
 
 private:
-    explicit ChannelSelector(QObject *parent = nullptr);
+    // The player's state and the application's, read through these references rather than from
+    // everywhere.
+    ChannelSelector(PlayerState &state, AppState &app, QObject *parent = nullptr);
     QList<Category> liveCategories() const;
+    QList<ContentItem> playerQueue() const;
     bool currentIsLive() const;
     bool currentIsEpisode() const;
     std::optional<QString> currentCategoryId() const;
@@ -122,6 +127,8 @@ private:
         bool current = false;
     };
 
+    PlayerState &m_state;
+    AppState &m_app;
     LiveCatalogue *m_catalogue = nullptr;
     bool m_open = false;
     bool m_opening = false;

@@ -172,12 +172,12 @@ private slots:
     }
 
     void availability() {
-        QVERIFY(!ChannelSelector::availableFor(1));
-        QVERIFY(ChannelSelector::availableFor(2));
+        QVERIFY(!ChannelSelector::instance().availableFor(1));
+        QVERIFY(ChannelSelector::instance().availableFor(2));
         AppState::instance().setCurrentPlaylist(Playlist{"m", "M", PlaylistType::m3u,
                                                          QString("http://h/list.m3u"), std::nullopt,
                                                          std::nullopt, QDateTime::currentDateTime()});
-        QVERIFY(!ChannelSelector::availableFor(50));
+        QVERIFY(!ChannelSelector::instance().availableFor(50));
         AppState::instance().setCurrentPlaylist(xtreamPlaylist());
     }
 
