@@ -113,7 +113,8 @@ int m3uImportCommand(const QStringList &args) {
         resetPeakRss();
         QElapsedTimer timer;
         timer.start();
-        QList<M3uItem> items = parseBytes(playlist.id, bytes);
+        // The compact entries as the readers hand them to the loader; no records of the whole list.
+        M3uEntries items = M3uParser::parseEntries(playlist.id, bytes).value_or(M3uEntries());
         const double parsed = elapsedMs(timer);
         items = M3uRefresh::updateM3UItemIdsByPosition(std::move(items), previous);
         const double carried = elapsedMs(timer);
@@ -137,13 +138,13 @@ int m3uImportCommand(const QStringList &args) {
         store << done - built;
         total << done;
         peakGrowthMiB = std::max(peakGrowthMiB, peakRssMiB() - before);
-        entries = controller.m3uItems()->size();
+        entries = controller.entryCount();
         categories = controller.categories().size();
 
         // The floor on a fresh file of its own, after ours, with the rows ours wrote.
         AppDatabase floorDb(dir.filePath(QStringLiteral("floor%1.sqlite").arg(run)));
         floorDb.playlists().insertPlaylist(playlist).waitForFinished();
-        const QList<M3uItem> written = *controller.m3uItems();
+        const QList<M3uItem> written = controller.storedItems();
         QElapsedTimer floorTimer;
         floorTimer.start();
         floorDb.run([&written](SqliteConnection &c) { rawItems(c, written); }).waitForFinished();

@@ -4,6 +4,8 @@
 #include "m3uscan_p.h"
 #include "uuidgenerator.h"
 
+#include "store/m3ustore.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
@@ -267,6 +269,25 @@ private:
     Catchup m_defaults{};
 };
 
+// Most texts are ASCII: widens the bytes up to the first other one directly into out (room for size
+// units) and returns how many it widened.
+inline qsizetype widenAscii(const char *bytes, qsizetype size, char16_t *out) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; size - i >= 16; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        if (_mm_movemask_epi8(chunk))
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+#endif
+    for (; i < size && uchar(bytes[i]) < 0x80; ++i)
+        out[i] = char16_t(bytes[i]);
+    return i;
+}
+
 // All texts of one entry (identifier, address, name, attributes, group) share one allocation: each
 // field is a QString over its own part of the block, holding a reference like any copy would, and
 // followed by a terminator. One allocation per entry instead of five or six makes a large list
@@ -286,20 +307,7 @@ public:
 
     // UTF-8 never has fewer bytes than UTF-16 units, so the byte count is enough room.
     QString takeUtf8(const char *bytes, qsizetype size, QStringDecoder &decoder) {
-        qsizetype i = 0;
-        // Most texts are ASCII: widen directly until the first other byte.
-#ifdef __SSE2__
-        const __m128i zero = _mm_setzero_si128();
-        for (; size - i >= 16; i += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-            if (_mm_movemask_epi8(chunk))
-                break;
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_next + i), _mm_unpacklo_epi8(chunk, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_next + i + 8), _mm_unpackhi_epi8(chunk, zero));
-        }
-#endif
-        for (; i < size && uchar(bytes[i]) < 0x80; ++i)
-            m_next[i] = char16_t(bytes[i]);
+        const qsizetype i = widenAscii(bytes, size, m_next);
         if (i == size)
             return finish(size);
         const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(m_next + i),
@@ -309,6 +317,10 @@ public:
     QString takeId(quint64 high, quint64 low) {
         UuidGenerator::write(m_next, high, low);
         return finish(36);
+    }
+    QString takeText(const QString &text) {
+        std::copy_n(text.utf16(), text.size(), m_next);
+        return finish(text.size());
     }
 
 private:
@@ -324,9 +336,10 @@ private:
     QTypedArrayData<char16_t> *m_header;
 };
 
-void fillItem(M3uItem &item, const Entry &entry, const Catchup *catchup, const char *bytes,
-              QStringDecoder &decoder) {
-    qsizetype units = EntryBlock::kIdUnits + entry.url.size + 1;
+// textId: the entry's identifier when it is kept as text.
+void fillItem(M3uItem &item, const Entry &entry, const Catchup *catchup, const QString *textId,
+              const char *bytes, QStringDecoder &decoder) {
+    qsizetype units = (textId ? textId->size() + 1 : EntryBlock::kIdUnits) + entry.url.size + 1;
     int fields = 2;
     auto count = [&](const Slice &slice) {
         if (slice.present()) {
@@ -344,7 +357,7 @@ void fillItem(M3uItem &item, const Entry &entry, const Catchup *catchup, const c
 
     EntryBlock block(units, fields);
     auto take = [&](const Slice &slice) { return block.takeUtf8(bytes + slice.offset, slice.size, decoder); };
-    item.id = block.takeId(entry.idHigh, entry.idLow);
+    item.id = textId ? block.takeText(*textId) : block.takeId(entry.idHigh, entry.idLow);
     item.url = take(entry.url);
     item.contentType = entry.contentType;
     if (entry.name.present())
@@ -398,8 +411,101 @@ M3uItem M3uEntries::at(qsizetype i) const {
     item.playlistId = d->playlistId;
     QStringDecoder decoder = utf8Decoder();
     const Entry &entry = d->entries[size_t(i)];
-    fillItem(item, entry, catchupOf(entry), d->bytes.constData(), decoder);
+    fillItem(item, entry, catchupOf(entry), hasTextId(entry) ? &d->textIds[entry.idLow] : nullptr,
+             d->bytes.constData(), decoder);
     return item;
+}
+
+std::optional<QString> M3uEntries::text(const Slice &slice) const {
+    if (!slice.present())
+        return std::nullopt;
+    return utf8Decoder().decode(utf8(slice));
+}
+
+std::optional<QStringView> M3uEntries::decodeInto(const Slice &slice, QString &buffer) const {
+    if (!slice.present())
+        return std::nullopt;
+    if (buffer.size() < qsizetype(slice.size))
+        buffer.resize(std::max(qsizetype(slice.size), 2 * buffer.size()));
+    const char *bytes = d->bytes.constData() + slice.offset;
+    char16_t *out = reinterpret_cast<char16_t *>(buffer.data());
+    const qsizetype ascii = widenAscii(bytes, slice.size, out);
+    if (ascii == qsizetype(slice.size))
+        return QStringView(out, ascii);
+    QStringDecoder decoder = utf8Decoder();
+    const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + ascii),
+                                              QByteArrayView(bytes + ascii, slice.size - ascii));
+    return QStringView(out, reinterpret_cast<const char16_t *>(end) - out);
+}
+
+QStringView M3uEntries::decodeUrl(qsizetype i, QString &buffer) const {
+    return *decodeInto(d->entries[size_t(i)].url, buffer);
+}
+
+std::optional<QStringView> M3uEntries::decodeName(qsizetype i, QString &buffer) const {
+    return decodeInto(d->entries[size_t(i)].name, buffer);
+}
+
+QString M3uEntries::id(qsizetype i) const {
+    const Entry &entry = d->entries[size_t(i)];
+    if (hasTextId(entry))
+        return d->textIds[entry.idLow];
+    QString text(36, Qt::Uninitialized);
+    UuidGenerator::write(reinterpret_cast<char16_t *>(text.data()), entry.idHigh, entry.idLow);
+    return text;
+}
+
+QString M3uEntries::url(qsizetype i) const {
+    return *text(d->entries[size_t(i)].url);
+}
+
+std::optional<QString> M3uEntries::name(qsizetype i) const {
+    return text(d->entries[size_t(i)].name);
+}
+
+std::optional<QString> M3uEntries::groupTitle(qsizetype i) const {
+    constexpr size_t kGroupTitle = 6; // in the order of Entry::attributes
+    return text(d->entries[size_t(i)].attributes[kGroupTitle]);
+}
+
+void M3uEntries::setId(qsizetype i, const QString &id) {
+    if (d.use_count() > 1)
+        d = std::make_shared<Data>(*d);
+    Entry &entry = d->entries[size_t(i)];
+    std::uint64_t high = 0, low = 0;
+    if (UuidGenerator::parse(id, high, low) && high != 0) {
+        entry.idHigh = high;
+        entry.idLow = low;
+        return;
+    }
+    entry.idHigh = 0;
+    entry.idLow = d->textIds.size();
+    d->textIds.push_back(id);
+    d->textIdsUtf8.push_back(id.toUtf8());
+}
+
+void M3uEntries::fillRow(qsizetype i, M3uItemRow &row, char *idBuffer) const {
+    const Entry &entry = d->entries[size_t(i)];
+    if (hasTextId(entry)) {
+        row.texts[M3uItemRow::id] = d->textIdsUtf8[entry.idLow];
+    } else {
+        UuidGenerator::write(idBuffer, entry.idHigh, entry.idLow);
+        row.texts[M3uItemRow::id] = QByteArrayView(idBuffer, 36);
+    }
+    row.texts[M3uItemRow::url] = utf8(entry.url);
+    row.texts[M3uItemRow::name] = utf8(entry.name);
+    static constexpr std::array<M3uItemRow::Text, kAttributeCount> kAttributeColumns{
+        M3uItemRow::tvgId,  M3uItemRow::tvgName,  M3uItemRow::tvgLogo,    M3uItemRow::tvgUrl,
+        M3uItemRow::tvgRec, M3uItemRow::tvgShift, M3uItemRow::groupTitle, M3uItemRow::userAgent};
+    for (size_t a = 0; a < entry.attributes.size(); ++a)
+        row.texts[kAttributeColumns[a]] = utf8(entry.attributes[a]);
+    row.texts[M3uItemRow::groupName] = utf8(entry.groupName);
+    if (const Catchup *catchup = catchupOf(entry)) {
+        row.texts[M3uItemRow::catchup] = utf8((*catchup)[0]);
+        row.texts[M3uItemRow::catchupSource] = utf8((*catchup)[1]);
+        row.texts[M3uItemRow::catchupDays] = utf8((*catchup)[2]);
+    }
+    row.contentType = entry.contentType;
 }
 
 QList<M3uItem> M3uEntries::toList() const {
@@ -413,7 +519,8 @@ QList<M3uItem> M3uEntries::toList() const {
     for (const Entry &entry : d->entries) {
         M3uItem &item = items.emplaceBack();
         item.playlistId = d->playlistId;
-        fillItem(item, entry, catchupOf(entry), bytes, decoder);
+        fillItem(item, entry, catchupOf(entry), hasTextId(entry) ? &d->textIds[entry.idLow] : nullptr, bytes,
+                 decoder);
     }
     return items;
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+struct M3uItemRow;
+
 // The entries of one M3U list in compact form, as the parser makes them: every text of an entry is a
 // slice of the list's own UTF-8 bytes (shared, never copied) and its identifier is kept as two
 // numbers. About 110 bytes per entry beside the bytes, against about a kilobyte as records, so a
@@ -32,6 +34,24 @@ public:
     // Entry i as a record: one allocation holds all its texts.
     M3uItem at(qsizetype i) const;
     QList<M3uItem> toList() const;
+
+    // Single texts of entry i, for matching and grouping without the whole record.
+    QString id(qsizetype i) const;
+    QString url(qsizetype i) const;
+    std::optional<QString> name(qsizetype i) const;
+    std::optional<QString> groupTitle(qsizetype i) const;
+    // The same decoded into buffer (reused, so many entries cost no allocation each); the view is valid
+    // until buffer changes.
+    QStringView decodeUrl(qsizetype i, QString &buffer) const;
+    std::optional<QStringView> decodeName(qsizetype i, QString &buffer) const;
+    // Gives entry i another identifier (one carried over from an earlier load). Identifiers in the
+    // form this reader makes stay two numbers; any other text is kept beside the entries.
+    void setId(qsizetype i, const QString &id);
+
+    // Entry i's columns as UTF-8 views into the list's bytes, for the store; the identifier's text is
+    // written to idBuffer (36 bytes) unless it is one kept beside the entries. Leaves the category and
+    // the referrer alone. Valid as long as this object and idBuffer are.
+    void fillRow(qsizetype i, M3uItemRow &row, char *idBuffer) const;
 
     // Bytes held beside the text, for measurements.
     qsizetype entryBytes() const {
@@ -67,6 +87,16 @@ public:
     };
 
 private:
+    // idHigh 0 (never a version-4 identifier) marks an identifier kept as text: idLow is its index
+    // into Data::textIds.
+    bool hasTextId(const Entry &entry) const { return entry.idHigh == 0; }
+    QByteArrayView utf8(const Slice &slice) const {
+        return slice.present() ? QByteArrayView(d->bytes.constData() + slice.offset, slice.size)
+                               : QByteArrayView();
+    }
+    std::optional<QString> text(const Slice &slice) const;
+    std::optional<QStringView> decodeInto(const Slice &slice, QString &buffer) const;
+
     const Catchup *catchupOf(const Entry &entry) const {
         return entry.catchup == kNoCatchup ? nullptr : &d->catchups[entry.catchup];
     }
@@ -76,6 +106,8 @@ private:
         QByteArray bytes;
         std::vector<Entry> entries;
         std::vector<Catchup> catchups;
+        std::vector<QString> textIds;
+        std::vector<QByteArray> textIdsUtf8;
     };
-    std::shared_ptr<const Data> d;
+    std::shared_ptr<Data> d; // shared by copies; setId copies it first when another copy holds it
 };

@@ -198,6 +198,15 @@ std::optional<QString> M3uParser::decodeUtf8(QByteArrayView bytes, QString *erro
 }
 
 QList<M3uItem> M3uParser::readFile(const QString &playlistId, const QString &filePath) {
+    return readFileEntries(playlistId, filePath).toList();
+}
+
+QList<M3uItem> M3uParser::fetchUrl(const QString &playlistId, const QString &url,
+                                   const M3uFetchLimits &limits) {
+    return fetchUrlEntries(playlistId, url, limits).toList();
+}
+
+M3uEntries M3uParser::readFileEntries(const QString &playlistId, const QString &filePath) {
     try {
         QFile file(filePath);
         if (!file.open(QIODevice::ReadOnly))
@@ -212,15 +221,15 @@ QList<M3uItem> M3uParser::readFile(const QString &playlistId, const QString &fil
         const std::optional<M3uEntries> entries = parseEntries(playlistId, std::move(bytes), &error);
         if (!entries)
             throw M3uParseError(QStringLiteral("%1 in file '%2'").arg(error, filePath));
-        return entries->toList();
+        return *entries;
     } catch (const M3uParseError &e) {
         printDiagnostic(QStringLiteral("M3U file parse error: ") + e.message());
         throw M3uParseError(qtTrId("m3u_file_read_error").arg(e.message()));
     }
 }
 
-QList<M3uItem> M3uParser::fetchUrl(const QString &playlistId, const QString &url,
-                                   const M3uFetchLimits &limits) {
+M3uEntries M3uParser::fetchUrlEntries(const QString &playlistId, const QString &url,
+                                      const M3uFetchLimits &limits) {
     try {
         QByteArray bytes = download(url, limits);
         refuseNonPlaylist(bytes);
@@ -228,7 +237,7 @@ QList<M3uItem> M3uParser::fetchUrl(const QString &playlistId, const QString &url
         const std::optional<M3uEntries> entries = parseEntries(playlistId, std::move(bytes), &error);
         if (!entries)
             throw M3uParseError(error);
-        return entries->toList();
+        return *entries;
     } catch (const M3uParseError &e) {
         printDiagnostic(QStringLiteral("M3U URL parse error: ") + e.message());
         throw M3uParseError(qtTrId("m3u_url_read_error").arg(e.message()));
@@ -244,6 +253,17 @@ QFuture<QList<M3uItem>> M3uParser::parseUrl(const QString &playlistId, const QSt
                                             const M3uFetchLimits &limits) {
     return QtConcurrent::run(QThreadPool::globalInstance(),
                              [playlistId, url, limits] { return fetchUrl(playlistId, url, limits); });
+}
+
+QFuture<M3uEntries> M3uParser::parseFileEntries(const QString &playlistId, const QString &filePath) {
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [playlistId, filePath] { return readFileEntries(playlistId, filePath); });
+}
+
+QFuture<M3uEntries> M3uParser::parseUrlEntries(const QString &playlistId, const QString &url,
+                                               const M3uFetchLimits &limits) {
+    return QtConcurrent::run(QThreadPool::globalInstance(),
+                             [playlistId, url, limits] { return fetchUrlEntries(playlistId, url, limits); });
 }
 
 namespace {

@@ -55,6 +55,14 @@ public:
     static QList<M3uItem> fetchUrl(const QString &playlistId, const QString &url,
                                    const M3uFetchLimits &limits);
 
+    // The same in compact form, what the loader takes: a large list is never held as records.
+    static QFuture<M3uEntries> parseFileEntries(const QString &playlistId, const QString &filePath);
+    static QFuture<M3uEntries> parseUrlEntries(const QString &playlistId, const QString &url,
+                                               const M3uFetchLimits &limits = {});
+    static M3uEntries readFileEntries(const QString &playlistId, const QString &filePath);
+    static M3uEntries fetchUrlEntries(const QString &playlistId, const QString &url,
+                                      const M3uFetchLimits &limits);
+
     // UTF-8 text (what files and answers hold) to compact entries that share the bytes, without a
     // decoded copy of the whole text. A malformed sequence anywhere gives no entries and sets error.
     static std::optional<M3uEntries> parseEntries(const QString &playlistId, QByteArray utf8,

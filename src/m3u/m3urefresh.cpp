@@ -27,16 +27,18 @@ class OldEntriesByKey {
 public:
     explicit OldEntriesByKey(const QList<M3uItem> &oldItems) : m_nextOld(oldItems.size(), -1) {
         for (qsizetype i = oldItems.size() - 1; i >= 0; --i) {
-            qsizetype &first = slot(oldItems[i], true);
+            const M3uItem &old = oldItems[i];
+            qsizetype &first =
+                slot(old.url, old.name ? std::optional<QStringView>(*old.name) : std::nullopt, true);
             if (first != 0)
                 m_nextOld[i] = first - 1;
             first = i + 1;
         }
     }
 
-    // The position of the next old entry with the item's key, taken, or -1 when none is left.
-    qsizetype take(const M3uItem &item) {
-        qsizetype *first = &slot(item, false);
+    // The position of the next old entry with the key, taken, or -1 when none is left.
+    qsizetype take(QStringView url, std::optional<QStringView> name) {
+        qsizetype *first = &slot(url, name, false);
         if (first == &m_none || *first == 0)
             return -1;
         const qsizetype old = *first - 1;
@@ -45,16 +47,17 @@ public:
     }
 
 private:
-    qsizetype &slot(const M3uItem &item, bool create) {
-        const QStringView name = item.name ? QStringView(*item.name) : QStringView(u"null");
-        if (!item.url.contains(u'|') && !name.contains(u'|')) {
-            const KeyParts key{item.url, name};
+    // With create, the views of url and name must outlive the map.
+    qsizetype &slot(QStringView url, std::optional<QStringView> itemName, bool create) {
+        const QStringView name = itemName ? QStringView(*itemName) : QStringView(u"null");
+        if (!url.contains(u'|') && !name.contains(u'|')) {
+            const KeyParts key{url, name};
             if (create)
                 return m_byParts[key];
             const auto it = m_byParts.find(key);
             return it == m_byParts.end() ? m_none : *it;
         }
-        const QString key = item.url + QStringLiteral("|||") + name.toString();
+        const QString key = url.toString() + QStringLiteral("|||") + name.toString();
         if (create)
             return m_byText[key];
         const auto it = m_byText.find(key);
@@ -71,7 +74,7 @@ private:
 // its information line after that comma as its name: the end of the value (with its closing quote),
 // the attributes after it, a comma and the true name. Such an old name marks the same entry as a new
 // one with that address and the true name.
-bool wasCutInsideQuotes(const std::optional<QString> &oldName, const std::optional<QString> &newName) {
+bool wasCutInsideQuotes(const std::optional<QString> &oldName, std::optional<QStringView> newName) {
     if (!oldName || !oldName->contains(u'"'))
         return false;
     if (!newName) // every comma of the line was quoted
@@ -83,7 +86,8 @@ bool wasCutInsideQuotes(const std::optional<QString> &oldName, const std::option
 
 // Second chance for the new entries that found no old one with their key: an old entry left over
 // with the same address whose name was cut inside quotes, in old-list order.
-void carryOverQuotedCuts(QList<M3uItem> &newItems, const QList<bool> &matched, const QList<M3uItem> &oldItems,
+template <typename NewList>
+void carryOverQuotedCuts(NewList &newItems, const QList<bool> &matched, const QList<M3uItem> &oldItems,
                          const QList<bool> &taken) {
     QHash<QStringView, QList<qsizetype>> leftByUrl;
     for (qsizetype i = 0; i < oldItems.size(); ++i)
@@ -94,14 +98,16 @@ void carryOverQuotedCuts(QList<M3uItem> &newItems, const QList<bool> &matched, c
     for (qsizetype i = 0; i < newItems.size(); ++i) {
         if (matched[i])
             continue;
-        const auto it = leftByUrl.find(newItems[i].url);
+        const QStringView url = newItems.url(i);
+        const auto it = leftByUrl.find(url);
         if (it == leftByUrl.end())
             continue;
         QList<qsizetype> &candidates = *it;
+        const std::optional<QStringView> name = newItems.name(i);
         for (qsizetype c = 0; c < candidates.size(); ++c) {
             const M3uItem &old = oldItems[candidates[c]];
-            if (wasCutInsideQuotes(old.name, newItems[i].name)) {
-                newItems[i].id = old.id;
+            if (wasCutInsideQuotes(old.name, name)) {
+                newItems.setId(i, old.id);
                 candidates.remove(c);
                 break;
             }
@@ -109,20 +115,39 @@ void carryOverQuotedCuts(QList<M3uItem> &newItems, const QList<bool> &matched, c
     }
 }
 
-} // namespace
+// The new list seen through what the carry-over reads and writes, records or compact entries.
+struct RecordList {
+    QList<M3uItem> &items;
+    qsizetype size() const { return items.size(); }
+    QStringView url(qsizetype i) const { return items.at(i).url; }
+    std::optional<QStringView> name(qsizetype i) const {
+        const std::optional<QString> &name = items.at(i).name;
+        return name ? std::optional<QStringView>(*name) : std::nullopt;
+    }
+    void setId(qsizetype i, const QString &id) { items[i].id = id; }
+};
+// Texts are decoded into two reused buffers: a view stays valid until the next call for the same part.
+struct EntryList {
+    M3uEntries &entries;
+    QString urlBuffer;
+    QString nameBuffer;
+    qsizetype size() const { return entries.size(); }
+    QStringView url(qsizetype i) { return entries.decodeUrl(i, urlBuffer); }
+    std::optional<QStringView> name(qsizetype i) { return entries.decodeName(i, nameBuffer); }
+    void setId(qsizetype i, const QString &id) { entries.setId(i, id); }
+};
 
-QList<M3uItem> M3uRefresh::updateM3UItemIdsByPosition(QList<M3uItem> newItems,
-                                                      const QList<M3uItem> &oldItems) {
+template <typename NewList> void carryOver(NewList &&newItems, const QList<M3uItem> &oldItems) {
     if (oldItems.isEmpty())
-        return newItems;
+        return;
     // The k-th new entry with a key takes the identifier of the k-th old one.
     OldEntriesByKey oldEntries(oldItems);
     QList<bool> matched(newItems.size(), false);
     QList<bool> taken(oldItems.size(), false);
     bool allMatched = true;
     for (qsizetype i = 0; i < newItems.size(); ++i) {
-        if (const qsizetype old = oldEntries.take(newItems[i]); old >= 0) {
-            newItems[i].id = oldItems[old].id;
+        if (const qsizetype old = oldEntries.take(newItems.url(i), newItems.name(i)); old >= 0) {
+            newItems.setId(i, oldItems[old].id);
             matched[i] = taken[old] = true;
         } else {
             allMatched = false;
@@ -130,27 +155,34 @@ QList<M3uItem> M3uRefresh::updateM3UItemIdsByPosition(QList<M3uItem> newItems,
     }
     if (!allMatched)
         carryOverQuotedCuts(newItems, matched, oldItems, taken);
+}
+
+} // namespace
+
+QList<M3uItem> M3uRefresh::updateM3UItemIdsByPosition(QList<M3uItem> newItems,
+                                                      const QList<M3uItem> &oldItems) {
+    carryOver(RecordList{newItems}, oldItems);
     return newItems;
+}
+
+M3uEntries M3uRefresh::updateM3UItemIdsByPosition(M3uEntries newEntries, const QList<M3uItem> &oldItems) {
+    carryOver(EntryList{newEntries}, oldItems);
+    return newEntries;
 }
 
 QCoro::Task<M3uRefreshOutcome> M3uRefresh::refreshM3uPlaylist(Playlist playlist, QList<M3uItem> oldItems,
                                                               std::optional<QString> chosenFilePath) {
     const QString source = playlist.url.value_or(QString());
-    M3uParser::Arguments arguments{{QStringLiteral("id"), playlist.id}};
     const bool fromUrl = source.startsWith(QLatin1String("http"));
-    if (fromUrl) {
-        arguments.insert(QStringLiteral("url"), source);
-    } else {
-        if (!chosenFilePath)
-            co_return M3uRefreshOutcome{};
-        arguments.insert(QStringLiteral("filePath"), *chosenFilePath);
-    }
+    if (!fromUrl && !chosenFilePath)
+        co_return M3uRefreshOutcome{};
     M3uRefreshOutcome outcome;
     try {
         // A named future: g++ 12 mishandles a temporary chosen by ?: inside co_await.
-        const QFuture<QList<M3uItem>> parsing =
-            fromUrl ? M3uParser::parseM3uUrl(arguments) : M3uParser::parseM3uFile(arguments);
-        QList<M3uItem> items = co_await parsing;
+        const QFuture<M3uEntries> parsing = fromUrl
+                                                ? M3uParser::parseUrlEntries(playlist.id, source)
+                                                : M3uParser::parseFileEntries(playlist.id, *chosenFilePath);
+        M3uEntries items = co_await parsing;
         outcome.items = updateM3UItemIdsByPosition(std::move(items), oldItems);
         outcome.status = M3uRefreshOutcome::Status::ready;
     } catch (const std::exception &e) {

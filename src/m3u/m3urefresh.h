@@ -2,6 +2,7 @@
 
 #include "core/m3uitem.h"
 #include "core/playlist.h"
+#include "m3uentries.h"
 
 #include <QList>
 #include <QString>
@@ -12,8 +13,8 @@
 struct M3uRefreshOutcome {
     enum class Status { ready, cancelled, failed };
     Status status = Status::cancelled;
-    QList<M3uItem> items; // ready: the new list, identifiers carried over
-    QString error;        // failed: the reader's message
+    M3uEntries items; // ready: the new list, identifiers carried over
+    QString error;    // failed: the reader's message
 
     bool isReady() const { return status == Status::ready; }
 };
@@ -32,4 +33,5 @@ public:
     // The k-th new entry with a given address and name takes the identifier of the k-th old entry with
     // them; the others keep their fresh identifiers. Linear in both lists.
     static QList<M3uItem> updateM3UItemIdsByPosition(QList<M3uItem> newItems, const QList<M3uItem> &oldItems);
+    static M3uEntries updateM3UItemIdsByPosition(M3uEntries newEntries, const QList<M3uItem> &oldItems);
 };

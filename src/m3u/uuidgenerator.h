@@ -19,6 +19,9 @@ public:
     std::pair<std::uint64_t, std::uint64_t> nextWords();
     // The 36 characters of an identifier given by nextWords.
     static void write(char16_t *out, std::uint64_t high, std::uint64_t low);
+    static void write(char *out, std::uint64_t high, std::uint64_t low);
+    // The two words of an identifier in exactly the text form write gives; false for any other text.
+    static bool parse(QStringView text, std::uint64_t &high, std::uint64_t &low);
 
     // One generator per thread, so workers never contend.
     static UuidGenerator &forThisThread();

@@ -98,13 +98,13 @@ bool M3uPlaylistCreator::start(const QString &name, const QString &source) {
     setRunning(true);
     [](QPointer<M3uPlaylistCreator> self, Playlist playlist, AppDatabase *database) -> QCoro::Task<> {
         const QString source = playlist.url.value_or(QString());
-        QList<M3uItem> items;
+        M3uEntries items;
         QString failure;
         try {
             // A named future: g++ 12 mishandles a temporary chosen by ?: inside co_await.
-            const QFuture<QList<M3uItem>> reading = isWebAddress(source)
-                                                        ? M3uParser::parseUrl(playlist.id, source)
-                                                        : M3uParser::parseFile(playlist.id, source);
+            const QFuture<M3uEntries> reading = isWebAddress(source)
+                                                    ? M3uParser::parseUrlEntries(playlist.id, source)
+                                                    : M3uParser::parseFileEntries(playlist.id, source);
             items = co_await reading;
             if (items.isEmpty())
                 failure = qtTrId("m3u_no_entries");

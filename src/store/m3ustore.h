@@ -6,11 +6,51 @@
 #include "core/m3uitem.h"
 #include "core/m3userie.h"
 
+#include <QByteArrayView>
 #include <QFuture>
 #include <QList>
+#include <array>
+#include <functional>
 #include <optional>
 
 class AppDatabase;
+
+// One entry's columns as UTF-8 texts, so that a large list is written without a record per entry. A
+// null view writes NULL; an empty text needs a non-null view.
+struct M3uItemRow {
+    enum Text {
+        id,
+        playlistId,
+        url,
+        name,
+        tvgId,
+        tvgName,
+        tvgLogo,
+        tvgUrl,
+        tvgRec,
+        tvgShift,
+        groupTitle,
+        groupName,
+        userAgent,
+        referrer,
+        categoryId,
+        catchup,
+        catchupSource,
+        catchupDays,
+        textCount
+    };
+    std::array<QByteArrayView, textCount> texts;
+    ContentType contentType = ContentType::liveStream;
+};
+
+// The entries of a write, handed out one at a time on the database's worker: fill(i, row) sets row to
+// entry i, for i from 0 to count - 1 in order; its texts must stay valid until the next call.
+struct M3uItemRows {
+    qsizetype count = 0;
+    std::function<void(qsizetype i, M3uItemRow &row)> fill;
+
+    static M3uItemRows of(QList<M3uItem> items);
+};
 
 // The statements of an M3U playlist's entries, series and episodes. Runs on the database's worker;
 // failures arrive as DatabaseError in the futures.
@@ -38,6 +78,10 @@ public:
     // ONE transaction, so a failure halfway leaves the old rows in place. Every record must belong to
     // playlistId; otherwise nothing is written.
     QFuture<void> replaceM3uCatalogue(const QString &playlistId, const QList<M3uItem> &items,
+                                      const QList<Category> &categories, const QList<M3uSerie> &series,
+                                      const QList<M3uEpisode> &episodes);
+    // The same with the entries as rows.
+    QFuture<void> replaceM3uCatalogue(const QString &playlistId, M3uItemRows items,
                                       const QList<Category> &categories, const QList<M3uSerie> &series,
                                       const QList<M3uEpisode> &episodes);
 

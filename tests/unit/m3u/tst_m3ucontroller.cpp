@@ -232,7 +232,7 @@ private slots:
         QVERIFY(load(first));
         const QList<M3uItem> before = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
 
-        M3uController controller(m3uPlaylist(QStringLiteral("p1")), {}, m_db.get());
+        M3uController controller(m3uPlaylist(QStringLiteral("p1")), QList<M3uItem>{}, m_db.get());
         QSignalSpy errors(&controller, &M3uController::errorChanged);
         QVERIFY(!load(controller));
         QCOMPARE(controller.errorKey(), QStringLiteral("preparing_m3u_exception_empty"));
@@ -263,6 +263,61 @@ private slots:
                  2);
     }
 
+    // The loader given the reader's compact entries stores exactly what it stores for their records,
+    // identifiers carried over in any text form included; a write that fails keeps what was stored.
+    void compactEntriesStoreAsRecordsDo() {
+        M3uEntries entries = M3uParser::readFileEntries(QStringLiteral("p1"), kFixture);
+        QCOMPARE(entries.size(), 6);
+        entries.setId(0, QStringLiteral("id-from-an-older-list"));
+        entries.setId(2, QStringLiteral("0A1B2C3D-4E5F-4A6B-8C7D-8E9FA0B1C2D3")); // capitals stay as they are
+        const QString canonical = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        entries.setId(3, canonical);
+        QCOMPARE(entries.id(0), QStringLiteral("id-from-an-older-list"));
+        QCOMPARE(entries.at(2).id, QStringLiteral("0A1B2C3D-4E5F-4A6B-8C7D-8E9FA0B1C2D3"));
+        QCOMPARE(entries.at(3).id, canonical);
+
+        // Category identifiers are new on every load: compare entries by their category's name.
+        auto byCategoryName = [this](QList<M3uItem> items) {
+            const QList<Category> categories =
+                await(m_db->playlists().getCategoriesByPlaylist(QStringLiteral("p1")));
+            for (M3uItem &item : items)
+                for (const Category &category : categories)
+                    if (item.categoryId == category.categoryId)
+                        item.categoryId =
+                            category.categoryName + QLatin1Char('/') + categoryTypeToString(category.type);
+            return items;
+        };
+        M3uController records(m3uPlaylist(QStringLiteral("p1")), entries.toList(), m_db.get());
+        QVERIFY(load(records));
+        const QList<M3uItem> expected =
+            byCategoryName(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))));
+        QCOMPARE(expected.size(), 6);
+        QVERIFY(expected[0].categoryId && expected[5].categoryId);
+
+        M3uController compact(m3uPlaylist(QStringLiteral("p1")), entries, m_db.get());
+        QSignalSpy steps(&compact, &M3uController::currentStepChanged);
+        QVERIFY(load(compact));
+        QCOMPARE(steps.count(), 5);
+        const QList<M3uItem> stored = await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1")));
+        QCOMPARE(byCategoryName(stored), expected);
+        QCOMPARE(compact.storedItems(), stored);
+        QCOMPARE(compact.liveChannels().size() + compact.movies().size() + compact.seriesItems().size(), 6);
+        QCOMPARE(names(compact.categories()), names(records.categories()));
+        QCOMPARE(compact.series().size(), 1);
+        QCOMPARE(
+            await(m_db->m3u().getM3uEpisodesBySeriesId(QStringLiteral("p1"), compact.series()[0].seriesId))
+                .size(),
+            2);
+
+        entries.setId(5, entries.id(1)); // the store refuses two entries with one identifier
+        M3uController clashing(m3uPlaylist(QStringLiteral("p1")), entries, m_db.get());
+        QVERIFY(!load(clashing));
+        QCOMPARE(clashing.errorKey(), QStringLiteral("preparing_series_exception_2"));
+        QCOMPARE(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))), stored);
+        QCOMPARE(await(m_db->playlists().getCategoriesByPlaylist(QStringLiteral("p1"))),
+                 compact.categories());
+    }
+
     void reloadingReplacesInsteadOfAccumulating() {
         for (int i = 0; i < 3; ++i) {
             M3uController controller(m3uPlaylist(QStringLiteral("p1")), fixtureItems(), m_db.get());
@@ -285,7 +340,7 @@ private slots:
         UserPreferences::setLastPlaylist(QStringLiteral("before"));
         AppState::instance().setCurrentPlaylist(m3uPlaylist(QStringLiteral("before")));
         {
-            M3uController failing(m3uPlaylist(QStringLiteral("p1")), {}, m_db.get());
+            M3uController failing(m3uPlaylist(QStringLiteral("p1")), QList<M3uItem>{}, m_db.get());
             QSignalSpy finished(&failing, &M3uController::loadFinished);
             failing.start();
             QTRY_COMPARE(finished.count(), 1);
@@ -348,6 +403,21 @@ private slots:
             QCOMPARE(withOwnId, newItems[i]); // nothing but the identifier changes
             QCOMPARE(result[i].id, expected[i] == u"new" ? newItems[i].id : oldItems[expected[i].toInt()].id);
         }
+
+        // The same list in the reader's compact form takes the same identifiers.
+        QByteArray text;
+        for (const M3uItem &item : newItems)
+            text += (item.name ? "#EXTINF:-1," + item.name->toUtf8() : QByteArray("#EXTINF:-1")) + '\n' +
+                    item.url.toUtf8() + '\n';
+        const M3uEntries parsed = *M3uParser::parseEntries(QStringLiteral("p1"), text);
+        const QStringList fresh = ids(parsed.toList());
+        const M3uEntries compact = M3uRefresh::updateM3UItemIdsByPosition(parsed, oldItems);
+        QCOMPARE(compact.size(), newItems.size());
+        QCOMPARE(ids(parsed.toList()), fresh); // the list it was given is left as it was
+        for (qsizetype i = 0; i < compact.size(); ++i) {
+            QCOMPARE(compact.id(i), expected[i] == u"new" ? fresh[i] : oldItems[expected[i].toInt()].id);
+            QCOMPARE(compact.at(i).id, compact.id(i));
+        }
     }
 
     // Entries stored when the first comma of a line ended its attribute part, also inside a quoted
@@ -384,13 +454,13 @@ private slots:
         const M3uRefreshOutcome again = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
         QVERIFY(again.isReady());
         QCOMPARE(again.items.size(), 6);
-        QCOMPARE(again.items[0].name, QStringLiteral("Animax Asia"));
-        QCOMPARE(again.items[1].name, std::nullopt);
-        QCOMPARE(again.items[2].groupTitle, QStringLiteral("News, Sport"));
+        QCOMPARE(again.items.at(0).name, QStringLiteral("Animax Asia"));
+        QCOMPARE(again.items.at(1).name, std::nullopt);
+        QCOMPARE(again.items.at(2).groupTitle, QStringLiteral("News, Sport"));
         QStringList expected = ids(earlier); // the store keeps them by kind, films after channels
-        expected[4] = again.items[4].id; // "Original title" became "Renamed": another entry
+        expected[4] = again.items.at(4).id; // "Original title" became "Renamed": another entry
         QVERIFY(expected[4] != earlier[4].id);
-        QCOMPARE(ids(again.items), expected);
+        QCOMPARE(ids(again.items.toList()), expected);
         M3uController loader(playlist, again.items, m_db.get());
         QVERIFY(load(loader));
         QStringList reread = ids(await(m_db->m3u().getM3uItemsByPlaylist(QStringLiteral("p1"))));
@@ -407,7 +477,7 @@ private slots:
 
         const M3uRefreshOutcome same = await(M3uRefresh::refreshM3uPlaylist(playlist, old, kFixture));
         QCOMPARE(same.status, M3uRefreshOutcome::Status::ready);
-        QCOMPARE(ids(same.items), ids(old));
+        QCOMPARE(ids(same.items.toList()), ids(old));
 
         const QString missing = m_dir.filePath(QStringLiteral("gone.m3u"));
         const M3uRefreshOutcome failed = await(M3uRefresh::refreshM3uPlaylist(playlist, old, missing));
@@ -431,7 +501,7 @@ private slots:
         full.reply = CannedServer::answer(200, "OK", "#EXTINF:-1,B\nhttp://h/b\n#EXTINF:-1,A\nhttp://h/a\n");
         const M3uRefreshOutcome again = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
         QVERIFY(again.isReady());
-        QCOMPARE(ids(again.items), QStringList({stored[1].id, stored[0].id}));
+        QCOMPARE(ids(again.items.toList()), QStringList({stored[1].id, stored[0].id}));
 
         full.reply = CannedServer::answer(200, "OK", "#EXTM3U\n");
         const M3uRefreshOutcome empty = await(M3uRefresh::refreshM3uPlaylist(playlist, stored));
