@@ -4,10 +4,11 @@
 // run: bare libmpv (vo=null, ao=null) from loadfile to its first playback restart on the same address; the
 // render floor, a bare window with nothing but the player's video item and libmpv behind it (the same
 // options and render API as the player; no page, no store, no queue) from nothing to its first drawn
-// picture and its zap; and for the queue the one-lookup-per-channel reading it replaces. Catch-up: a
-// programme of an hour ago on an archive channel from the request to its first picture, beside the same
-// channel live and bare libmpv on the same archive address, in the same rounds. Every opening is timed
-// after the one before it has wound down.
+// picture and its zap, with the processor time each spends in the zap by kind of thread; and for the
+// queue the one-lookup-per-channel reading it replaces. Catch-up: a programme of an hour ago on an
+// archive channel from the request to its first picture, beside the same channel live and bare libmpv
+// on the same archive address, in the same rounds. Every opening is timed after the one before it has
+// wound down.
 //
 //     xvfb-run -a -s "-screen 0 1280x800x24" build/bin/orvina-bench player [--rounds 5]
 #include "app/qmlplugins.h"
@@ -30,7 +31,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mpv/client.h>
 
@@ -135,6 +139,48 @@ bool waitFor(QObject *sender, const char *signal, int timeoutMs = 10000) {
     return timer.isActive();
 }
 
+// Processor time this process spent, by kind of thread (the scheduler's per-thread counters): the
+// interface thread, Qt Quick's render thread, libmpv's (and its decoders') threads, the software GL
+// rasteriser's threads (llvmpipe under a virtual display), and the rest.
+struct ThreadCpu {
+    double interface = 0, render = 0, mpv = 0, rasteriser = 0, other = 0;
+    double frames = 0; // frames the window drew meanwhile
+    double total() const { return interface + render + mpv + rasteriser + other; }
+    ThreadCpu operator-(const ThreadCpu &o) const {
+        return {interface - o.interface, render - o.render, mpv - o.mpv, rasteriser - o.rasteriser,
+                other - o.other, frames - o.frames};
+    }
+};
+
+// Frames drawn by the benchmark's window so far (counted on the render thread).
+std::atomic<int> g_framesDrawn = 0;
+
+ThreadCpu threadCpu() {
+    ThreadCpu cpu;
+    cpu.frames = g_framesDrawn.load();
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(tid + "/schedstat"));
+        QFile comm(tasks.filePath(tid + "/comm"));
+        if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const double ms = schedstat.readAll().split(' ').value(0).toDouble() / 1e6; // on the processor, ns
+        const QByteArray name = comm.readAll().trimmed();
+        if (tid == self)
+            cpu.interface += ms;
+        else if (name.startsWith("QSGRenderThread"))
+            cpu.render += ms;
+        else if (name.startsWith("mpv/") || name.startsWith("av:"))
+            cpu.mpv += ms;
+        else if (name.startsWith("llvmpipe"))
+            cpu.rasteriser += ms;
+        else
+            cpu.other += ms;
+    }
+    return cpu;
+}
+
 // How long a torn-down player is given before the next timed opening.
 constexpr int kWindDownMs = 600;
 
@@ -152,6 +198,7 @@ struct FloorOpening {
     double zap = -1; // the next address to its first drawn picture
     double zapLoad = -1;
     double zapRestart = -1;
+    ThreadCpu zapCpu; // spent from the zap to its first drawn picture
 };
 
 FloorOpening renderFloor(QQuickView &view, const QString &url, const QString &next) {
@@ -179,10 +226,12 @@ FloorOpening renderFloor(QQuickView &view, const QString &url, const QString &ne
     if (!next.isEmpty() && result.firstPicture >= 0) {
         settle(300); // as the player's zap: the first address plays a moment
         zapping = true;
+        const ThreadCpu before = threadCpu();
         clock.restart();
         player->openMedia({next});
         if (waitFor(player, SIGNAL(firstFrameShown())))
             result.zap = clock.nsecsElapsed() / 1e6;
+        result.zapCpu = threadCpu() - before;
     }
     delete video;
     delete player;
@@ -197,6 +246,7 @@ struct Opening {
     double zap = -1;          // next channel to its first picture
     double zapLoad = -1;      // next channel to its loadfile
     double zapRestart = -1;   // next channel to mpv's playback restart
+    ThreadCpu zapCpu;         // spent from the zap to its first picture
 };
 
 Opening openInPlayer(QQuickView &view, QQmlComponent &component, const PlaybackRequest &request, bool zap) {
@@ -237,10 +287,12 @@ Opening openInPlayer(QQuickView &view, QQmlComponent &component, const PlaybackR
                 result.zapRestart = clock.nsecsElapsed() / 1e6;
         });
         zapping = true;
+        const ThreadCpu before = threadCpu();
         clock.restart();
         controller->changeChannel(1);
         if (waitFor(player, SIGNAL(firstFrameShown())))
             result.zap = clock.nsecsElapsed() / 1e6;
+        result.zapCpu = threadCpu() - before;
     }
     delete widget;
     QCoreApplication::processEvents();
@@ -270,6 +322,7 @@ int runPlayerBench(const QStringList &arguments) {
 
     PlayerBenchWindow window;
     QQuickView &view = window.view;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] { ++g_framesDrawn; }, Qt::DirectConnection);
     QQmlComponent &component = window.component;
 
     auto live = [](int id) {
@@ -290,6 +343,7 @@ int runPlayerBench(const QStringList &arguments) {
         std::vector<double> floors, pictures, loads, restarts, zaps, zapLoads, zapRestarts, zapFloors;
         std::vector<double> renderPictures, renderLoads, renderRestarts, renderZaps, renderZapLoads,
             renderZapRestarts;
+        std::vector<ThreadCpu> zapCpus, renderZapCpus;
         for (int round = -1; round < rounds; ++round) { // round -1 warms up (QML types, shaders)
             QList<ContentItem> queue;
             ContentItem item;
@@ -323,6 +377,7 @@ int runPlayerBench(const QStringList &arguments) {
                 renderZaps.push_back(render.zap);
                 renderZapLoads.push_back(render.zapLoad);
                 renderZapRestarts.push_back(render.zapRestart);
+                renderZapCpus.push_back(render.zapCpu);
             }
             floors.push_back(floor);
             pictures.push_back(opening.firstPicture);
@@ -332,6 +387,7 @@ int runPlayerBench(const QStringList &arguments) {
                 zaps.push_back(opening.zap);
                 zapLoads.push_back(opening.zapLoad);
                 zapRestarts.push_back(opening.zapRestart);
+                zapCpus.push_back(opening.zapCpu);
                 zapFloors.push_back(zapFloor);
             }
         }
@@ -348,6 +404,24 @@ int runPlayerBench(const QStringList &arguments) {
                         kind.name, median(zaps), median(zapLoads), median(zapRestarts), median(zapFloors),
                         median(renderZaps), median(renderZapLoads), median(renderZapRestarts),
                         median(zaps) / median(renderZaps));
+            auto cpuLine = [](const char *who, const std::vector<ThreadCpu> &cpus) {
+                auto of = [&cpus](double ThreadCpu::*part) {
+                    std::vector<double> values;
+                    for (const ThreadCpu &cpu : cpus)
+                        values.push_back(cpu.*part);
+                    return median(values);
+                };
+                std::vector<double> totals;
+                for (const ThreadCpu &cpu : cpus)
+                    totals.push_back(cpu.total());
+                std::printf("  processor time in the zap, %-12s median %6.1f ms: interface %5.1f, render %5.1f, "
+                            "libmpv %5.1f, GL rasteriser %5.1f, other %5.1f | %2.0f frames drawn\n",
+                            who, median(totals), of(&ThreadCpu::interface), of(&ThreadCpu::render),
+                            of(&ThreadCpu::mpv), of(&ThreadCpu::rasteriser), of(&ThreadCpu::other),
+                            of(&ThreadCpu::frames));
+            };
+            cpuLine("ours", zapCpus);
+            cpuLine("render floor", renderZapCpus);
             std::printf("%-13s zaps:", kind.name);
             for (const double zap : zaps)
                 std::printf(" %.0f", zap);
@@ -508,3 +582,4 @@ int runPlayerBench(const QStringList &arguments) {
 } // namespace
 
 ORVINA_BENCH_COMMAND("player", runPlayerBench);
+
