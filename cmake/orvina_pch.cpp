@@ -1,0 +1,1 @@
+// The translation unit that compiles cmake/orvina_pch.h once for every target that reuses it.
