@@ -166,7 +166,7 @@ QList<M3uItem> M3uRefresh::updateM3UItemIdsByPosition(QList<M3uItem> newItems,
 }
 
 M3uEntries M3uRefresh::updateM3UItemIdsByPosition(M3uEntries newEntries, const QList<M3uItem> &oldItems) {
-    carryOver(EntryList{newEntries}, oldItems);
+    carryOver(EntryList{newEntries, {}, {}}, oldItems);
     return newEntries;
 }
 
