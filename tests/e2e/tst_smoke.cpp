@@ -47,7 +47,10 @@ private slots:
         QVERIFY(app.waitForStarted());
 
         const QString dbPath = home.filePath("data/Orvina/orvina/corvanta.sqlite");
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown("Orvina"), 20000);
+        // Once seen, seen: xwininfo walks a tree whose windows may go while it reads them (start-up makes
+        // and drops a few), so a later look can miss a window that is there.
+        bool shown = false;
+        QTRY_VERIFY_WITH_TIMEOUT(shown = shown || windowShown("Orvina"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dbPath), 10000);
         QCOMPARE(app.state(), QProcess::Running);
 
