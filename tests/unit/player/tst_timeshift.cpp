@@ -181,8 +181,9 @@ private slots:
         QSignalSpy started(player.get(), &VideoPlayer::firstFrameShown);
         player->openMedia({m_liveUrl, 0, true});
         QVERIFY(started.wait(10000));
-        QCOMPARE(mpvInt(*player, "demuxer-max-bytes"), player->liveBufferBytes());
-        QCOMPARE(mpvInt(*player, "demuxer-max-back-bytes"), player->backBufferBytes());
+        // Once the channel's rate is measured the limits follow it; mpv takes the new ones a moment later.
+        QTRY_COMPARE(mpvInt(*player, "demuxer-max-bytes"), player->liveBufferBytes());
+        QTRY_COMPARE(mpvInt(*player, "demuxer-max-back-bytes"), player->backBufferBytes());
         QVERIFY(player->backBufferBytes() <= player->liveBufferBytes());
         QVERIFY(player->liveBufferBytes() >= 16 << 20);
         QVERIFY(mpvDouble(*player, "cache-secs") >= 30 * 60);
