@@ -294,9 +294,19 @@ private slots:
         QVERIFY(waitForPicture() >= 0);
         const QString firstCategory = controller->contentItem().liveStream()->categoryId;
 
+        // The demo's live stream is a 12 s list, which at times ends just after its first picture and is
+        // opened again: the selector is tried on a channel that plays steadily.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->recovery()->recovering() &&
+                                     controller->player()->positionSeconds() > 1,
+                                 10000);
         QTRY_VERIFY(visible("channelSelectorButton"));
         STEP(click("channelSelectorButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible("channelSelectorOverlay"), 5000);
+        // Says whether the click reached the selector, should it not open.
+        QTRY_VERIFY2_WITH_TIMEOUT(visible("channelSelectorOverlay"),
+                                  qPrintable(QString("selector open %1, reconnecting %2")
+                                                 .arg(ChannelSelector::instance().isOpen())
+                                                 .arg(controller->recovery()->recovering())),
+                                  5000);
         QVERIFY(visible("channelSelectorBack"));
         {
             // The button's tooltip shows beside it, clear of the panel's header.
@@ -442,6 +452,9 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Space);
         QTRY_VERIFY(player->paused());
         QTest::qWait(300); // a report sent before the pause took effect
+        // A slow machine plays on before the pause lands: 10 s in leaves room to seek either way.
+        player->seekTo(10000);
+        QTRY_VERIFY(qAbs(player->positionSeconds() - 10) < 0.5);
         STEP(shot("player-film"));
         QQuickItem *widget = item("videoWidget");
         // The timeline runs from the reading side (the right in Arabic), and Left seeks the way the bar
