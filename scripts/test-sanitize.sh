@@ -13,10 +13,12 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 nice -n 19 cmake --build "$build" -j "${JOBS:-2}"
 built=$(date +%s)
-# Qt and the GL/D-Bus libraries keep allocations until exit, so leaks are left to the fuzz targets.
+# Leaks are checked; what the libraries keep until exit (fonts, GL, D-Bus, ...) is listed in
+# lsan.supp, by library, so that a leak of ours still fails the run.
 # No strict string checks: libxkbcommon-x11 hands strndup a buffer without a terminating NUL, which
 # that check reports in every test that opens a window.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 nice -n 19 bash scripts/test.sh "$build"
 tested=$(date +%s)
