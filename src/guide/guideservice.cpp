@@ -352,11 +352,17 @@ void GuideService::setState(bool refreshing, double progress, const QString &sta
 }
 
 void GuideService::refreshIfStale() {
-    refreshNow(true);
+    keepRefresh(refreshNow(true));
 }
 
 void GuideService::refresh() {
-    refreshNow(false);
+    keepRefresh(refreshNow(false));
+}
+
+void GuideService::keepRefresh(QCoro::Task<bool> task) {
+    // A call made while a refresh runs ends at once and leaves the running one in place.
+    if (!task.isReady())
+        m_refreshTask = std::move(task);
 }
 
 QCoro::Task<bool> GuideService::refreshNow(bool onlyIfStale) {

@@ -95,6 +95,7 @@ signals:
     void stateChanged();
 
 private:
+    void keepRefresh(QCoro::Task<bool> task);
     explicit GuideService(QObject *parent = nullptr);
     void playlistChanged();
     void reloadChannels();
@@ -127,4 +128,7 @@ private:
     std::shared_ptr<std::atomic<qint64>> m_readPosition = std::make_shared<std::atomic<qint64>>(0);
     std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::unique_ptr<QTemporaryFile>> m_downloads; // of the refresh under way
+    // The refresh under way, owned here rather than dropped: one still waiting for its download
+    // when the program ends is held by the service instead of by nothing.
+    QCoro::Task<bool> m_refreshTask;
 };
