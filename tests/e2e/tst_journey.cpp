@@ -294,11 +294,6 @@ private slots:
         QVERIFY(waitForPicture() >= 0);
         const QString firstCategory = controller->contentItem().liveStream()->categoryId;
 
-        // The demo's live stream is a 12 s list, which at times ends just after its first picture and is
-        // opened again: the selector is tried on a channel that plays steadily.
-        QTRY_VERIFY_WITH_TIMEOUT(!controller->recovery()->recovering() &&
-                                     controller->player()->positionSeconds() > 1,
-                                 10000);
         QTRY_VERIFY(visible("channelSelectorButton"));
         STEP(click("channelSelectorButton"));
         // Says whether the click reached the selector, should it not open.

@@ -29,7 +29,9 @@ Drawer {
                 return i
         return -1
     }
-    onOpened: { list.currentIndex = Math.max(0, indexOf(current)); list.forceActiveFocus() }
+    // Placed before the sheet slides in, so that arrows pressed while it moves count from there.
+    onAboutToShow: list.currentIndex = Math.max(0, indexOf(current))
+    onOpened: list.forceActiveFocus()
 
     ListView {
         id: list

@@ -204,8 +204,14 @@ private slots:
         QCOMPARE(m_store.zoneReads, 1);
 
         QTRY_COMPARE_WITH_TIMEOUT(controller->catchupProgramme().value("title").toString(), QString("Second"), 25000);
-        asked = archiveRequests();
-        QCOMPARE(qint64(asked.last().value("archive").toObject().value("startEpoch").toDouble()), start + 1800);
+        // The title changes as the next programme is asked for; its request reaches the provider a moment later.
+        const auto askedForSecond = [&] {
+            const QList<QJsonObject> all = archiveRequests();
+            return std::any_of(all.begin(), all.end(), [&](const QJsonObject &request) {
+                return qint64(request.value("archive").toObject().value("startEpoch").toDouble()) == start + 1800;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(askedForSecond(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!controller->isCatchup(), 25000);
         QTRY_VERIFY_WITH_TIMEOUT(liveRequests(item) >= 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(controller->player()->isPlaying(), 10000);
