@@ -295,7 +295,16 @@ private slots:
         const QString firstCategory = controller->contentItem().liveStream()->categoryId;
 
         QTRY_VERIFY(visible("channelSelectorButton"));
-        STEP(click("channelSelectorButton"));
+        {
+            // Pressed, the events handled, then released. A mouseClick (both at once) was now and then lost
+            // here when the demo's short live list had just ended and been opened again; why is not known.
+            STEP(idle());
+            QQuickItem *button = item("channelSelectorButton");
+            QVERIFY(QQuickTest::qWaitForPolish(m_window));
+            const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+            QTest::mousePress(m_window, Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre);
+        }
         // Says whether the click reached the selector, should it not open.
         QTRY_VERIFY2_WITH_TIMEOUT(visible("channelSelectorOverlay"),
                                   qPrintable(QString("selector open %1, reconnecting %2")

@@ -74,10 +74,7 @@ protected:
         // A page shown a moment ago may not be laid out yet: click where the item really is.
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        // Press and release as a hand gives them, with the events between handled (mouseClick sends
-        // both at once, and in the player a click sent so was now and then lost).
-        QTest::mousePress(m_window, Qt::LeftButton, {}, centre.toPoint());
-        QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     }
     void setField(const QString &name, const QString &value) {
         QQuickItem *field = item(name);
