@@ -95,8 +95,8 @@ signals:
     void stateChanged();
 
 private:
-    void keepRefresh(QCoro::Task<bool> task);
     explicit GuideService(QObject *parent = nullptr);
+    void keepRefresh(QCoro::Task<bool> task);
     void playlistChanged();
     void reloadChannels();
     void fetchPending();
