@@ -404,6 +404,11 @@ QCoro::Task<bool> GuideService::refreshNow(bool onlyIfStale) {
         m_downloads.push_back(std::make_unique<QTemporaryFile>());
         failure = co_await download(sources[i], *m_downloads.back(), int(i), int(sources.size()));
     }
+    if (QCoreApplication::closingDown()) {
+        // The downloads were cut by the program closing: nothing to store, show or read again.
+        m_downloads.clear();
+        co_return false;
+    }
     QStringList files;
     for (const auto &file : m_downloads)
         files << file->fileName();

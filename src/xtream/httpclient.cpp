@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <coroutine>
 #include <memory>
-#include <qcoronetworkreply.h>
 
 // One request in flight: where its body goes and why we ended it, if we did.
 struct HttpTransfer {
@@ -67,6 +67,46 @@ bool drainInto(QNetworkReply &reply, HttpTransfer &transfer) {
     return true;
 }
 
+// Waits for a reply to finish, or to be destroyed unfinished: Qt deletes the network manager and its
+// replies at exit, and a coroutine still waiting for a deleted reply would never be resumed nor freed.
+// `await_resume` says whether the reply is still there.
+class ReplyEnd {
+public:
+    explicit ReplyEnd(QNetworkReply *reply) : m_reply(reply) {}
+
+    bool await_ready() const noexcept { return m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting) {
+        auto state = m_state;
+        auto resume = [state, waiting](bool gone) {
+            if (state->resumed)
+                return;
+            state->resumed = true;
+            state->gone = gone;
+            waiting.resume();
+        };
+        state->finished = QObject::connect(m_reply, &QNetworkReply::finished, [resume] { resume(false); });
+        state->destroyed = QObject::connect(m_reply, &QObject::destroyed, [resume] { resume(true); });
+    }
+    bool await_resume() {
+        if (m_state->gone)
+            return false;
+        QObject::disconnect(m_state->finished);
+        QObject::disconnect(m_state->destroyed);
+        return true;
+    }
+
+private:
+    // Shared, as the awaiter may be copied into the coroutine's await machinery.
+    struct State {
+        bool resumed = false;
+        bool gone = false;
+        QMetaObject::Connection finished;
+        QMetaObject::Connection destroyed;
+    };
+    QNetworkReply *m_reply;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
 } // namespace
 
 HttpClient::Timeouts HttpClient::timeouts() {
@@ -110,6 +150,9 @@ QCoro::Task<HttpResponse> HttpClient::download(QUrl url, QIODevice &sink,
 }
 
 QCoro::Task<HttpResponse> HttpClient::fetch(QUrl url, std::shared_ptr<HttpTransfer> transfer) {
+    // The manager is going away with the application; a request now would outlive it.
+    if (QCoreApplication::closingDown())
+        throw HttpCancelled();
     const Timeouts limits = currentTimeouts();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -163,7 +206,9 @@ QCoro::Task<HttpResponse> HttpClient::fetch(QUrl url, std::shared_ptr<HttpTransf
     });
     connectTimer->start(limits.connect);
 
-    co_await reply;
+    ReplyEnd end(reply);
+    if (!co_await end)
+        throw HttpCancelled(); // the reply and its timers are gone with it
 
     connectTimer->stop();
     idleTimer->stop();

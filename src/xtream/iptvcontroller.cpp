@@ -139,7 +139,8 @@ QCoro::Task<bool> IptvController::loadCategories() {
         emit changed();
         co_return true;
     } catch (const std::exception &e) {
-        _setError(describe(e), QStringLiteral("preparing_categories_exception"));
+        if (self)
+            _setError(describe(e), QStringLiteral("preparing_categories_exception"));
     }
     co_return false;
 }

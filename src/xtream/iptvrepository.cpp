@@ -183,6 +183,8 @@ IptvRepository::_getCategories(FieldsPtr fields, CategoryType type, QString acti
         const QList<Category> fetched = co_await parsing;
         co_await db.playlists().replaceCategories(playlistId, type, fetched);
         co_return fetched;
+    } catch (const HttpCancelled &) {
+        co_return std::nullopt; // closing: no store to fall back on any more
     } catch (const std::exception &e) {
         printDiagnostic(categoryErrorLine(type, e));
     }
@@ -398,7 +400,9 @@ QCoro::Task<QList<EpisodesData>> IptvRepository::getSeriesEpisodesBySeason(QStri
             co_await db.catalogue().getEpisodesBySeason(seriesId, season, playlistId);
         if (!episodes.isEmpty())
             co_return episodes;
-        co_await self.getSeriesInfo(seriesId, true);
+        const std::optional<SeriesDetailResponse> refreshed = co_await self.getSeriesInfo(seriesId, true);
+        if (!refreshed)
+            co_return QList<EpisodesData>(); // nothing new was stored
         co_return co_await db.catalogue().getEpisodesBySeason(seriesId, season, playlistId);
     } catch (const std::exception &e) {
         printDiagnostic(u"Get Episodes By Season Error: "_s + exceptionText(e));

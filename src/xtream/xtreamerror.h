@@ -17,3 +17,12 @@ private:
     QString m_message;
     QByteArray m_utf8;
 };
+
+// A request ended unanswered because its network manager went away (the program is closing). The
+// waiting steps unwind without reporting it and without falling back on anything.
+class HttpCancelled : public XtreamError {
+public:
+    HttpCancelled() : XtreamError(QStringLiteral("The request was cancelled")) {}
+    void raise() const override { throw *this; }
+    HttpCancelled *clone() const override { return new HttpCancelled(*this); }
+};

@@ -10,6 +10,7 @@
 #include "xtream/answertext.h"
 #include "xtream/httpclient.h"
 #include "xtream/iptvrepository.h"
+#include "xtream/xtreamerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,17 @@ QString paramValue(const QJsonObject &request, const QString &name) {
         if (pair.toArray().at(0).toString() == name)
             return pair.toArray().at(1).toString();
     return {};
+}
+
+// Whether a request ended cancelled (QCoro's waitFor never returns when the task throws).
+QCoro::Task<bool> endedCancelled(QCoro::Task<HttpResponse> request) {
+    try {
+        co_await request;
+    } catch (const HttpCancelled &) {
+        co_return true;
+    } catch (const std::exception &) {
+    }
+    co_return false;
 }
 
 } // namespace
@@ -331,6 +343,27 @@ private slots:
         QVERIFY(!QCoro::waitFor(repo.getVodInfo("1")));
         QCOMPARE(out.take(), QStringLiteral("Player Info Error: No data received for 1 s\n"
                                             "VOD Info Error: No data received for 1 s\n"));
+    }
+
+    // Qt deletes the network manager and its replies at exit. Requests still waiting then end at once,
+    // cancelled: no coroutine is left suspended for ever, nothing is reported, and nothing falls back on
+    // the store.
+    void requestsEndWhenTheManagerGoes() {
+        HttpClient::setTimeouts({10000ms, 10000ms});
+        const IptvRepository repo = repository();
+        QVERIFY(QCoro::waitFor(repo.getLiveCategories(true)));
+        QVERIFY(m_provider->control({{"silent", "1"}}));
+        auto bare = HttpClient::get(QUrl(m_provider->baseUrl()));
+        auto categories = repo.getLiveCategories(true);
+        QTest::qWait(200);
+        QVERIFY(!bare.isReady() && !categories.isReady());
+        StdoutCapture out;
+        delete &HttpClient::networkManager();
+        QVERIFY(bare.isReady());
+        QVERIFY(categories.isReady());
+        QVERIFY(QCoro::waitFor(endedCancelled(std::move(bare))));
+        QVERIFY(!QCoro::waitFor(std::move(categories))); // not the stored list
+        QCOMPARE(out.take(), QString());
     }
 
     void unreachableServer() {
