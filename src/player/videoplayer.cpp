@@ -197,6 +197,7 @@ void VideoPlayer::loadCurrent() {
     m_hasPending = false;
     m_openClock.start();
     m_openToFirstFrameMs = -1;
+    m_drawnAtLoad = m_link->drawn.load();
     ++m_openGeneration;
     if (m_index < 0) {
         m_loadInFlight = false;
@@ -244,6 +245,7 @@ void VideoRenderLink::renderContextReady() {
 }
 
 void VideoRenderLink::frameRendered() {
+    drawn.fetch_add(1);
     const quint64 generation = restarted.load();
     if (generation == 0 || shown.exchange(generation) == generation)
         return;
@@ -506,6 +508,12 @@ void VideoPlayer::drainEvents() {
             if (first && m_output == Output::none && m_openToFirstFrameMs < 0) {
                 m_openToFirstFrameMs = m_openClock.elapsed();
                 emit firstFrameShown();
+            } else if (first && m_link->drawn.load() != m_drawnAtLoad &&
+                       m_link->shown.exchange(generation) != generation) {
+                // mpv announces the restart only once the new file's first picture has been drawn, so
+                // that picture went out before this event was read: waiting for the next one would
+                // report it a frame late.
+                firstFrameRendered(generation);
             }
             emit playbackRestarted();
             break;

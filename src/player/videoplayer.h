@@ -26,6 +26,7 @@ struct VideoRenderLink {
     VideoPlayer *player = nullptr;     // cleared when the player goes
     std::atomic<quint64> restarted{0}; // the opening whose playback has (re)started
     std::atomic<quint64> shown{0};     // the opening whose first picture was drawn
+    std::atomic<quint64> drawn{0};     // pictures drawn so far
     void renderContextReady();
     void frameRendered();
 };
@@ -214,6 +215,7 @@ private:
 
     QElapsedTimer m_openClock;
     qint64 m_openToFirstFrameMs = -1;
+    quint64 m_drawnAtLoad = 0; // the link's picture count when the current opening was loaded
     quint64 m_openGeneration = 0;
     std::shared_ptr<VideoRenderLink> m_link = std::make_shared<VideoRenderLink>();
 
