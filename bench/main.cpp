@@ -1,6 +1,7 @@
 #include "benchcommand.h"
 
 #include "app/startup.h"
+#include "i18n/apptranslations.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -15,8 +16,11 @@ int main(int argc, char *argv[]) {
     std::unique_ptr<QCoreApplication> application =
         gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication &app = *application;
-    if (gui)
+    if (gui) {
         startup::configureApplication();
+        // The screens with their English texts: bare message keys would leave their arguments unfilled.
+        AppTranslations::apply(QStringLiteral("en"));
+    }
     QStringList arguments = app.arguments().mid(1);
     const auto &commands = BenchRegistry::commands();
     if (arguments.isEmpty() || !commands.contains(arguments.first())) {

@@ -20,7 +20,9 @@ built=$(date +%s)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-nice -n 19 bash scripts/test.sh "$build"
+# The suite at normal priority: its tests wait in wall-clock time, and at the lowest priority any other
+# work on the machine would take their processor away.
+bash scripts/test.sh "$build"
 tested=$(date +%s)
 nice -n 19 "$build/bin/orvina-bench" xtream-load --generate 20000 --rounds 3
 done_at=$(date +%s)
