@@ -10,6 +10,7 @@
 #include "store/appdatabase.h"
 #include "xtreamerror.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QtConcurrent/QtConcurrentRun>
@@ -400,9 +401,9 @@ QCoro::Task<QList<EpisodesData>> IptvRepository::getSeriesEpisodesBySeason(QStri
             co_await db.catalogue().getEpisodesBySeason(seriesId, season, playlistId);
         if (!episodes.isEmpty())
             co_return episodes;
-        const std::optional<SeriesDetailResponse> refreshed = co_await self.getSeriesInfo(seriesId, true);
-        if (!refreshed)
-            co_return QList<EpisodesData>(); // nothing new was stored
+        co_await self.getSeriesInfo(seriesId, true);
+        if (QCoreApplication::closingDown())
+            co_return QList<EpisodesData>(); // the refresh was cut short by the program closing
         co_return co_await db.catalogue().getEpisodesBySeason(seriesId, season, playlistId);
     } catch (const std::exception &e) {
         printDiagnostic(u"Get Episodes By Season Error: "_s + exceptionText(e));
