@@ -29,7 +29,7 @@
 namespace {
 using namespace benchtiming;
 
-const QString kPlaylist = QStringLiteral("bench");
+const QString kBrowsePlaylist = QStringLiteral("bench");
 
 const QStringList kWords = {"The",    "Last",   "Night", "of",     "Love",   "Dark",     "City",    "Return",
                             "Secret", "Island", "King",  "Man",    "Woman",  "Story",    "Red",     "Blue",
@@ -57,7 +57,7 @@ QList<VodStream> makeFilms(int count, int categories) {
         f.categoryId = QString::number(i % categories);
         f.rating = i % 7 == 0 ? QStringLiteral("7,5") : QString::number(rng.bounded(10.0), 'f', 1);
         f.containerExtension = QStringLiteral("mkv");
-        f.playlistId = kPlaylist;
+        f.playlistId = kBrowsePlaylist;
         f.createdAt = start.addSecs(rng.bounded(100'000'000));
         f.genre = kGenres.at(int(rng.bounded(qsizetype(kGenres.size())))) + QStringLiteral(", ") +
                   kGenres.at(int(rng.bounded(qsizetype(kGenres.size()))));
@@ -66,13 +66,8 @@ QList<VodStream> makeFilms(int count, int categories) {
     return films;
 }
 
-void waitUntil(const std::function<bool()> &done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 void openPlaylist() {
-    AppState::instance().setCurrentPlaylist(Playlist{kPlaylist, "Bench", PlaylistType::xtream,
+    AppState::instance().setCurrentPlaylist(Playlist{kBrowsePlaylist, "Bench", PlaylistType::xtream,
                                                      QString("http://h:1"), QString("u"), QString("p"),
                                                      QDateTime::currentDateTime()});
 }
@@ -91,14 +86,16 @@ int runCategoryBench(const QStringList &arguments) {
     // The category under test plus as many films in other categories around it.
     db.catalogue().insertVodStreams(makeFilms(films * 2, 2)).waitForFinished();
     auto repository =
-        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
-    const CategoryViewModel category{Category{"0", "Bench", 0, kPlaylist, CategoryType::vod, {}, {}}, {}};
+        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kBrowsePlaylist, &db);
+    const CategoryViewModel category{Category{"0", "Bench", 0, kBrowsePlaylist, CategoryType::vod, {}, {}},
+                                     {}};
 
     std::vector<double> floor, load;
     std::unique_ptr<CategoryDetailController> page;
     for (int r = 0; r < rounds; ++r) {
-        floor.push_back(msOf(
-            [&] { db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
+        floor.push_back(msOf([&] {
+            db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kBrowsePlaylist).waitForFinished();
+        }));
         page.reset(); // the previous page's teardown is not part of a load
         load.push_back(msOf([&] {
             page = std::make_unique<CategoryDetailController>(category, [repository](CategoryViewModel c) {
@@ -110,7 +107,7 @@ int runCategoryBench(const QStringList &arguments) {
     // The parts of a load, one by one.
     std::vector<double> made, genres;
     const QList<VodStream> stored =
-        db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).result();
+        db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kBrowsePlaylist).result();
     for (int r = 0; r < rounds; ++r) {
         QList<ContentItem> items;
         made.push_back(msOf([&] { items = ContentService::filmItems(stored); }));
@@ -189,8 +186,8 @@ int runSearchBench(const QStringList &arguments) {
         std::vector<double> times;
         int found = 0;
         for (int r = 0; r < rounds; ++r)
-            times.push_back(
-                msOf([&] { found = int(db.catalogue().searchMovie(kPlaylist, text).result().size()); }));
+            times.push_back(msOf(
+                [&] { found = int(db.catalogue().searchMovie(kBrowsePlaylist, text).result().size()); }));
         const double ms = median(times);
         storeMet = storeMet && ms < 2;
         std::printf("  store %-10s %-10s %3d found %8.3f ms   goal < 2\n", kind, qPrintable(text), found, ms);
@@ -198,7 +195,7 @@ int runSearchBench(const QStringList &arguments) {
 
     // Keystroke to results: each prefix of a typed word, from the call to the model holding the answer.
     auto repository =
-        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
+        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kBrowsePlaylist, &db);
     SearchController controller(ContentType::vod, [repository](ContentType kind, QString text) {
         return ContentService::search(kind, std::move(text), repository);
     });

@@ -26,12 +26,7 @@
 namespace {
 using namespace benchtiming;
 
-const QString kPlaylist = QStringLiteral("bench");
-
-void waitUntil(const std::function<bool()> &done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+const QString kHistoryPlaylist = QStringLiteral("bench");
 
 QList<VodStream> makeFilms(int count) {
     QList<VodStream> films;
@@ -44,7 +39,7 @@ QList<VodStream> makeFilms(int count) {
         f.categoryId = i % 2 == 0 ? QStringLiteral("0") : QStringLiteral("1");
         f.rating = QStringLiteral("6.5");
         f.containerExtension = QStringLiteral("mkv");
-        f.playlistId = kPlaylist;
+        f.playlistId = kHistoryPlaylist;
         films << f;
     }
     return films;
@@ -59,7 +54,7 @@ QList<WatchHistory> makeHistory(int count) {
         const ContentType type = i % 5 < 2   ? ContentType::vod
                                  : i % 5 < 4 ? ContentType::series
                                              : ContentType::liveStream;
-        entries << WatchHistory{kPlaylist,
+        entries << WatchHistory{kHistoryPlaylist,
                                 type,
                                 QString::number(100000 + i),
                                 std::nullopt,
@@ -84,7 +79,7 @@ int runHistoryBench(const QStringList &arguments) {
     const int films = std::max(1, parser.value("films").toInt());
     const int rounds = std::max(1, parser.value("rounds").toInt());
 
-    AppState::instance().setCurrentPlaylist(Playlist{kPlaylist, "Bench", PlaylistType::xtream,
+    AppState::instance().setCurrentPlaylist(Playlist{kHistoryPlaylist, "Bench", PlaylistType::xtream,
                                                      QString("http://127.0.0.1:9"), QString("u"),
                                                      QString("p"), QDateTime::currentDateTime()});
     QTemporaryDir dir;
@@ -104,7 +99,7 @@ int runHistoryBench(const QStringList &arguments) {
     for (int i = 0; i < favorites; ++i) {
         const VodStream &f = catalogue.at(i * 7 % catalogue.size());
         db.favorites()
-            .insertFavorite(Favorite{QUuid::createUuid().toString(QUuid::WithoutBraces), kPlaylist,
+            .insertFavorite(Favorite{QUuid::createUuid().toString(QUuid::WithoutBraces), kHistoryPlaylist,
                                      ContentType::vod, f.streamId, std::nullopt, std::nullopt, f.name,
                                      f.streamIcon, now.addSecs(i), now.addSecs(i)})
             .waitForFinished();
@@ -119,11 +114,11 @@ int runHistoryBench(const QStringList &arguments) {
         history.reset(); // the previous page's teardown is not part of a load
         favoriteCards.reset();
         floor.push_back(msOf([&] {
-            service.getContinueWatching(kPlaylist).waitForFinished();
-            service.getRecentlyWatched(kPlaylist).waitForFinished();
+            service.getContinueWatching(kHistoryPlaylist).waitForFinished();
+            service.getRecentlyWatched(kHistoryPlaylist).waitForFinished();
             for (ContentType type : {ContentType::liveStream, ContentType::vod, ContentType::series})
-                service.getWatchHistoryByContentType(type, kPlaylist).waitForFinished();
-            db.favorites().getFavoritesByPlaylist(kPlaylist).waitForFinished();
+                service.getWatchHistoryByContentType(type, kHistoryPlaylist).waitForFinished();
+            db.favorites().getFavoritesByPlaylist(kHistoryPlaylist).waitForFinished();
         }));
         page.push_back(msOf([&] {
             history = std::make_unique<WatchHistoryController>(db);
@@ -144,14 +139,15 @@ int runHistoryBench(const QStringList &arguments) {
 
     // Film page: history read and the category's films ready as the queue the play button hands on.
     auto repository =
-        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kPlaylist, &db);
+        std::make_shared<IptvRepository>(ApiConfig{"http://127.0.0.1:9", "u", "p"}, kHistoryPlaylist, &db);
     const VodStream &shown = catalogue.at(2);
     std::vector<double> filmFloor, filmPage;
     int queued = 0;
     std::unique_ptr<MovieDetailController> movie;
     for (int r = 0; r < rounds; ++r) {
-        filmFloor.push_back(msOf(
-            [&] { db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kPlaylist).waitForFinished(); }));
+        filmFloor.push_back(msOf([&] {
+            db.catalogue().getVodStreamsByCategoryAndPlaylistId("0", kHistoryPlaylist).waitForFinished();
+        }));
         movie.reset(); // the previous page's teardown is not part of an opening
         filmPage.push_back(msOf([&] {
             movie = std::make_unique<MovieDetailController>(WatchHistoryService(db), repository);

@@ -1,6 +1,7 @@
 // orvina-bench store: catalogue writes through the upsert operations against a floor of raw
 // prepared inserts measured in the same run, and searchMovie over a large film list.
 #include "benchcommand.h"
+#include "benchtiming.h"
 #include "store/appdatabase.h"
 
 #include <QElapsedTimer>
@@ -13,12 +14,14 @@
 #include <sqlite3.h>
 
 namespace {
+using benchtiming::median;
+using benchtiming::processCpuSeconds;
 
 constexpr int kFilms = 100000;
 constexpr int kChannels = 60000;
 constexpr int kSeries = 20000;
 constexpr int kRounds = 3;
-const QString kPlaylist = QStringLiteral("orvina_1700000000000");
+const QString kStorePlaylist = QStringLiteral("orvina_1700000000000");
 
 const QStringList kWords = {
     "The",      "Last",   "Night",   "of",     "Love",   "Dark",   "City",   "Return", "Secret", "Island",
@@ -54,7 +57,7 @@ QList<VodStream> makeFilms(QRandomGenerator &rng) {
         f.rating = QString::number(rng.bounded(10.0), 'f', 1);
         f.rating5based = rng.bounded(5.0);
         f.containerExtension = rng.bounded(2) ? QStringLiteral("mkv") : QStringLiteral("mp4");
-        f.playlistId = kPlaylist;
+        f.playlistId = kStorePlaylist;
         f.genre = QStringLiteral("Action, Drama, Thriller");
         f.youtubeTrailer = QStringLiteral("k2qgYK1CrkQ");
         films << f;
@@ -72,7 +75,7 @@ QList<LiveStream> makeChannels(QRandomGenerator &rng) {
         c.streamIcon = image(rng);
         c.categoryId = QString::number(rng.bounded(1, 120));
         c.epgChannelId = rng.bounded(3) ? QStringLiteral("channel%1.tr").arg(i) : QString();
-        c.playlistId = kPlaylist;
+        c.playlistId = kStorePlaylist;
         channels << c;
     }
     return channels;
@@ -83,7 +86,7 @@ QList<SeriesStream> makeSeries(QRandomGenerator &rng) {
     series.reserve(kSeries);
     for (int i = 0; i < kSeries; ++i) {
         SeriesStream s;
-        s.playlistId = kPlaylist;
+        s.playlistId = kStorePlaylist;
         s.seriesId = QString::number(300000 + i);
         s.name = words(rng, 1, 4);
         s.cover = image(rng);
@@ -112,14 +115,14 @@ double seconds(const std::function<void()> &work) {
 }
 
 // The floor: the same rows, one raw prepared INSERT, one transaction, no layers of ours.
-struct RawInsert {
+struct RawRowInsert {
     sqlite3 *db;
     sqlite3_stmt *stmt = nullptr;
-    RawInsert(sqlite3 *handle, const char *sql) : db(handle) {
+    RawRowInsert(sqlite3 *handle, const char *sql) : db(handle) {
         if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
     }
-    ~RawInsert() { sqlite3_finalize(stmt); }
+    ~RawRowInsert() { sqlite3_finalize(stmt); }
     void text(int index, const QString &value) {
         const QByteArray utf8 = value.toUtf8();
         sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
@@ -139,10 +142,10 @@ struct RawInsert {
 
 void rawFilms(SqliteConnection &c, const QList<VodStream> &films) {
     SqliteTransaction tx(c);
-    RawInsert insert(c.handle(),
-                     "INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, "
-                     "rating5based, container_extension, playlist_id, genre, youtube_trailer) "
-                     "VALUES (?,?,?,?,?,?,?,?,?,?)");
+    RawRowInsert insert(c.handle(),
+                        "INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, "
+                        "rating5based, container_extension, playlist_id, genre, youtube_trailer) "
+                        "VALUES (?,?,?,?,?,?,?,?,?,?)");
     for (const VodStream &f : films) {
         insert.text(1, f.streamId);
         insert.text(2, f.name);
@@ -161,8 +164,8 @@ void rawFilms(SqliteConnection &c, const QList<VodStream> &films) {
 
 void rawChannels(SqliteConnection &c, const QList<LiveStream> &channels) {
     SqliteTransaction tx(c);
-    RawInsert insert(c.handle(), "INSERT INTO live_streams (stream_id, name, stream_icon, category_id, "
-                                 "epg_channel_id, playlist_id) VALUES (?,?,?,?,?,?)");
+    RawRowInsert insert(c.handle(), "INSERT INTO live_streams (stream_id, name, stream_icon, category_id, "
+                                    "epg_channel_id, playlist_id) VALUES (?,?,?,?,?,?)");
     for (const LiveStream &s : channels) {
         insert.text(1, s.streamId);
         insert.text(2, s.name);
@@ -177,10 +180,10 @@ void rawChannels(SqliteConnection &c, const QList<LiveStream> &channels) {
 
 void rawSeries(SqliteConnection &c, const QList<SeriesStream> &series) {
     SqliteTransaction tx(c);
-    RawInsert insert(c.handle(),
-                     "INSERT INTO series_streams (series_id, name, cover, plot, \"cast\", director, genre, "
-                     "release_date, rating, rating5based, youtube_trailer, episode_run_time, category_id, "
-                     "playlist_id, last_modified, backdrop_path) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    RawRowInsert insert(
+        c.handle(), "INSERT INTO series_streams (series_id, name, cover, plot, \"cast\", director, genre, "
+                    "release_date, rating, rating5based, youtube_trailer, episode_run_time, category_id, "
+                    "playlist_id, last_modified, backdrop_path) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (const SeriesStream &s : series) {
         insert.text(1, s.seriesId);
         insert.text(2, s.name);
@@ -204,17 +207,6 @@ void rawSeries(SqliteConnection &c, const QList<SeriesStream> &series) {
         insert.step();
     }
     tx.commit();
-}
-
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 struct WriteFigures {
@@ -298,7 +290,8 @@ int runStoreBench(const QStringList &) {
         for (int i = 0; i < 21; ++i) {
             const double cpuBefore = processCpuSeconds();
             times << seconds([&] {
-                         found = int(searchDb->catalogue().searchMovie(kPlaylist, query).result().size());
+                         found =
+                             int(searchDb->catalogue().searchMovie(kStorePlaylist, query).result().size());
                      }) * 1000;
             cpuTimes << (processCpuSeconds() - cpuBefore) * 1000;
         }

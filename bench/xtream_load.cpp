@@ -6,6 +6,7 @@
 //     orvina-bench xtream-load --generate 100000 [--rounds 3]
 //     orvina-bench xtream-load --url http://127.0.0.1:8080 --user U --password P
 #include "benchcommand.h"
+#include "benchtiming.h"
 #include "store/appdatabase.h"
 #include "xtream/iptvrepository.h"
 
@@ -26,8 +27,9 @@
 #include <sqlite3.h>
 
 namespace {
+using benchtiming::processCpuSeconds;
 
-const QString kPlaylist = QStringLiteral("bench_0");
+const QString kLoadPlaylist = QStringLiteral("bench_0");
 const char *const kSteps[] = {"account", "categories", "live channels", "films", "series"};
 constexpr int kStepCount = 5;
 
@@ -73,14 +75,6 @@ double secondsSince(const QElapsedTimer &timer) {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// CPU time of this process (all its threads), printed beside the wall clock: on a busy machine the
-// wall clock also counts waiting for a core. The provider's own work is in another process.
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 std::unique_ptr<AppDatabase> freshDatabase(const QTemporaryDir &dir, int number) {
     auto db = std::make_unique<AppDatabase>(dir.filePath(QStringLiteral("load%1.sqlite").arg(number)));
     db->playlists().getAllPlaylists().waitForFinished(); // file and schema are made outside the timing
@@ -89,7 +83,7 @@ std::unique_ptr<AppDatabase> freshDatabase(const QTemporaryDir &dir, int number)
 
 // Our path: the calls a catalogue load makes, one after the other.
 bool loadThroughRepository(AppDatabase &db, const Provider &provider, std::array<double, kStepCount> &steps) {
-    const IptvRepository repo({provider.baseUrl, provider.user, provider.password}, kPlaylist, &db);
+    const IptvRepository repo({provider.baseUrl, provider.user, provider.password}, kLoadPlaylist, &db);
     QElapsedTimer timer;
     bool ok = true;
     timer.start();
@@ -140,13 +134,13 @@ QList<QByteArray> download(QNetworkAccessManager &manager, const Provider &provi
     return bodies;
 }
 
-class RawInsert {
+class RawJsonInsert {
 public:
-    RawInsert(sqlite3 *db, const char *sql) : m_db(db) {
+    RawJsonInsert(sqlite3 *db, const char *sql) : m_db(db) {
         if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
     }
-    ~RawInsert() { sqlite3_finalize(m_stmt); }
+    ~RawJsonInsert() { sqlite3_finalize(m_stmt); }
 
     // Any JSON value as the text the store keeps, bound straight from the parsed document.
     void bind(int index, simdjson::simdjson_result<simdjson::dom::element> value) {
@@ -205,12 +199,12 @@ simdjson::dom::array parseArray(simdjson::dom::parser &parser, const QByteArray 
 
 void floorCategories(SqliteConnection &c, const QByteArray &body, const char *type) {
     simdjson::dom::parser parser;
-    const QByteArray owner = kPlaylist.toUtf8();
+    const QByteArray owner = kLoadPlaylist.toUtf8();
     const QByteArray typeText(type);
     SqliteTransaction tx(c);
-    RawInsert insert(c.handle(),
-                     "INSERT INTO categories (category_id, category_name, parent_id, playlist_id, type) "
-                     "VALUES (?,?,?,?,?)");
+    RawJsonInsert insert(c.handle(),
+                         "INSERT INTO categories (category_id, category_name, parent_id, playlist_id, type) "
+                         "VALUES (?,?,?,?,?)");
     for (simdjson::dom::object row : parseArray(parser, body)) {
         insert.bind(1, row["category_id"]);
         insert.bind(2, row["category_name"]);
@@ -224,10 +218,10 @@ void floorCategories(SqliteConnection &c, const QByteArray &body, const char *ty
 
 void floorLive(SqliteConnection &c, const QByteArray &body) {
     simdjson::dom::parser parser;
-    const QByteArray owner = kPlaylist.toUtf8();
+    const QByteArray owner = kLoadPlaylist.toUtf8();
     SqliteTransaction tx(c);
-    RawInsert insert(c.handle(), "INSERT INTO live_streams (stream_id, name, stream_icon, category_id, "
-                                 "epg_channel_id, playlist_id) VALUES (?,?,?,?,?,?)");
+    RawJsonInsert insert(c.handle(), "INSERT INTO live_streams (stream_id, name, stream_icon, category_id, "
+                                     "epg_channel_id, playlist_id) VALUES (?,?,?,?,?,?)");
     for (simdjson::dom::object row : parseArray(parser, body)) {
         insert.bind(1, row["stream_id"]);
         insert.bind(2, row["name"]);
@@ -242,12 +236,12 @@ void floorLive(SqliteConnection &c, const QByteArray &body) {
 
 void floorFilms(SqliteConnection &c, const QByteArray &body) {
     simdjson::dom::parser parser;
-    const QByteArray owner = kPlaylist.toUtf8();
+    const QByteArray owner = kLoadPlaylist.toUtf8();
     SqliteTransaction tx(c);
-    RawInsert insert(c.handle(),
-                     "INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, "
-                     "rating5based, container_extension, playlist_id, genre, youtube_trailer) "
-                     "VALUES (?,?,?,?,?,?,?,?,?,?)");
+    RawJsonInsert insert(c.handle(),
+                         "INSERT INTO vod_streams (stream_id, name, stream_icon, category_id, rating, "
+                         "rating5based, container_extension, playlist_id, genre, youtube_trailer) "
+                         "VALUES (?,?,?,?,?,?,?,?,?,?)");
     for (simdjson::dom::object row : parseArray(parser, body)) {
         insert.bind(1, row["stream_id"]);
         insert.bind(2, row["name"]);
@@ -266,12 +260,12 @@ void floorFilms(SqliteConnection &c, const QByteArray &body) {
 
 void floorSeries(SqliteConnection &c, const QByteArray &body) {
     simdjson::dom::parser parser;
-    const QByteArray owner = kPlaylist.toUtf8();
+    const QByteArray owner = kLoadPlaylist.toUtf8();
     SqliteTransaction tx(c);
-    RawInsert insert(c.handle(),
-                     "INSERT INTO series_streams (series_id, name, cover, plot, \"cast\", director, genre, "
-                     "release_date, rating, rating5based, youtube_trailer, episode_run_time, category_id, "
-                     "playlist_id, last_modified, backdrop_path) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    RawJsonInsert insert(
+        c.handle(), "INSERT INTO series_streams (series_id, name, cover, plot, \"cast\", director, genre, "
+                    "release_date, rating, rating5based, youtube_trailer, episode_run_time, category_id, "
+                    "playlist_id, last_modified, backdrop_path) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (simdjson::dom::object row : parseArray(parser, body)) {
         insert.bind(1, row["series_id"]);
         insert.bind(2, row["name"]);
@@ -299,10 +293,10 @@ void floorAccount(SqliteConnection &c, const QByteArray &body) {
     simdjson::dom::object answer;
     if (parser.parse(body.constData(), size_t(body.size()), true).get_object().get(answer))
         throw DatabaseError(QStringLiteral("account answer is not an object"));
-    const QByteArray owner = kPlaylist.toUtf8();
-    RawInsert insert(c.handle(),
-                     "INSERT INTO server_infos (playlist_id, url, port, https_port, server_protocol, "
-                     "rtmp_port, timezone, timestamp_now, time_now) VALUES (?,?,?,?,?,?,?,?,?)");
+    const QByteArray owner = kLoadPlaylist.toUtf8();
+    RawJsonInsert insert(c.handle(),
+                         "INSERT INTO server_infos (playlist_id, url, port, https_port, server_protocol, "
+                         "rtmp_port, timezone, timestamp_now, time_now) VALUES (?,?,?,?,?,?,?,?,?)");
     const simdjson::dom::element server = answer["server_info"].value_unsafe();
     insert.bindText(1, owner);
     int column = 2;

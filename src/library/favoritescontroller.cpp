@@ -76,18 +76,61 @@ QCoro::Task<bool> FavoritesController::isFavorite(QString streamId, ContentType 
     }
 }
 
-void FavoritesController::checkFavorite(const ContentItem &item) {
-    [](QPointer<FavoritesController> self, ContentItem item) -> QCoro::Task<> {
-        const bool favorite = co_await self->isFavorite(item.id(), item.contentType());
-        if (self)
-            emit self->favoriteAnswered(item.id(), int(item.contentType()), favorite);
-    }(this, item);
+namespace {
+bool sameItem(const std::optional<ContentItem> &a, const std::optional<ContentItem> &b) {
+    if (!a || !b)
+        return !a && !b;
+    return a->id() == b->id() && a->contentType() == b->contentType();
+}
+} // namespace
+
+void FavoritesController::setWatchedFavorite(bool favorite) {
+    if (m_watchedFavorite == favorite)
+        return;
+    m_watchedFavorite = favorite;
+    emit watchedFavoriteChanged();
 }
 
-void FavoritesController::toggle(const ContentItem &item) {
+void FavoritesController::watch(const QVariant &item) {
+    std::optional<ContentItem> next;
+    if (item.metaType() == QMetaType::fromType<ContentItem>())
+        next = item.value<ContentItem>();
+    if (!sameItem(next, m_watched))
+        setWatchedFavorite(false);
+    m_watched = next;
+    const int round = ++m_watchRound;
+    if (!m_watched)
+        return;
+    [](QPointer<FavoritesController> self, ContentItem item, int round) -> QCoro::Task<> {
+        const bool favorite = co_await self->isFavorite(item.id(), item.contentType());
+        if (self && self->m_watchRound == round)
+            self->setWatchedFavorite(favorite);
+    }(this, *m_watched, round);
+}
+
+void FavoritesController::toggleWatched() {
+    if (!m_watched || m_toggling)
+        return;
+    m_toggling = true;
     [](QPointer<FavoritesController> self, ContentItem item) -> QCoro::Task<> {
-        const bool favorite = co_await self->toggleFavorite(item);
-        if (self)
-            emit self->favoriteAnswered(item.id(), int(item.contentType()), favorite);
-    }(this, item);
+        std::optional<bool> favorite;
+        try {
+            favorite = co_await self->m_repository.toggleFavorite(item);
+        } catch (const std::exception &e) {
+            printDiagnostic(
+                QStringLiteral("FavoritesController: toggle failed: %1").arg(QString::fromUtf8(e.what())));
+        }
+        if (!self)
+            co_return;
+        self->m_toggling = false;
+        if (!sameItem(item, self->m_watched))
+            co_return;
+        if (favorite) {
+            // A question asked while the toggle was on its way may have read the store before it changed.
+            ++self->m_watchRound;
+            self->setWatchedFavorite(*favorite);
+        } else {
+            self->watch(QVariant::fromValue(item)); // the store says what the mark is after a failure
+        }
+    }(this, *m_watched);
 }

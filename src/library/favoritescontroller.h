@@ -13,6 +13,7 @@ class FavoritesController : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(bool watchedFavorite READ watchedFavorite NOTIFY watchedFavoriteChanged)
 
 public:
     explicit FavoritesController(QObject *parent = nullptr);
@@ -28,16 +29,25 @@ public:
                                      std::optional<QString> episodeId = std::nullopt);
     QCoro::Task<bool> isFavorite(QString streamId, ContentType contentType);
 
-    // For QML: each answer arrives as favoriteAnswered(streamId, contentType, isFavorite).
-    Q_INVOKABLE void checkFavorite(const ContentItem &item);
-    Q_INVOKABLE void toggle(const ContentItem &item);
+    // One item's mark, for a button that shows it (the player's heart). Only the newest answer counts:
+    // a question still on its way when the item changes, or when the mark is toggled, cannot put back
+    // an older state. Anything but a ContentItem clears it.
+    Q_INVOKABLE void watch(const QVariant &item);
+    // Toggles the watched item; a second press while the first is on its way is ignored.
+    Q_INVOKABLE void toggleWatched();
+    bool watchedFavorite() const { return m_watchedFavorite; }
 
 signals:
     void changed();
-    void favoriteAnswered(const QString &streamId, int contentType, bool favorite);
+    void watchedFavoriteChanged();
 
 private:
     FavoritesRepository m_repository;
     QList<Favorite> m_favorites;
     bool m_isLoading = false;
+    void setWatchedFavorite(bool favorite);
+    std::optional<ContentItem> m_watched;
+    bool m_watchedFavorite = false;
+    int m_watchRound = 0; // raised by every question and finished toggle: older answers are dropped
+    bool m_toggling = false;
 };

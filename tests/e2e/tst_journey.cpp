@@ -86,6 +86,17 @@ class TestJourney : public testsupport::Journey {
         }
         return ms;
     }
+    // Every heart in the window, should one show the wrong mark.
+    QString hearts() const {
+        QStringList found;
+        QList<QQuickItem *> items = m_window->findChildren<QQuickItem *>("favoriteButton");
+        testsupport::collectItems(m_window->contentItem(), "favoriteButton", items);
+        for (QQuickItem *heart : items)
+            found << QString("visible %1 marked %2")
+                         .arg(heart->isVisible())
+                         .arg(heart->property("isFavorite").toBool());
+        return found.join("; ");
+    }
     static QString playerctl(const QStringList &args) {
         QProcess process;
         process.start("playerctl", QStringList{"--player=orvina"} + args);
@@ -280,7 +291,7 @@ private slots:
         QCOMPARE(playerController()->contentItem().id(), favouriteId); // the same card
         QTRY_VERIFY(item("favoriteButton") && item("favoriteButton")->property("isFavorite").toBool());
         STEP(click("favoriteButton")); // and unmarks it
-        QTRY_VERIFY(!item("favoriteButton")->property("isFavorite").toBool());
+        QTRY_VERIFY2(!item("favoriteButton")->property("isFavorite").toBool(), qPrintable(hearts()));
         STEP(leavePlayer());
         QVERIFY(visible("xtreamCodeHomeScreen"));
     }

@@ -12,25 +12,17 @@ PlayerButton {
     readonly property var current: PlayerState.currentContent
     readonly property bool applies: current !== undefined && current !== null
                                     && (current.contentType === 0 || current.contentType === 1)
-    property bool isFavorite: false
+    readonly property bool isFavorite: favorites.watchedFavorite
     visible: applies
     iconName: isFavorite ? "favorite" : "favorite_border"
     iconColor: isFavorite ? "#e53935" : "white"
     sideToolTip: isFavorite ? qsTrId("remove_from_favorites") : qsTrId("add_to_favorites")
-    onClicked: if (applies) favorites.toggle(current)
+    onClicked: if (applies) favorites.toggleWatched()
 
     function check(item) {
-        isFavorite = false
-        if (item && (item.contentType === 0 || item.contentType === 1))
-            favorites.checkFavorite(item)
+        favorites.watch(item && (item.contentType === 0 || item.contentType === 1) ? item : null)
     }
-    FavoritesController {
-        id: favorites
-        onFavoriteAnswered: function(streamId, contentType, favorite) {
-            if (root.current && root.current.id === streamId && root.current.contentType === contentType)
-                root.isFavorite = favorite
-        }
-    }
+    FavoritesController { id: favorites }
     EventListener {
         event: "player_content_item"
         onReceived: function(item) { root.check(item) }

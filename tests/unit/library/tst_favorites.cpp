@@ -7,6 +7,7 @@
 #include "support/testmain.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <qcorotask.h>
 
 // Favourites of the current playlist over a temporary store.
@@ -159,17 +160,58 @@ private slots:
         QCOMPARE(fallback.url(), QString("http://h/1.ts"));
     }
 
-    void controllerAnswersThroughItsSignal() {
+    // The heart of one item: the store's answer, a toggle, and answers overtaken by a newer question or
+    // toggle never put back an older state.
+    void watchedItemShowsTheNewestAnswer() {
         usePlaylist();
+        FavoritesRepository repository;
+        // A read of the store issued now is answered after everything asked before it.
+        const auto settled = [&] { QCoro::waitFor(repository.getAllFavorites()); };
+        // Keeps the store's worker busy for a moment, so that the questions after it are answered
+        // later, through the event loop, not at once.
+        const auto holdStore = [&] { m_db->run([](SqliteConnection &) { QThread::msleep(100); }); };
+        QCoro::waitFor(repository.toggleFavorite(film("1"))); // 1 is a favourite, 2 and 3 are not
         FavoritesController controller;
-        QSignalSpy answers(&controller, &FavoritesController::favoriteAnswered);
-        controller.toggle(film("3"));
-        QTRY_COMPARE(answers.size(), 1);
-        QCOMPARE(answers.last().at(2).toBool(), true);
-        QTRY_COMPARE(controller.count(), 1); // reloaded after the toggle
-        controller.checkFavorite(film("3"));
-        QTRY_COMPARE(answers.size(), 2);
-        QCOMPARE(answers.last().at(2).toBool(), true);
+        QSignalSpy changes(&controller, &FavoritesController::watchedFavoriteChanged);
+
+        controller.watch(QVariant::fromValue(film("1")));
+        QTRY_VERIFY(controller.watchedFavorite());
+        // Another item clears the mark at once, and 1's answer, asked again just before, does not land.
+        holdStore();
+        controller.watch(QVariant::fromValue(film("1")));
+        controller.watch(QVariant::fromValue(film("2")));
+        QVERIFY(!controller.watchedFavorite());
+        changes.clear();
+        settled();
+        QVERIFY(changes.isEmpty());
+
+        // Pressed twice with a question on its way and asked again meanwhile: one toggle, whose
+        // outcome stands.
+        holdStore();
+        controller.toggleWatched();
+        controller.toggleWatched();
+        controller.watch(QVariant::fromValue(film("2")));
+        QTRY_VERIFY(controller.watchedFavorite());
+        settled();
+        QVERIFY(controller.watchedFavorite());
+        controller.toggleWatched();
+        QTRY_VERIFY(!controller.watchedFavorite());
+        QVERIFY(!QCoro::waitFor(repository.isFavorite("2", ContentType::vod)));
+
+        // A toggle whose item was left before it finished leaves the new item's mark alone.
+        holdStore();
+        controller.toggleWatched();
+        controller.watch(QVariant::fromValue(film("3")));
+        QTRY_VERIFY(QCoro::waitFor(repository.isFavorite("2", ContentType::vod)));
+        settled();
+        QVERIFY(!controller.watchedFavorite());
+
+        // Nothing watched: no mark, and a press does nothing.
+        controller.watch(QVariant());
+        controller.toggleWatched();
+        settled();
+        QVERIFY(!controller.watchedFavorite());
+        QCOMPARE(QCoro::waitFor(repository.getAllFavorites()).size(), 2);
     }
 
     void cleanupTestCase() {
