@@ -3,6 +3,9 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 CMAKE_FLAGS ?=
+# Each library's sources are compiled in batches (a unity build): on two cores a clean build takes
+# about half the time. The sanitizer build compiles them one by one, so both ways keep compiling.
+UNITY ?= ON
 
 .PHONY: run test build setup configure clean fuzz test-sanitize
 
@@ -10,7 +13,7 @@ setup:
 	@bash scripts/setup.sh
 
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_UNITY_BUILD=$(UNITY) $(CMAKE_FLAGS)
 
 configure: setup $(BUILD_DIR)/build.ninja
 
