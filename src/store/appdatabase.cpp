@@ -3,12 +3,9 @@
 #include "watchhistorystore.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,16 +17,6 @@ void configureTemporaryDirectory() {
         if (!temp.isEmpty())
             sqlite3_temp_directory = sqlite3_mprintf("%s", QFile::encodeName(temp).constData());
     });
-}
-
-// Creates the file readable and writable by its owner only; SQLite gives its journal the same mode.
-void createPrivateFile(const QString &path) {
-    if (QFileInfo::exists(path))
-        return;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw DatabaseError(QStringLiteral("Cannot create database file %1").arg(path));
-    ::close(fd);
 }
 
 // A damaged file is refused before anything is written to it (not even the journal mode), so that the
@@ -102,10 +89,7 @@ void AppDatabase::openOnWorker() {
     configureTemporaryDirectory();
     if (m_filePath.isEmpty())
         m_filePath = defaultFilePath();
-    if (m_filePath != QLatin1String(":memory:")) {
-        QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-        createPrivateFile(m_filePath);
-    }
+    createPrivateDatabaseFile(m_filePath);
     m_db.open(m_filePath);
     requireSoundFile(m_db);
     m_db.exec(QStringLiteral("PRAGMA journal_mode = WAL"));

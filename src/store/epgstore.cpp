@@ -4,23 +4,10 @@
 #include "sqlite.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 constexpr int kSchemaVersion = 1;
-
-void createPrivateFile(const QString &path) {
-    if (path == QLatin1String(":memory:") || QFileInfo::exists(path))
-        return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw DatabaseError(QStringLiteral("Cannot create the guide file %1").arg(path));
-    ::close(fd);
-}
 
 // Channels get a number of their own, so each programme row carries an integer, not the id's text.
 const char *const kSchema[] = {
@@ -57,7 +44,7 @@ const QString kColumns = QStringLiteral("start, stop, title, sub_title, descript
 EpgStore::EpgStore(QString path) : m_db(std::make_unique<SqliteConnection>()) {
     if (path.isEmpty())
         path = defaultFilePath();
-    createPrivateFile(path);
+    createPrivateDatabaseFile(path);
     m_db->open(path);
     m_db->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     m_db->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));

@@ -1,7 +1,12 @@
 #include "sqlite.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 // SQLite's own text, made plain where the user can act on it.
@@ -238,4 +243,14 @@ SqliteTransaction::~SqliteTransaction() {
 void SqliteTransaction::commit() {
     m_connection.exec(QStringLiteral("COMMIT"));
     m_done = true;
+}
+
+void createPrivateDatabaseFile(const QString &path) {
+    if (path == QLatin1String(":memory:") || QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DatabaseError(QStringLiteral("Cannot create database file %1").arg(path));
+    ::close(fd);
 }

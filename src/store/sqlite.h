@@ -106,3 +106,7 @@ private:
     SqliteConnection &m_connection;
     bool m_done = false;
 };
+
+// Creates a database file readable and writable by its owner only, with its folder; SQLite gives its
+// journal the same mode. Nothing for ":memory:" or a file that exists.
+void createPrivateDatabaseFile(const QString &path);
