@@ -112,10 +112,13 @@ void FavoritesController::toggleWatched() {
     if (!m_watched || m_toggling)
         return;
     m_toggling = true;
-    [](QPointer<FavoritesController> self, ContentItem item) -> QCoro::Task<> {
+    // The repository goes with the call: the toggle takes several steps of the store, and the button may
+    // be gone (the player closed) before the last one.
+    [](QPointer<FavoritesController> self, FavoritesRepository repository,
+       ContentItem item) -> QCoro::Task<> {
         std::optional<bool> favorite;
         try {
-            favorite = co_await self->m_repository.toggleFavorite(item);
+            favorite = co_await repository.toggleFavorite(item);
         } catch (const std::exception &e) {
             printDiagnostic(
                 QStringLiteral("FavoritesController: toggle failed: %1").arg(QString::fromUtf8(e.what())));
@@ -132,5 +135,5 @@ void FavoritesController::toggleWatched() {
         } else {
             self->watch(QVariant::fromValue(item)); // the store says what the mark is after a failure
         }
-    }(this, *m_watched);
+    }(this, m_repository, *m_watched);
 }

@@ -212,6 +212,14 @@ private slots:
         settled();
         QVERIFY(!controller.watchedFavorite());
         QCOMPARE(QCoro::waitFor(repository.getAllFavorites()).size(), 2);
+
+        // A toggle outlives its button (the player closed while it wrote): the store still gets it.
+        auto *gone = new FavoritesController;
+        gone->watch(QVariant::fromValue(film("4")));
+        holdStore();
+        gone->toggleWatched();
+        delete gone;
+        QTRY_VERIFY(QCoro::waitFor(repository.isFavorite("4", ContentType::vod)));
     }
 
     void cleanupTestCase() {
