@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 CMAKE_FLAGS ?=
 # Each library's sources are compiled in batches (a unity build): on two cores a clean build takes
-# about half the time. The sanitizer build compiles them one by one, so both ways keep compiling.
+# about a third less time. The sanitizer build compiles them one by one, so both ways keep compiling.
 UNITY ?= ON
 
 .PHONY: run test build setup configure clean fuzz test-sanitize
