@@ -1,6 +1,7 @@
 #include "guidegridmodel.h"
 
 #include "contentnavigation.h"
+#include "core/futurewatch.h"
 #include "guide/guideservice.h"
 #include "guide/guidesources.h"
 #include "player/catchupplayback.h"
@@ -214,12 +215,15 @@ void GuideGridModel::askForRange() {
     if (!m_backend.lastStart)
         return;
     const int generation = m_generation;
-    m_backend.lastStart().then(this, [this, generation](const std::optional<qint64> &last) {
-        if (generation != m_generation)
-            return;
-        m_lastStart = last.value_or(0);
-        updateRange();
-    });
+    whenFinished(
+        m_backend.lastStart(), this,
+        [this, generation](const std::optional<qint64> &last) {
+            if (generation != m_generation)
+                return;
+            m_lastStart = last.value_or(0);
+            updateRange();
+        },
+        [](const std::exception &) {}); // the range stays what the shown channels give
 }
 
 QVariantList GuideGridModel::days() const {
@@ -323,10 +327,12 @@ void GuideGridModel::fetch(bool again) {
             m_held[row].pending.insert(chunk);
     }
     const int generation = m_generation;
-    m_backend.programmes(ids, from, to)
-        .then(this, [this, rows, from, to,
-                     generation](const Programmes &found) { store(rows, from, to, found, generation); })
-        .onFailed(this, [this, rows, from, to, generation](const std::exception &e) {
+    whenFinished(
+        m_backend.programmes(ids, from, to), this,
+        [this, rows, from, to, generation](const Programmes &found) {
+            store(rows, from, to, found, generation);
+        },
+        [this, rows, from, to, generation](const std::exception &e) {
             // Read as empty: a failing file is not asked again on every scroll.
             qInfo().noquote() << "Programme guide unavailable:" << e.what();
             store(rows, from, to, {}, generation);
@@ -358,6 +364,8 @@ void GuideGridModel::store(const QList<int> &rows, qint64 from, qint64 to, const
         }
         changed << row;
     }
+    // Answers arrive after the view may have moved on: what they hold beyond it goes at once.
+    evict();
     rowsChanged(changed);
     if (m_unresolved && changed.contains(m_row))
         resolve(*m_unresolved, m_unresolvedMovesCursor);
@@ -378,11 +386,13 @@ void GuideGridModel::evict() {
             continue;
         }
         Held &held = *it;
-        for (auto c = held.chunks.begin(); c != held.chunks.end();) {
-            if (*c < keepFrom || *c >= keepTo)
-                c = held.chunks.erase(c);
-            else
-                ++c;
+        for (QSet<qint64> *set : {&held.chunks, &held.pending}) {
+            for (auto c = set->begin(); c != set->end();) {
+                if (*c < keepFrom || *c >= keepTo)
+                    c = set->erase(c);
+                else
+                    ++c;
+            }
         }
         for (auto p = held.programmes.begin(); p != held.programmes.end();) {
             const auto next = std::next(p);

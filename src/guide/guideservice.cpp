@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/contentitem.h"
+#include "core/futurewatch.h"
 #include "core/servicelocator.h"
 #include "guideimport.h"
 #include "store/appdatabase.h"
@@ -172,19 +173,16 @@ void GuideService::reloadChannels() {
         return;
     const int generation = m_generation;
     const QString playlistId = m_playlistId;
-    database()
-        ->run([playlistId](EpgStore &store) { return store.channels(playlistId); })
-        .then(this,
-              [this, generation](const QList<EpgChannel> &channels) {
-                  if (generation != m_generation)
-                      return;
-                  m_matcher = EpgChannelMatcher(channels);
-                  m_nowNext.clear();
-                  bumpRevision();
-              })
-        .onFailed(this, [](const DatabaseError &e) {
-            qInfo().noquote() << "Programme guide unavailable:" << e.message();
-        });
+    whenFinished(
+        database()->run([playlistId](EpgStore &store) { return store.channels(playlistId); }), this,
+        [this, generation](const QList<EpgChannel> &channels) {
+            if (generation != m_generation)
+                return;
+            m_matcher = EpgChannelMatcher(channels);
+            m_nowNext.clear();
+            bumpRevision();
+        },
+        [](const std::exception &e) { qInfo().noquote() << "Programme guide unavailable:" << e.what(); });
 }
 
 QString GuideService::channelFor(const QStringList &keys) const {
@@ -238,19 +236,20 @@ void GuideService::fetchPending() {
     const int generation = m_generation;
     const QString playlistId = m_playlistId;
     const qint64 at = now();
-    database()
-        ->run([playlistId, ids, at](EpgStore &store) { return store.nowAndNext(playlistId, ids, at); })
-        .then(this,
-              [this, generation, ids](const QHash<QString, EpgNowNext> &found) {
-                  if (generation != m_generation)
-                      return;
-                  for (const QString &id : ids) {
-                      m_pending.remove(id);
-                      m_nowNext.insert(id, found.value(id));
-                  }
-                  bumpRevision();
-              })
-        .onFailed(this, [this, generation, ids](const DatabaseError &e) {
+    whenFinished(
+        database()->run(
+            [playlistId, ids, at](EpgStore &store) { return store.nowAndNext(playlistId, ids, at); }),
+        this,
+        [this, generation, ids](const QHash<QString, EpgNowNext> &found) {
+            if (generation != m_generation)
+                return;
+            for (const QString &id : ids) {
+                m_pending.remove(id);
+                m_nowNext.insert(id, found.value(id));
+            }
+            bumpRevision();
+        },
+        [this, generation, ids](const std::exception &e) {
             if (generation != m_generation)
                 return;
             // Known as empty until the guide changes: a failing file is not asked again per frame.
@@ -258,7 +257,7 @@ void GuideService::fetchPending() {
                 m_pending.remove(id);
                 m_nowNext.insert(id, {});
             }
-            qInfo().noquote() << "Programme guide unavailable:" << e.message();
+            qInfo().noquote() << "Programme guide unavailable:" << e.what();
         });
 }
 

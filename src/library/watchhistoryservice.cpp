@@ -1,5 +1,6 @@
 #include "watchhistoryservice.h"
 
+#include "core/futurewatch.h"
 #include "core/servicelocator.h"
 #include "store/appdatabase.h"
 #include "watchhistoryevents.h"
@@ -8,8 +9,10 @@ namespace {
 // Listeners hear of a write once it has finished; a failed write stays silent. The future itself
 // is handed back unchanged, so callers still see the failure.
 QFuture<void> announced(QFuture<void> write, const QString &playlistId) {
-    write.then(&WatchHistoryEvents::instance(),
-               [playlistId] { emit WatchHistoryEvents::instance().changed(playlistId); });
+    whenFinished(
+        write, &WatchHistoryEvents::instance(),
+        [playlistId] { emit WatchHistoryEvents::instance().changed(playlistId); },
+        [](const std::exception &) {});
     return write;
 }
 } // namespace

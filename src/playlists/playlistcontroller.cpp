@@ -1,6 +1,7 @@
 #include "playlistcontroller.h"
 
 #include "core/appstate.h"
+#include "core/futurewatch.h"
 #include "playlistservice.h"
 #include "prefs/userpreferences.h"
 #include "providerserver.h"
@@ -45,13 +46,15 @@ PlaylistController::~PlaylistController() {
 }
 
 void PlaylistController::checkPasswordStorage() {
-    QPointer<PlaylistController> self(this);
-    SecretStore::instance().isAvailable().then(this, [self](bool available) {
-        if (!self || self->m_passwordKeptInDatabase == !available)
-            return;
-        self->m_passwordKeptInDatabase = !available;
-        emit self->passwordStorageChanged();
-    });
+    whenFinished(
+        SecretStore::instance().isAvailable(), this,
+        [this](bool available) {
+            if (m_passwordKeptInDatabase == !available)
+                return;
+            m_passwordKeptInDatabase = !available;
+            emit passwordStorageChanged();
+        },
+        [](const std::exception &) {});
 }
 
 QString PlaylistController::serverUrl() const {

@@ -1,9 +1,10 @@
 #include "categorysettingscontroller.h"
 
-#include "core/appstate.h"
-#include "core/diagnostics.h"
 #include "browse/hiddencategories.h"
 #include "browse/homestate.h"
+#include "core/appstate.h"
+#include "core/diagnostics.h"
+#include "core/futurewatch.h"
 #include "store/appdatabase.h"
 
 #include <QPointer>
@@ -74,9 +75,12 @@ void CategorySettingsController::storeHiddenIds() {
     // The store runs writes in the order they are sent, so the last action's list is the one kept.
     QFuture<void> written =
         m_repository->database().playlists().setHiddenCategories(m_repository->playlistId(), m_hiddenIds);
-    written.onFailed([](const std::exception &e) {
-        printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") + QString::fromUtf8(e.what()));
-    });
+    whenFinished(
+        written, this, [] {},
+        [](const std::exception &e) {
+            printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") +
+                            QString::fromUtf8(e.what()));
+        });
 }
 
 void CategorySettingsController::toggleHidden(bool visible, const QString &categoryId) {
