@@ -7,6 +7,7 @@
 #include "core/futurewatch.h"
 #include "store/appdatabase.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <qcorofuture.h>
 
@@ -75,8 +76,9 @@ void CategorySettingsController::storeHiddenIds() {
     // The store runs writes in the order they are sent, so the last action's list is the one kept.
     QFuture<void> written =
         m_repository->database().playlists().setHiddenCategories(m_repository->playlistId(), m_hiddenIds);
+    // The application, not this page, hears of a failure: the page may close before the write ends.
     whenFinished(
-        written, this, [] {},
+        written, QCoreApplication::instance(), [] {},
         [](const std::exception &e) {
             printDiagnostic(QStringLiteral("Hidden categories could not be saved: ") +
                             QString::fromUtf8(e.what()));
