@@ -163,11 +163,16 @@ private slots:
         QTRY_VERIFY((cell = item("guideCurrentCell")) != nullptr);
         const double onAirLeft = cell->mapToScene(QPointF(0, 0)).x();
         QVERIFY(onAirLeft < stripRight);
+        const double timeXOnAir = item("guideGrid")->property("timeX").toDouble();
         STEP(shot("guide-grid-ar"));
         QTest::keyClick(m_window, Qt::Key_Left);
         QTRY_VERIFY(model->currentStart() > start);
         QTRY_VERIFY((cell = item("guideCurrentCell")) != nullptr);
-        QTRY_VERIFY2(cell->mapToScene(QPointF(0, 0)).x() < onAirLeft, "a later programme shows left of the one before");
+        // The view may scroll to show the whole next programme; later hours move right as it does, so
+        // the programme that was on air now ends where it ended plus that scroll.
+        QTRY_VERIFY2(cell->mapToScene(QPointF(cell->width(), 0)).x() <=
+                         onAirLeft + item("guideGrid")->property("timeX").toDouble() - timeXOnAir + 0.5,
+                     "a later programme shows right of the one before");
         QTest::keyClick(m_window, Qt::Key_Home);
         QTRY_COMPARE(model->currentStart(), start);
         LocaleProvider::instance().setLocale("de");
