@@ -38,13 +38,28 @@ FocusScope {
     }
 
     // Over the (still black) picture, which is there from the start so that its render context is made
-    // while the stored position is read.
+    // while the stored position is read. Only for a load that takes a while: a zap is over before a
+    // spinner would be seen, and its animation would keep the window redrawing while the picture comes.
     BusyIndicator {
+        id: loading
         objectName: "playerLoading"
+        property bool slow: false
         anchors.centerIn: parent
-        running: controller.isLoading
+        running: controller.isLoading && slow
         visible: running
         Material.accent: "white"
+        Timer {
+            interval: 300
+            running: controller.isLoading && !loading.slow
+            onTriggered: loading.slow = true
+        }
+        Connections {
+            target: controller
+            function onIsLoadingChanged() {
+                if (!controller.isLoading)
+                    loading.slow = false
+            }
+        }
     }
 
     ReconnectingOverlay {
