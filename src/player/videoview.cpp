@@ -17,17 +17,37 @@ void *getProcAddress(void *, const char *name) {
 
 void onRenderUpdate(void *context) {
     auto *relay = static_cast<VideoViewRelay *>(context);
+    relay->pending.store(true);
     std::lock_guard lock(relay->mutex);
     if (relay->item)
-        QMetaObject::invokeMethod(relay->item, "update", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(relay->item, "repaintIfPending", Qt::QueuedConnection);
 }
 
 class VideoRenderer : public QQuickFramebufferObject::Renderer {
 public:
-    VideoRenderer(VideoPlayer *player, std::shared_ptr<VideoViewRelay> relay)
-        : m_link(player->renderLink()), m_handle(player->sharedHandle()), m_relay(std::move(relay)) {}
+    VideoRenderer(VideoPlayer *player, std::shared_ptr<VideoViewRelay> relay, QQuickWindow *window)
+        : m_link(player->renderLink()), m_handle(player->sharedHandle()), m_relay(std::move(relay)) {
+        // A picture mpv finished while the interface thread was busy (it waits for each frame's sync)
+        // goes into the frame being drawn instead of one after it. Connected before the item's own
+        // drawing, which follows within the same frame.
+        if (window)
+            m_beforeRendering = QObject::connect(
+                window, &QQuickWindow::beforeRendering, window,
+                [this, window] {
+                    if (!m_context || !m_relay->pending.load())
+                        return;
+                    // Outside the item's own drawing, the scene graph's commands are set aside as it
+                    // does for that.
+                    window->beginExternalCommands();
+                    QQuickOpenGLUtils::resetOpenGLState();
+                    draw();
+                    window->endExternalCommands();
+                },
+                Qt::DirectConnection);
+    }
 
     ~VideoRenderer() override {
+        QObject::disconnect(m_beforeRendering);
         // The render thread with the context current: the context must go before the handle.
         if (m_context)
             mpv_render_context_free(m_context);
@@ -43,8 +63,23 @@ public:
     void render() override {
         if (!m_context && !createContext())
             return;
+        draw();
+    }
+
+private:
+    void draw() {
+        m_relay->pending.store(false);
         const uint64_t flags = mpv_render_context_update(m_context);
         QOpenGLFramebufferObject *fbo = framebufferObject();
+        if (!fbo)
+            return;
+        // The framebuffer keeps the last picture: drawn again only when mpv has a new one or the
+        // framebuffer was made anew (a resize).
+        const bool fresh = fbo->handle() != m_drawnFbo || fbo->size() != m_drawnSize;
+        if (!(flags & MPV_RENDER_UPDATE_FRAME) && !fresh)
+            return;
+        m_drawnFbo = fbo->handle();
+        m_drawnSize = fbo->size();
         mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
         int flipY = 0;
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
@@ -56,7 +91,6 @@ public:
             m_link->frameRendered();
     }
 
-private:
     bool createContext() {
         mpv_opengl_init_params gl{&getProcAddress, nullptr};
         int advancedControl = 0;
@@ -78,6 +112,9 @@ private:
     std::shared_ptr<mpv_handle> m_handle;
     std::shared_ptr<VideoViewRelay> m_relay;
     mpv_render_context *m_context = nullptr;
+    QMetaObject::Connection m_beforeRendering;
+    GLuint m_drawnFbo = 0;
+    QSize m_drawnSize;
 };
 class BlankRenderer : public QQuickFramebufferObject::Renderer {
     void render() override {
@@ -109,5 +146,11 @@ QQuickFramebufferObject::Renderer *VideoView::createRenderer() const {
     // first drawn; without one the view stays black.
     if (!m_player)
         return new BlankRenderer;
-    return new VideoRenderer(m_player, m_relay);
+    return new VideoRenderer(m_player, m_relay, window());
+}
+
+void VideoView::repaintIfPending() {
+    // Nothing to do when the render thread drew the picture in a frame of its own first.
+    if (m_relay->pending.load())
+        update();
 }
