@@ -278,10 +278,23 @@ FocusScope {
         styleColor: "black"
     }
 
-    // The bars come a moment after the picture has started loading: the player opens without waiting for them.
+    // The bars are made once the first picture is out (or after a moment, for a stream without one):
+    // made with the page, they take the interface thread and a frame from that picture.
+    property bool barsWanted: false
+    Timer {
+        interval: 400
+        running: !root.barsWanted
+        onTriggered: root.barsWanted = true
+    }
+    Connections {
+        target: root.player
+        function onFirstFrameShown() { root.barsWanted = true }
+    }
+
     // Top bar: back, title, then the information, selector, favourite and track buttons.
     Loader {
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        active: root.barsWanted
         asynchronous: true
         sourceComponent: Component {
             Rectangle {
@@ -320,6 +333,7 @@ FocusScope {
 
     Loader {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        active: root.barsWanted
         asynchronous: true
         sourceComponent: Component {
             Rectangle {
