@@ -322,6 +322,7 @@ int runPlayerBench(const QStringList &arguments) {
 
     PlayerBenchWindow window;
     QQuickView &view = window.view;
+    VideoPlayer::keepSpare(true); // as the application: mpv is started ahead of each opening
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] { ++g_framesDrawn; }, Qt::DirectConnection);
     QQmlComponent &component = window.component;
 

@@ -7,6 +7,7 @@
 #include "localeprovider.h"
 #include "player/channelselector.h"
 #include "player/myaudiohandler.h"
+#include "player/videoplayer.h"
 #include "playlists/appplaylists.h"
 #include "store/appdatabase.h"
 #include "themeprovider.h"
@@ -71,6 +72,8 @@ bool startInterface(QQmlApplicationEngine &engine) {
         engine.setNetworkAccessManagerFactory(&imageFactory);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvina/Main.qml")));
+    // The first opening finds mpv started.
+    VideoPlayer::keepSpare(true);
     return !engine.rootObjects().isEmpty();
 }
 

@@ -35,7 +35,7 @@ PlayerController::PlayerController(QObject *parent)
 
 PlayerController::PlayerController(VideoPlayer::Output output, ConnectivityMonitor *connectivity,
                                    QObject *parent)
-    : QObject(parent), m_player(new VideoPlayer(output, this)), m_connectivity(connectivity) {
+    : QObject(parent), m_player(VideoPlayer::make(output, this)), m_connectivity(connectivity) {
     if (ServiceLocator::isRegistered<MyAudioHandler>())
         m_audioHandler = &ServiceLocator::get<MyAudioHandler>();
     m_ownStore = std::make_unique<DatabasePlaybackStore>(ServiceLocator::get<AppDatabase>());

@@ -3,8 +3,11 @@
 #include "mpvnode.h"
 #include "subtitleconfiguration.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtGlobal>
 #include <algorithm>
@@ -47,7 +50,37 @@ QString mpvColor(const QColor &color) {
         .arg(color.green(), 2, 16, QLatin1Char('0'))
         .arg(color.blue(), 2, 16, QLatin1Char('0'));
 }
+bool g_keepSpare = false;
+QPointer<VideoPlayer> g_spare;
+// Long enough for the window's first frames at start, and for a closed player's threads to wind down.
+constexpr int kSpareDelayMs = 500;
+
+void makeSpareLater() {
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+        return;
+    QTimer::singleShot(kSpareDelayMs, QCoreApplication::instance(), [] {
+        if (g_keepSpare && !g_spare)
+            g_spare = new VideoPlayer(VideoPlayer::Output::video, QCoreApplication::instance());
+    });
+}
 } // namespace
+
+void VideoPlayer::keepSpare(bool keep) {
+    g_keepSpare = keep;
+    if (keep)
+        makeSpareLater();
+    else
+        delete g_spare;
+}
+
+VideoPlayer *VideoPlayer::make(Output output, QObject *parent) {
+    if (output != Output::video || !g_spare)
+        return new VideoPlayer(output, parent);
+    VideoPlayer *player = g_spare;
+    g_spare = nullptr;
+    player->setParent(parent);
+    return player;
+}
 
 VideoPlayer::VideoPlayer(Output output, QObject *parent) : MediaSessionPlayer(parent), m_output(output) {
     // libmpv refuses to start, or misreads numbers, unless numbers are formatted the C way.
@@ -118,6 +151,8 @@ VideoPlayer::~VideoPlayer() {
     mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
     m_mpv = nullptr;
     m_handle.reset(); // the view's renderer may keep the handle until it frees its context
+    if (g_keepSpare && this != g_spare)
+        makeSpareLater();
 }
 
 void VideoPlayer::onWakeup(void *context) {

@@ -68,6 +68,12 @@ public:
     explicit VideoPlayer(Output output = Output::video, QObject *parent = nullptr);
     ~VideoPlayer() override;
 
+    // Starting mpv is most of making a player: with `keepSpare` on, one video player is made ahead
+    // while nothing plays (a moment after `keepSpare` and after each player goes), and `make` hands
+    // it to the next opening.
+    static void keepSpare(bool keep);
+    static VideoPlayer *make(Output output, QObject *parent);
+
     // Replaces whatever was playing. With video output the files load once the view's render context
     // exists (mpv plays without picture otherwise). mpv holds one file at a time: the list is ours, so
     // nothing moves on to another entry unless asked (a failed open must not start the next film).

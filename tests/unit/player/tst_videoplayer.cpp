@@ -2,6 +2,7 @@
 #include "support/providerprocess.h"
 #include "support/testmain.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -51,6 +52,37 @@ private slots:
                      qPrintable(QString::number(player.positionSeconds())));
             QVERIFY(!started.contains(0)); // never announced an entry that does not play
         }
+    }
+
+    // A video player made ahead goes to one opening, with its owner; the next one is made only once a
+    // player has gone, never for an output without picture, and none is left when it is switched off.
+    void aSpareIsMadeAheadAndHandedOnce() {
+        const auto spares = [] {
+            return QCoreApplication::instance()->findChildren<VideoPlayer *>(Qt::FindDirectChildrenOnly);
+        };
+        VideoPlayer::keepSpare(true);
+        const auto off = qScopeGuard([] { VideoPlayer::keepSpare(false); });
+        QTRY_COMPARE(spares().size(), 1);
+        VideoPlayer *const spare = spares().first();
+
+        QObject owner;
+        VideoPlayer *first = VideoPlayer::make(VideoPlayer::Output::video, &owner);
+        QCOMPARE(first, spare);
+        QCOMPARE(first->parent(), &owner);
+        QVERIFY(spares().isEmpty());
+        VideoPlayer *second = VideoPlayer::make(VideoPlayer::Output::video, &owner);
+        QVERIFY(second != first);
+        QTest::qWait(800);
+        QVERIFY2(spares().isEmpty(), "a spare was made while both players were in use");
+
+        delete first;
+        QTRY_COMPARE(spares().size(), 1);
+        VideoPlayer *silent = VideoPlayer::make(VideoPlayer::Output::none, &owner);
+        QVERIFY(silent != spares().first());
+        QCOMPARE(spares().size(), 1);
+
+        VideoPlayer::keepSpare(false);
+        QVERIFY(spares().isEmpty());
     }
 };
 
