@@ -453,7 +453,7 @@ private slots:
         PlayerController *controller = playerController();
         VideoPlayer *player = controller->player();
         QVERIFY(waitForPicture() >= 0);
-        QVERIFY(visible("seekBar"));
+        QTRY_VERIFY(visible("seekBar")); // the bars come just after the picture
         const QString filmId = controller->contentItem().id();
 
         QTest::keyClick(m_window, Qt::Key_Space);
