@@ -106,45 +106,49 @@ int m3uImportCommand(const QStringList &args) {
     qsizetype entries = 0, categories = 0;
     double peakGrowthMiB = 0;
     for (int run = 0; run < runs; ++run) {
-        AppDatabase db(dir.filePath(QStringLiteral("bench%1.sqlite").arg(run)));
-        db.playlists().insertPlaylist(playlist).waitForFinished(); // opens and creates the file beforehand
+        QList<M3uItem> written;
+        {
+            AppDatabase db(dir.filePath(QStringLiteral("bench%1.sqlite").arg(run)));
+            // Opens and creates the file beforehand.
+            db.playlists().insertPlaylist(playlist).waitForFinished();
 
-        const double before = currentRssMiB();
-        resetPeakRss();
-        QElapsedTimer timer;
-        timer.start();
-        // The compact entries as the readers hand them to the loader; no records of the whole list.
-        M3uEntries items = M3uParser::parseEntries(playlist.id, bytes).value_or(M3uEntries());
-        const double parsed = elapsedMs(timer);
-        items = M3uRefresh::updateM3UItemIdsByPosition(std::move(items), previous);
-        const double carried = elapsedMs(timer);
+            const double before = currentRssMiB();
+            resetPeakRss();
+            QElapsedTimer timer;
+            timer.start();
+            // The compact entries as the readers hand them to the loader; no records of the whole list.
+            M3uEntries items = M3uParser::parseEntries(playlist.id, bytes).value_or(M3uEntries());
+            const double parsed = elapsedMs(timer);
+            items = M3uRefresh::updateM3UItemIdsByPosition(std::move(items), previous);
+            const double carried = elapsedMs(timer);
 
-        M3uController controller(playlist, std::move(items), &db);
-        // The steps only build; the catalogue is written once after the last step has built.
-        double built = 0;
-        QObject::connect(&controller, &M3uController::changed, [&] {
-            if (controller.currentStep() == ProgressStep::series && built == 0)
-                built = elapsedMs(timer);
-        });
-        const bool ok = QCoro::waitFor(controller.loadAllData());
-        const double done = elapsedMs(timer);
-        if (!ok) {
-            std::fprintf(stderr, "load failed: %s\n", qPrintable(controller.error().value_or(QString())));
-            return 1;
-        }
-        parse << parsed;
-        carry << carried - parsed;
-        build << built - carried;
-        store << done - built;
-        total << done;
-        peakGrowthMiB = std::max(peakGrowthMiB, peakRssMiB() - before);
-        entries = controller.entryCount();
-        categories = controller.categories().size();
+            M3uController controller(playlist, std::move(items), &db);
+            // The steps only build; the catalogue is written once after the last step has built.
+            double built = 0;
+            QObject::connect(&controller, &M3uController::changed, [&] {
+                if (controller.currentStep() == ProgressStep::series && built == 0)
+                    built = elapsedMs(timer);
+            });
+            const bool ok = QCoro::waitFor(controller.loadAllData());
+            const double done = elapsedMs(timer);
+            if (!ok) {
+                std::fprintf(stderr, "load failed: %s\n", qPrintable(controller.error().value_or(QString())));
+                return 1;
+            }
+            parse << parsed;
+            carry << carried - parsed;
+            build << built - carried;
+            store << done - built;
+            total << done;
+            peakGrowthMiB = std::max(peakGrowthMiB, peakRssMiB() - before);
+            entries = controller.entryCount();
+            categories = controller.categories().size();
+            written = controller.storedItems();
+        } // closed before the floor: its copy of the log into the file does not run beside the floor
 
         // The floor on a fresh file of its own, after ours, with the rows ours wrote.
         AppDatabase floorDb(dir.filePath(QStringLiteral("floor%1.sqlite").arg(run)));
         floorDb.playlists().insertPlaylist(playlist).waitForFinished();
-        const QList<M3uItem> written = controller.storedItems();
         QElapsedTimer floorTimer;
         floorTimer.start();
         floorDb.run([&written](SqliteConnection &c) { rawItems(c, written); }).waitForFinished();

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <chrono>
 #include <mutex>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -54,8 +56,12 @@ AppDatabase::AppDatabase(QString filePath)
       m_m3u(*this) {}
 
 AppDatabase::~AppDatabase() {
-    // The worker finishes its queue first; only then is the connection closed.
-    m_worker.post([this] { m_db.close(); });
+    // The worker finishes its queue first; only then is the connection closed, after the background
+    // copy of the log has stopped, so that closing copies what is left.
+    m_worker.post([this] {
+        m_checkpointer.reset();
+        m_db.close();
+    });
 }
 
 QString AppDatabase::defaultFilePath() {
@@ -112,6 +118,8 @@ void AppDatabase::openOnWorker() {
     }
     // Also on files made before the indexes existed; they change no result, only speed.
     createIndexes(m_db);
+    m_checkpointer = std::make_unique<WalCheckpointer>(m_filePath);
+    m_checkpointer->attach(m_db.handle());
 }
 
 void AppDatabase::createIndexes(SqliteConnection &db) {
@@ -237,5 +245,12 @@ void AppDatabase::reclaimFreeSpace(SqliteConnection &db) {
     if (free < kWorthIt || free * 4 < total)
         return;
     db.exec(QStringLiteral("VACUUM"));
-    db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // A copy of the log running on another connection makes this one busy at once (SQLite does not
+    // wait for it): try again until it has finished.
+    for (int attempt = 0; attempt < 250; ++attempt) {
+        SqliteStatement truncate = db.prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (!truncate.step() || truncate.int64(0) == 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }

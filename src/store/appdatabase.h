@@ -6,6 +6,7 @@
 #include "playliststore.h"
 #include "serialworker.h"
 #include "sqlite.h"
+#include "walcheckpointer.h"
 #include "workerjob.h"
 
 #include <QFuture>
@@ -14,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -81,6 +83,7 @@ private:
     CatalogueStore m_catalogue; // keeps the name search of the worker
     FavoriteStore m_favorites;
     M3uStore m_m3u;
+    std::unique_ptr<WalCheckpointer> m_checkpointer; // made and dropped on the worker
     bool m_openAttempted = false;
     std::optional<DatabaseError> m_openError;
     SerialWorker m_worker; // last: stops (after finishing its queue) before the members above go

@@ -616,6 +616,42 @@ private slots:
         QVERIFY(!raw.scalar("SELECT 1 FROM sqlite_master WHERE name='favorites'").isValid());
     }
 
+    // The log is copied into the file by a connection of its own: the file takes the rows of each
+    // large write while open, and closing leaves no log.
+    void largeWritesReachTheFileWhileOpen() {
+        const QString path = freshPath();
+        const QString wal = path + QStringLiteral("-wal");
+        constexpr qint64 kWrite = 6 * 1024 * 1024; // about 1,500 pages: past the copy's threshold
+        {
+            AppDatabase db(path);
+            await(
+                db.run([](SqliteConnection &c) { c.exec(QStringLiteral("CREATE TABLE scratch (b BLOB)")); }));
+            for (int write = 1; write <= 4; ++write) {
+                await(db.transaction([](SqliteConnection &c) {
+                    SqliteStatement insert =
+                        c.prepare(QStringLiteral("INSERT INTO scratch VALUES (randomblob(?))"));
+                    for (int i = 0; i < 64; ++i) {
+                        insert.bind(1, kWrite / 64);
+                        insert.exec();
+                    }
+                }));
+                QTRY_VERIFY2(QFileInfo(path).size() >= write * kWrite,
+                             qPrintable(QStringLiteral("write %1: file %2 bytes, log %3 bytes")
+                                            .arg(write)
+                                            .arg(QFileInfo(path).size())
+                                            .arg(QFileInfo(wal).size())));
+            }
+            QCOMPARE(await(db.run([](SqliteConnection &c) {
+                         SqliteStatement count = c.prepare(QStringLiteral("SELECT COUNT(*) FROM scratch"));
+                         return count.step() ? count.int64(0) : -1;
+                     })),
+                     qint64(4 * 64));
+        }
+        QVERIFY(!QFileInfo::exists(wal));
+        RawDb raw(path);
+        QCOMPARE(raw.scalar("SELECT COUNT(*) FROM scratch").toInt(), 4 * 64);
+    }
+
     void jobsRunInArrivalOrderOnOneThread() {
         AppDatabase db(freshPath());
         QList<QFuture<Qt::HANDLE>> futures;
