@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -57,6 +58,12 @@ QJsonDocument parse(const QByteArray &bytes, bool *ok = nullptr) {
     if (ok)
         *ok = error.error == QJsonParseError::NoError;
     return document;
+}
+
+// The account's answer carries the panel's clock, which may tick between two requests.
+QByteArray withoutClock(const QByteArray &body) {
+    static const QRegularExpression clock(QStringLiteral("\"(timestamp_now|time_now)\":(\"[^\"]*\"|[0-9]+)"));
+    return QString::fromUtf8(body).replace(clock, QStringLiteral("\"\\1\":0")).toUtf8();
 }
 
 QByteArray pattern(int size, int salt) {
@@ -853,7 +860,7 @@ void TestDemoProvider::faultSwitches() {
     QVERIFY(m_provider->resetFaults());
     const Answer restored = fetch(m_provider->apiUrl(params));
     QCOMPARE(restored.status, 200);
-    QCOMPARE(restored.body, healthy.body);
+    QCOMPARE(withoutClock(restored.body), withoutClock(healthy.body));
 }
 
 void TestDemoProvider::faultSwitchesFromCommandLine() {
