@@ -381,8 +381,9 @@ void PlayerController::playQueueEntry(int index) {
     savePendingPosition();
     m_contentItem = m_queue->at(index);
     m_currentItemIndex = index;
-    publishCurrent();
+    // mpv first: the page's bindings that follow the new channel take a few milliseconds.
     m_player->openMedia({m_contentItem.url(), 0, true});
+    publishCurrent();
     announceCurrent();
 }
 

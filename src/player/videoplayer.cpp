@@ -235,6 +235,7 @@ void VideoPlayer::loadCurrent() {
     m_drawnAtLoad = m_link->drawn.load();
     ++m_openGeneration;
     if (m_index < 0) {
+        m_link->replacing.store(false);
         m_loadInFlight = false;
         command({QStringLiteral("stop")});
         return;
@@ -256,6 +257,7 @@ void VideoPlayer::loadCurrent() {
     }
     if (!options.isEmpty())
         args.append(options.join(QLatin1Char(',')));
+    m_link->replacing.store(m_loads > 0);
     command(args);
     m_expectedEntry = ++m_loads;
     m_entryStarted = false;
@@ -530,6 +532,10 @@ void VideoPlayer::drainEvents() {
             }
             break;
         }
+        case MPV_EVENT_FILE_LOADED:
+            if (m_entryStarted)
+                m_link->replacing.store(false);
+            break;
         case MPV_EVENT_END_FILE:
             onEndFile(*static_cast<mpv_event_end_file *>(event->data));
             break;
@@ -574,6 +580,7 @@ void VideoPlayer::onLog(const mpv_event_log_message &log) {
 void VideoPlayer::onEndFile(const mpv_event_end_file &end) {
     if (!isCurrentEntry(end.playlist_entry_id))
         return;
+    m_link->replacing.store(false);
     m_loadInFlight = false;
     // A file that breaks off without keep-open's pause (an open that fails, a read error) ends here;
     // replacing or stopping it is ours and no failure.

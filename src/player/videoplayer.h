@@ -27,6 +27,9 @@ struct VideoRenderLink {
     std::atomic<quint64> restarted{0}; // the opening whose playback has (re)started
     std::atomic<quint64> shown{0};     // the opening whose first picture was drawn
     std::atomic<quint64> drawn{0};     // pictures drawn so far
+    // From a load that replaces a file until the new file is loaded: pictures that come meanwhile are
+    // the old file's last ones, not worth drawing in a zap.
+    std::atomic<bool> replacing{false};
     void renderContextReady();
     void frameRendered();
 };

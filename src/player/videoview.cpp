@@ -78,6 +78,15 @@ private:
         const bool fresh = fbo->handle() != m_drawnFbo || fbo->size() != m_drawnSize;
         if (!(flags & MPV_RENDER_UPDATE_FRAME) && !fresh)
             return;
+        if (!fresh && m_link->replacing.load()) {
+            // Consumed without drawing (mpv waits for each picture it hands over): the screen keeps the
+            // old file's picture until the new file's first, and the software rasteriser stays free for it.
+            int skip = 1;
+            mpv_render_param skipParams[] = {{MPV_RENDER_PARAM_SKIP_RENDERING, &skip},
+                                             {MPV_RENDER_PARAM_INVALID, nullptr}};
+            mpv_render_context_render(m_context, skipParams);
+            return;
+        }
         m_drawnFbo = fbo->handle();
         m_drawnSize = fbo->size();
         mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
