@@ -59,16 +59,16 @@ foreach(library "libmpv[0-9]" "libqt6core6" "libqt6quick6" "libqt6qml6" "libsqli
 endforeach()
 
 # The desktop entry starts the packaged player.
-execute_process(COMMAND dpkg-deb --extract "${debs}" "${OUT}/root" RESULT_VARIABLE result)
+execute_process(COMMAND dpkg-deb --extract "${debs}" "${OUT}/unpacked" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "The package could not be extracted")
 endif()
 # One desktop entry, where desktops look for it (paths inside the package).
-file(GLOB_RECURSE desktop_entries RELATIVE "${OUT}/root" "${OUT}/root/*.desktop")
+file(GLOB_RECURSE desktop_entries RELATIVE "${OUT}/unpacked" "${OUT}/unpacked/*.desktop")
 if(NOT desktop_entries STREQUAL "usr/share/applications/orvina.desktop")
     message(FATAL_ERROR "Unexpected desktop entries in the package: ${desktop_entries}")
 endif()
-file(STRINGS "${OUT}/root/${desktop_entries}" entry)
+file(STRINGS "${OUT}/unpacked/${desktop_entries}" entry)
 list(FIND entry "Exec=/usr/bin/orvina" found)
 if(found EQUAL -1)
     message(FATAL_ERROR "orvina.desktop does not start /usr/bin/orvina: ${entry}")
