@@ -305,17 +305,9 @@ private slots:
         QVERIFY(waitForPicture() >= 0);
         const QString firstCategory = controller->contentItem().liveStream()->categoryId;
 
-        QTRY_VERIFY(visible("channelSelectorButton"));
-        {
-            // Pressed, the events handled, then released. A mouseClick (both at once) was now and then lost
-            // here when the demo's short live list had just ended and been opened again; why is not known.
-            STEP(idle());
-            QQuickItem *button = item("channelSelectorButton");
-            QVERIFY(QQuickTest::qWaitForPolish(m_window));
-            const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-            QTest::mousePress(m_window, Qt::LeftButton, {}, centre);
-            QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre);
-        }
+        // The pointer still rests where the last test pressed the heart: its tooltip lies over this button
+        // until the pointer moves, as the click does first.
+        STEP(click("channelSelectorButton"));
         // Says whether the click reached the selector, should it not open.
         QTRY_VERIFY2_WITH_TIMEOUT(visible("channelSelectorOverlay"),
                                   qPrintable(QString("selector open %1, reconnecting %2")
@@ -733,6 +725,8 @@ private slots:
                                 .arg(saved)));
         STEP(leavePlayer());
     }
+
+    void cleanup() { leavePlayerAfterFailure(); }
 
     void cleanupTestCase() {
         m_engine.reset();

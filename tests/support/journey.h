@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -73,8 +74,37 @@ protected:
     void clickItem(QQuickItem *target) {
         // A page shown a moment ago may not be laid out yet: click where the item really is.
         QVERIFY(QQuickTest::qWaitForPolish(m_window));
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        const QPoint centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        // The pointer goes there first, as a user's does: that ends the hover of the item it rested on,
+        // whose tooltip (a popup, which takes presses) may lie over the target until it has faded.
+        QTest::mouseMove(m_window, centre);
+        QTRY_VERIFY2(!popupOver(target, centre), qPrintable("a popup covers " + target->objectName()));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+    }
+    // A shown popup over this point of the window that the item is not part of.
+    bool popupOver(QQuickItem *target, QPoint point) const {
+        QList<QQuickItem *> popups;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *from) {
+            for (QQuickItem *child : from->childItems()) {
+                if (child->inherits("QQuickPopupItem"))
+                    popups << child;
+                else
+                    walk(child);
+            }
+        };
+        walk(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem()
+                                                   : m_window->contentItem());
+        for (QQuickItem *popup : popups) {
+            if (!popup->isVisible() || !popup->contains(popup->mapFromScene(point)))
+                continue;
+            bool inside = false;
+            for (QQuickItem *i = target; i && !inside; i = i->parentItem())
+                inside = i == popup;
+            if (!inside)
+                return true;
+        }
+        return false;
     }
     void setField(const QString &name, const QString &value) {
         QQuickItem *field = item(name);
@@ -117,6 +147,16 @@ protected:
         STEP(click("saveButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("xtreamCodeHomeScreen"), 30000);
         STEP(idle());
+    }
+    // After a failed step the player may still be open, with a panel over it: the next test starts
+    // from the screen the player was opened on, not from the failure.
+    void leavePlayerAfterFailure() {
+        if (!QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < 3 && item("playerWidget"); ++i) {
+            QTest::keyClick(m_window, Qt::Key_Escape); // a panel first, then the player
+            (void)QTest::qWaitFor([this] { return !item("playerWidget"); }, 1000);
+        }
     }
     void leavePlayer() {
         QTest::keyClick(m_window, Qt::Key_Escape);
