@@ -157,6 +157,8 @@ QCoro::Task<std::optional<ApiResponse>> IptvRepository::getPlayerInfo(bool force
         co_await db.playlists().insertOrUpdateUserInfo(answer.userInfo);
         co_await db.playlists().insertOrUpdateServerInfo(answer.serverInfo);
         co_return answer;
+    } catch (const HttpCancelled &) {
+        // closing: nothing failed
     } catch (const std::exception &e) {
         printDiagnostic(u"Player Info Error: "_s + exceptionText(e));
     }

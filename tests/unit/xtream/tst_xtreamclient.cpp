@@ -355,14 +355,17 @@ private slots:
         QVERIFY(m_provider->control({{"silent", "1"}}));
         auto bare = HttpClient::get(QUrl(m_provider->baseUrl()));
         auto categories = repo.getLiveCategories(true);
+        auto account = repo.getPlayerInfo(true);
         QTest::qWait(200);
-        QVERIFY(!bare.isReady() && !categories.isReady());
+        QVERIFY(!bare.isReady() && !categories.isReady() && !account.isReady());
         StdoutCapture out;
         delete &HttpClient::networkManager();
         QVERIFY(bare.isReady());
         QVERIFY(categories.isReady());
+        QVERIFY(account.isReady());
         QVERIFY(QCoro::waitFor(endedCancelled(std::move(bare))));
         QVERIFY(!QCoro::waitFor(std::move(categories))); // not the stored list
+        QVERIFY(!QCoro::waitFor(std::move(account)));
         QCOMPARE(out.take(), QString());
     }
 
