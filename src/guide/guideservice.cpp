@@ -90,7 +90,6 @@ struct RefreshCancelled : std::exception {
 
 GuideService::GuideService(QObject *parent) : QObject(parent) {
     connect(&AppState::instance(), &AppState::currentPlaylistChanged, this, &GuideService::playlistChanged);
-    m_clock.setInterval(30 * 1000);
     connect(&m_clock, &QTimer::timeout, this, [this] {
         emit nowChanged();
         dropEnded();
@@ -98,7 +97,10 @@ GuideService::GuideService(QObject *parent) : QObject(parent) {
         if (++m_ticks % kTicksPerHour == 0 && !m_playlistId.isEmpty())
             refreshIfStale();
     });
-    m_clock.start();
+    // Started from the event loop: the service is often made by the first binding that reads it, and a
+    // timer set up inside that binding makes the binding depend on the timer and loop.
+    QMetaObject::invokeMethod(
+        &m_clock, [this] { m_clock.start(30 * 1000); }, Qt::QueuedConnection);
     playlistChanged();
 }
 
