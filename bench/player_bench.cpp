@@ -350,7 +350,7 @@ int runPlayerBench(const QStringList &arguments) {
             ContentItem item;
             if (kind.isLive) {
                 for (int i = 1; i <= 10; ++i)
-                    queue << live(round * 20 + i);
+                    queue << live((round + 1) * 12 % 108 + i); // the demo's channels 1-120, the warm-up's too
                 item = queue.first();
             } else {
                 const QString id = QString::number(160 + round); // beyond the live range: films
