@@ -305,9 +305,21 @@ private slots:
         QVERIFY(waitForPicture() >= 0);
         const QString firstCategory = controller->contentItem().liveStream()->categoryId;
 
-        // The pointer still rests where the last test pressed the heart: its tooltip lies over this button
-        // until the pointer moves, as the click does first.
-        STEP(click("channelSelectorButton"));
+        // A user's way to the selector: the pointer rests on the heart until its tooltip shows, over this
+        // button, then moves on and clicks at once. The tooltip goes as the pointer leaves the heart.
+        {
+            QTRY_VERIFY(visible("favoriteButton") && visible("channelSelectorButton"));
+            QQuickItem *heart = item("favoriteButton");
+            QQuickItem *button = item("channelSelectorButton");
+            QVERIFY(QQuickTest::qWaitForPolish(m_window));
+            QTest::mouseMove(m_window,
+                             heart->mapToScene(QPointF(heart->width() / 2, heart->height() / 2)).toPoint());
+            const QPoint centre =
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+            QTRY_VERIFY(popupOver(button, centre));
+            QTest::mouseMove(m_window, centre);
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+        }
         // Says whether the click reached the selector, should it not open.
         QTRY_VERIFY2_WITH_TIMEOUT(visible("channelSelectorOverlay"),
                                   qPrintable(QString("selector open %1, reconnecting %2")

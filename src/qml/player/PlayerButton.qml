@@ -29,6 +29,9 @@ ToolButton {
         parent: button
         visible: button.hovered && button.sideToolTip !== ""
         delay: 500
+        // Gone at once when the pointer leaves: fading out, it would still lie over the next button and take
+        // the click meant for it.
+        exit: null
         text: button.sideToolTip
         // The edges swap in a mirrored layout, and the side of the tip with them.
         x: button.toolTipOnRight !== button.mirrored ? button.width + 4 : -implicitWidth - 4
