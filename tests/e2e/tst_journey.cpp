@@ -312,11 +312,13 @@ private slots:
             QQuickItem *heart = item("favoriteButton");
             QQuickItem *button = item("channelSelectorButton");
             QVERIFY(QQuickTest::qWaitForPolish(m_window));
+            // From elsewhere: a move to where the pointer already rests makes no event, and maybe no hover.
+            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() / 2));
             QTest::mouseMove(m_window,
                              heart->mapToScene(QPointF(heart->width() / 2, heart->height() / 2)).toPoint());
             const QPoint centre =
                 button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-            QTRY_VERIFY(popupOver(button, centre));
+            QTRY_VERIFY2(popupOver(button, centre), "the heart's tooltip did not show");
             QTest::mouseMove(m_window, centre);
             QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
         }
